@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The records that TMatroskaReader fills from one file. Texts are the element's bytes,
+// trimmed of leading and trailing bytes 0x00 to 0x20; UTF-8 texts are decoded by
+// their consumers. Lists keep file order.
+
+struct TEbmlHeader
+{
+    std::uint32_t EBMLVersion = 1;
+    std::uint32_t EBMLReadVersion = 1;
+    std::uint32_t EBMLMaxIDLength = 4;
+    std::uint32_t EBMLMaxSizeLength = 8;
+    std::string DocType;
+    std::uint32_t DocTypeVersion = 0;
+    std::uint32_t DocTypeReadVersion = 0;
+};
+
+struct TMatroskaSegmentInfo
+{
+    std::int64_t SegmentStart = 0;
+    std::int64_t SegmentLength = 0;
+    std::int64_t SegmentDataStart = 0;
+    std::uint64_t TimecodeScale = 0;
+    double Duration = 0.0; // milliseconds once Parse has ended
+    std::string Title;     // UTF-8
+    std::string MuxingApp; // UTF-8
+    std::string WritingApp; // UTF-8
+    std::int64_t DateUTC = 0; // nanoseconds since 2001-01-01
+    std::int64_t FirstClusterPosition = 0;
+    bool SegmentComplete = false;
+    std::string SegmentFilename; // UTF-8
+    std::string PrevFilename;    // UTF-8
+    std::string NextFilename;    // UTF-8
+};
+
+struct TMatroskaTrackEntry
+{
+    std::uint32_t TrackNumber = 0;
+    std::uint32_t TrackUID = 0;
+    std::uint32_t FlagEnabled = 1;
+    std::uint32_t FlagDefault = 1;
+    std::uint32_t FlagForced = 0;
+    std::uint32_t FlagLacing = 1;
+    std::uint32_t MinCache = 0;
+    std::uint32_t MaxCache = 0;
+    std::uint32_t DefaultDuration = 0; // nanoseconds per frame
+    double TrackTimecodeScale = 1.0;
+    std::uint32_t MaxBlockAdditionID = 0;
+    std::string Name;             // UTF-8
+    std::string Language = "eng"; // ISO 639-2
+    std::string CodecID;
+    std::string FourCC;           // VFW tracks only
+    std::uint32_t wFormatTag = 0; // ACM tracks only
+    std::vector<std::uint8_t> CodecPrivate; // empty when absent
+    std::string CodecName;     // UTF-8
+    std::string CodecSettings; // UTF-8
+    std::string CodecInfoURL;
+    std::string CodecDownloadURL;
+    std::uint32_t CodecDecodeAll = 1;
+    std::uint32_t TrackOverlay = 0;
+    std::uint8_t TrackType = 0; // 1 video, 2 audio, 3 complex, 0x10 logo, 0x11 subtitles, 0x20 control
+
+    // Video and audio share one place in the file's model: whichever of the two
+    // elements is read last decides, and reading one clears the other's fields.
+    std::uint32_t PixelWidth = 0;
+    std::uint32_t PixelHeight = 0;
+    std::uint32_t DisplayWidth = 0;
+    std::uint32_t DisplayHeight = 0;
+    double SamplingFrequency = 0.0;
+    double OutputSamplingFrequency = 0.0;
+    std::uint32_t Channels = 0;
+    std::uint32_t BitDepth = 0;
+};
+
+struct TMatroskaSeekEntry
+{
+    std::uint32_t SeekID = 0;
+    std::int64_t SeekPosition = 0; // relative to SegmentDataStart
+};
+
+struct TMatroskaAttachedFile
+{
+    std::string FileDescription; // UTF-8
+    std::string FileName;        // UTF-8
+    std::string FileMimeType;
+    std::int64_t FileDataPosition = 0;
+    std::int64_t FileDataSize = 0;
+    std::uint32_t FileUID = 0;
+};
+
+struct TMatroskaChapterDisplay
+{
+    std::string ChapString; // UTF-8
+    std::string ChapLanguage;
+    std::string ChapCountry;
+};
+
+struct TMatroskaChapterAtom
+{
+    static constexpr int MaxTrackNumbers = 32;
+
+    std::uint32_t ChapterUID = 0;
+    std::uint64_t ChapterTimeStart = 0; // nanoseconds
+    std::uint64_t ChapterTimeEnd = 0;   // nanoseconds
+    std::uint32_t ChapterFlagHidden = 0;
+    std::uint32_t ChapterFlagEnabled = 0;
+    std::uint64_t ChapterPhysicalEquiv = 0;
+    std::array<std::uint64_t, MaxTrackNumbers> TrackNumbers{};
+    std::int32_t TrackNumberCount = 0;
+    std::vector<TMatroskaChapterDisplay> Displays;
+    std::vector<TMatroskaChapterAtom> SubChapters;
+};
+
+struct TMatroskaEdition
+{
+    std::uint32_t EditionUID = 0;
+    std::uint32_t EditionFlagHidden = 0;
+    std::uint32_t EditionFlagDefault = 0;
+    std::uint32_t EditionManaged = 0;
+    std::vector<TMatroskaChapterAtom> Chapters;
+};
+
+struct TMatroskaTagTarget
+{
+    std::uint32_t TargetTypeValue = 0;
+    std::string TargetType;
+    std::uint32_t TrackUID = 0;
+    std::uint32_t EditionUID = 0;
+    std::uint32_t ChapterUID = 0;
+    std::uint32_t AttachmentUID = 0;
+};
+
+struct TMatroskaSimpleTag
+{
+    std::string TagName; // UTF-8
+    std::string TagLanguage;
+    std::uint32_t TagDefault = 0;
+    std::string TagString; // UTF-8
+    std::vector<TMatroskaSimpleTag> SubTags;
+};
+
+struct TMatroskaTag
+{
+    TMatroskaTagTarget Targets;
+    std::vector<TMatroskaSimpleTag> SimpleTags;
+};
+
+bool IsVfwTrack(const TMatroskaTrackEntry* track);
+bool IsAcmTrack(const TMatroskaTrackEntry* track);

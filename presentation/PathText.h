@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Path texts follow the platform: on Windows a file name ends a path after its last
+// "\", "/" or ":"; elsewhere after its last "/", and ":" and "\" are ordinary characters.
+
+// The last component of a path: the text after its last separator (the whole path
+// when it has none).
+QString FileNamePart(const QString& path);
+
+// The folder part of a path: everything up to and including its last separator
+// (empty when it has none).
+QString FolderPart(const QString& path);
+
+// A folder text and a name joined with exactly one separator; an empty folder gives
+// the name alone.
+QString JoinPath(const QString& folder, const QString& name);
+
+// A chosen folder as the folder edits hold it: with a trailing separator, unless it
+// is a root that already ends with one.
+QString FolderWithSeparator(const QString& folder);

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Makes the ordinary Matroska files that the tests read, with ffmpeg and mkvmerge,
+# into the folder given as the first argument. Files already there are kept.
+set -euo pipefail
+out=${1:?usage: make-media.sh FOLDER}
+mkdir -p "$out"
+cd "$out"
+[ -f .complete ] && exit 0
+
+ff() { ffmpeg -nostdin -hide_banner -loglevel error -y "$@"; }
+
+# Elementary streams.
+ff -f lavfi -i testsrc=size=320x240:rate=25 -t 2 -c:v mpeg4 -vtag XVID -q:v 5 video.avi
+ff -i video.avi -c:v copy -tag:v mp4v video.mp4
+ff -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 -ac 2 -c:a ac3 -b:a 128k audio.ac3
+ff -f lavfi -i sine=frequency=660:sample_rate=44100 -t 2 -c:a flac audio.flac
+ff -f lavfi -i sine=frequency=550:sample_rate=48000 -t 2 -ac 2 -c:a aac audio.aac
+printf '1\r\n00:00:00,000 --> 00:00:01,000\r\nHello\r\n\r\n2\r\n00:00:01,000 --> 00:00:02,000\r\nWorld \xc3\xa9\r\n\r\n' > subtitles.srt
+printf 'Attached notes\n' > notes.txt
+head -c 3000 /dev/urandom > cover.jpg
+
+cat > chapters.xml <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<Chapters>
+  <EditionEntry>
+    <EditionUID>1001</EditionUID>
+    <ChapterAtom>
+      <ChapterUID>11</ChapterUID>
+      <ChapterTimeStart>00:00:00.000</ChapterTimeStart>
+      <ChapterDisplay><ChapterString>Opening</ChapterString><ChapterLanguage>eng</ChapterLanguage></ChapterDisplay>
+      <ChapterAtom>
+        <ChapterUID>111</ChapterUID>
+        <ChapterTimeStart>00:00:00.000</ChapterTimeStart>
+        <ChapterDisplay><ChapterString>Opening, part A</ChapterString><ChapterLanguage>eng</ChapterLanguage></ChapterDisplay>
+      </ChapterAtom>
+      <ChapterAtom>
+        <ChapterUID>112</ChapterUID>
+        <ChapterTimeStart>00:00:00.500</ChapterTimeStart>
+        <ChapterDisplay><ChapterString>Opening, part B</ChapterString><ChapterLanguage>eng</ChapterLanguage></ChapterDisplay>
+      </ChapterAtom>
+    </ChapterAtom>
+    <ChapterAtom>
+      <ChapterUID>12</ChapterUID>
+      <ChapterTimeStart>00:00:01.000</ChapterTimeStart>
+      <ChapterFlagHidden>1</ChapterFlagHidden>
+      <ChapterDisplay><ChapterString>Part Two</ChapterString><ChapterLanguage>eng</ChapterLanguage></ChapterDisplay>
+    </ChapterAtom>
+  </EditionEntry>
+  <EditionEntry>
+    <EditionUID>1002</EditionUID>
+    <ChapterAtom>
+      <ChapterUID>21</ChapterUID>
+      <ChapterTimeStart>00:00:00.000</ChapterTimeStart>
+      <ChapterTimeEnd>00:00:02.000</ChapterTimeEnd>
+      <ChapterDisplay><ChapterString>Everything</ChapterString><ChapterLanguage>eng</ChapterLanguage></ChapterDisplay>
+    </ChapterAtom>
+  </EditionEntry>
+</Chapters>
+XML
+
+cat > tags.xml <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<Tags>
+  <Tag>
+    <Targets><TargetTypeValue>50</TargetTypeValue></Targets>
+    <Simple><Name>TITLE</Name><String>Movie title tag</String></Simple>
+    <Simple><Name>ARTIST</Name><String>Someone</String>
+      <Simple><Name>SORT_WITH</Name><String>One, Some</String></Simple>
+    </Simple>
+  </Tag>
+</Tags>
+XML
+
+mux() { mkvmerge --quiet "$@" || [ $? -eq 1 ]; }
+
+# Several track types, attachments, two editions with nested chapters, tags.
+mux -o movie.mkv --engage native_mpeg4 --title "Movie title" \
+    --language 0:eng --track-name "0:Main video" video.mp4 \
+    --language 0:ger --track-name 0:Surround audio.ac3 \
+    --language 0:fre audio.aac \
+    --language 0:eng --sub-charset 0:UTF-8 subtitles.srt \
+    --attachment-description "Front cover" --attachment-mime-type image/jpeg --attach-file cover.jpg \
+    --attachment-mime-type text/plain --attach-file notes.txt \
+    --chapters chapters.xml --global-tags tags.xml
+mux -o vfw.mkv video.avi
+mux -o audio.mka --language 0:jpn audio.flac
+mux -o subtitles.mks --language 0:spa subtitles.srt
+
+# Files written by FFmpeg: with known sizes, WebM, and to a pipe (unknown sizes).
+ff -i video.mp4 -i audio.ac3 -c copy -metadata title="FFmpeg file" ffmpeg.mkv
+ff -f lavfi -i testsrc=size=160x120:rate=25 -t 1 -f lavfi -i sine=sample_rate=48000 -t 1 \
+    -c:v libvpx -b:v 200k -c:a libvorbis ffmpeg.webm
+ff -i video.mp4 -i audio.ac3 -c copy -f matroska - > ffmpeg-pipe.mkv
+
+touch .complete
