@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -17,10 +18,12 @@ QString DateToText(std::int64_t nanoseconds);
 // Milliseconds as "hh:mm:ss.zzz"; the hours are not wrapped at 24.
 QString TimeToText(std::uint32_t milliseconds);
 
-// A byte count as "1023 bytes", "1.50 KB", "4.66 GB"; the locale's decimal separator.
-QString SizeToText(std::int64_t bytes);
+// A byte count as "1023 bytes", "1.50 KB", "4.66 GB" with the locale's decimal
+// separator and no thousands separator.
+QString SizeToText(std::int64_t bytes, const QLocale& locale = QLocale::system());
 
-// Decodes UTF-8 into UTF-16, stopping silently at the first malformed sequence.
+// Decodes UTF-8 into UTF-16, stopping silently where a continuation byte is missing.
+// Four-byte forms become surrogate pairs.
 QString Utf8ToText(std::string_view bytes);
 
 // True outside Windows: the modern file dialogs serve everywhere.
