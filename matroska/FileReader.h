@@ -3,11 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 enum class TSeekOrigin { Begin, Current, End };
 
 // Positioned, read-only access to one file with 64-bit positions. Others may read
-// and write the file while it is open.
+// and write the file while it is open. Reads go through a buffer so that the
+// byte-by-byte reading of element headers costs no system call per byte; every
+// position reported or sought is the file's.
 class TFileReader
 {
 public:
@@ -25,4 +28,17 @@ public:
     std::int64_t GetPosition() const;
     // The file's size in bytes, or -1.
     std::int64_t GetSize() const;
+
+private:
+    static constexpr std::size_t BufferSize = 64 * 1024;
+
+    // Reads straight from the file at the current position, bypassing the buffer.
+    std::size_t ReadDirect(std::uint8_t* target, std::size_t count);
+    bool FillBuffer();
+
+    int Handle = -1;
+    std::int64_t Position = 0;
+    std::vector<std::uint8_t> Buffer;
+    std::int64_t BufferStart = 0; // file offset of Buffer[0]
+    std::size_t BufferLength = 0; // valid bytes in Buffer
 };

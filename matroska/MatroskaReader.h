@@ -1,7 +1,10 @@
 #pragma once
 
+#include "EbmlReader.h"
+#include "ElementTable.h"
 #include "MatroskaModel.h"
 
+#include <cstdint>
 #include <vector>
 
 class TFileReader;
@@ -11,17 +14,37 @@ class TFileReader;
 class TMatroskaReader
 {
 public:
+    // The highest DocTypeReadVersion accepted: this reader reads what a version 4
+    // reader must, and never reads blocks.
+    static constexpr std::uint32_t MaxDocTypeReadVersion = 4;
+
     explicit TMatroskaReader(TFileReader& fileReader);
     ~TMatroskaReader();
+    TMatroskaReader(const TMatroskaReader&) = delete;
+    TMatroskaReader& operator=(const TMatroskaReader&) = delete;
 
     // True when the read reached the first Cluster; only then is the model complete.
     // Raises TReadError for a malformed EBML header or a value cut short before it.
+    // Once the Segment was found, the file is left at FirstClusterPosition with the
+    // Segment as the only open element.
     bool Parse();
 
+    // The SeekPosition of the first seek entry for the ID, or -1.
+    std::int64_t FindSeekPosition(std::uint32_t id) const;
+    // Moves the file to the element that the seek head names; false when it names none.
+    bool SeekToElement(std::uint32_t id);
+
+    TEbmlReader EbmlReader;
     TMatroskaSegmentInfo SegmentInfo;
     std::vector<TMatroskaTrackEntry> Tracks;
     std::vector<TMatroskaSeekEntry> SeekEntries;
     std::vector<TMatroskaAttachedFile> Attachments;
     std::vector<TMatroskaEdition> Editions;
     std::vector<TMatroskaTag> Tags;
+
+private:
+    bool AcceptsHeader();
+    // Chapters, attachments and tags that lie after the first Cluster.
+    void ReadSeekTargets();
+    void ReadSeekTarget(std::uint32_t id, TNext (*read)(TEbmlElement&, std::string_view, TMatroskaReader&));
 };

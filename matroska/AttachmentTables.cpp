@@ -1,0 +1,32 @@
+#include "AttachmentTables.h"
+
+#include "MatroskaReader.h"
+
+namespace
+{
+
+// Records where the data lies and passes over it; of several FileData the last counts.
+TNext LocateFileData(TEbmlElement& element, std::string_view, TMatroskaAttachedFile& file)
+{
+    file.FileDataPosition = element.Position + element.IDLength + element.SizeLength;
+    file.FileDataSize = static_cast<std::int64_t>(element.DataSize);
+    element.Skip();
+    return TNext::Continue;
+}
+
+constexpr TChild<TMatroskaAttachedFile> AttachedFileChildren[] = {
+    {0x467E, "FileDescription", ReadString<&TMatroskaAttachedFile::FileDescription>},
+    {0x466E, "FileName", ReadString<&TMatroskaAttachedFile::FileName>},
+    {0x4660, "FileMimeType", ReadString<&TMatroskaAttachedFile::FileMimeType>},
+    {0x46AE, "FileUID", ReadUInt<&TMatroskaAttachedFile::FileUID>},
+    {0x465C, "FileData", LocateFileData},
+};
+constexpr TMasterTable<TMatroskaAttachedFile> AttachedFileTable{"Attached file :", AttachedFileChildren};
+
+constexpr TChild<TMatroskaReader> AttachmentsChildren[] = {
+    {0x61A7, "AttachedFile", AppendTo<&TMatroskaReader::Attachments, AttachedFileTable>},
+};
+
+} // namespace
+
+constexpr TMasterTable<TMatroskaReader> AttachmentsTable{"Attachments :", AttachmentsChildren};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TEbmlReader;
+
+// One element header (ID and data size) read at the file position, and the readers
+// of its value. The value readers expect the position at the first data byte (just
+// after ReadHeader) and leave it just after the data; they raise TReadError with
+// the element's Position when the data is cut short.
+class TEbmlElement
+{
+public:
+    explicit TEbmlElement(TEbmlReader& reader);
+
+    // Each returns the number of bytes read, or 0 when a byte could not be read.
+    int ReadID();
+    int ReadSize();
+    int ReadHeader();
+    // Moves the position past the element's data.
+    void Skip();
+
+    std::uint64_t ReadValueUINT(std::string_view name);
+    std::string ReadValueString(std::string_view name);
+    double ReadValueFloat(std::string_view name);
+    std::vector<std::uint8_t> ReadValueBinary(std::string_view name);
+
+    TEbmlReader& Reader() const { return *Owner; }
+
+    std::int64_t Position = 0;    // of the first ID byte
+    std::int64_t TotalLength = 0; // IDLength + SizeLength + DataSize
+    std::uint32_t ID = 0;         // with its length-marker bits
+    std::int32_t IDLength = 0;
+    std::uint64_t DataSize = 0; // below 2^56, so positions plus sizes never overflow
+    std::int32_t SizeLength = 0;
+
+private:
+    bool ReadByte(std::uint8_t& byte);
+    // Whether DataSize bytes are left in the file from the current position.
+    bool DataFits() const;
+    [[noreturn]] void RaiseReadError(std::string_view valueReader, std::string_view name,
+                                     std::string_view end = {}) const;
+
+    TEbmlReader* Owner;
+};
+
+// The number in uppercase hexadecimal, as the messages show IDs.
+std::string HexText(std::uint32_t value);

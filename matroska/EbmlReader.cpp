@@ -1,0 +1,86 @@
+#include "EbmlReader.h"
+
+#include "ElementIds.h"
+#include "ElementTable.h"
+#include "FileReader.h"
+#include "ReadError.h"
+
+namespace
+{
+
+// Children of the EBML header; the unsigned values keep their low 32 bits.
+constexpr TChild<TEbmlHeader> HeaderChildren[] = {
+    {0x4286, "EBMLVersion", ReadUInt<&TEbmlHeader::EBMLVersion>},
+    {0x42F7, "EBMLReadVersion", ReadUInt<&TEbmlHeader::EBMLReadVersion>},
+    {0x42F2, "EBMLMaxIDLength", ReadUInt<&TEbmlHeader::EBMLMaxIDLength>},
+    {0x42F3, "EBMLMaxSizeLength", ReadUInt<&TEbmlHeader::EBMLMaxSizeLength>},
+    {0x4282, "DocType", ReadString<&TEbmlHeader::DocType>},
+    {0x4287, "DocTypeVersion", ReadUInt<&TEbmlHeader::DocTypeVersion>},
+    {0x4285, "DocTypeReadVersion", ReadUInt<&TEbmlHeader::DocTypeReadVersion>},
+};
+
+constexpr TMasterTable<TEbmlHeader> HeaderTable{{}, HeaderChildren};
+
+} // namespace
+
+TEbmlReader::TEbmlReader(TFileReader& fileReader)
+    : File(fileReader)
+{
+}
+
+bool TEbmlReader::ReaderHeader()
+{
+    TEbmlElement header(*this);
+    if (header.ReadID() == 0)
+        throw TReadError("TEbmlReader.ReaderHeader : Can't read EBML header.");
+    if (header.ID != ElementId::Ebml)
+        throw TReadError("TEbmlReader.ReaderHeader : EBML header ID not found (found 0x" + HexText(header.ID) + ")");
+    if (header.ReadSize() == 0)
+        throw TReadError("TEbmlReader.ReaderHeader : Can't read EBML header length.");
+
+    // DocType and its versions are not reset: they belong to the file.
+    Header.EBMLVersion = 1;
+    Header.EBMLReadVersion = 1;
+    Header.EBMLMaxIDLength = 4;
+    Header.EBMLMaxSizeLength = 8;
+
+    // Unlike the element loop elsewhere, a child header that cannot be read here is
+    // an error.
+    Push(header);
+    try {
+        TEbmlElement child(*this);
+        while (InsideParent()) {
+            if (child.ReadHeader() == 0)
+                throw TReadError("TEbmlReader.ReaderHeader : Error while reading element at position "
+                                 + std::to_string(child.Position) + ".");
+            ReadChild(child, HeaderTable, Header);
+        }
+    } catch (...) {
+        Pop();
+        throw;
+    }
+    Pop();
+    return !InsideParent();
+}
+
+void TEbmlReader::Push(const TEbmlElement& element)
+{
+    Stack.push_back(element);
+}
+
+void TEbmlReader::Pop()
+{
+    if (!Stack.empty())
+        Stack.pop_back();
+}
+
+void TEbmlReader::UnwindTo(std::uint32_t id)
+{
+    while (!Stack.empty() && Stack.back().ID != id)
+        Stack.pop_back();
+}
+
+bool TEbmlReader::InsideParent() const
+{
+    return !Stack.empty() && File.GetPosition() < Stack.back().Position + Stack.back().TotalLength;
+}

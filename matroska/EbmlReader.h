@@ -1,0 +1,46 @@
+#pragma once
+
+#include "EbmlElement.h"
+#include "MatroskaModel.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class TFileReader;
+
+// The stack of open (parent) elements over a file, and the EBML header. The stack
+// holds copies of element headers, so callers reuse their own scratch element.
+class TEbmlReader
+{
+public:
+    explicit TEbmlReader(TFileReader& fileReader);
+
+    // Reads the EBML header at the current position into Header. Raises TReadError
+    // when it is malformed; leaves the stack as it found it.
+    bool ReaderHeader();
+
+    void Push(const TEbmlElement& element);
+    // Closes the innermost open element; nothing when none is open.
+    void Pop();
+    // Closes elements until the innermost open one has the ID, or none is open.
+    void UnwindTo(std::uint32_t id);
+    // Whether the position lies before the end of the innermost open element.
+    bool InsideParent() const;
+    int Depth() const { return static_cast<int>(Stack.size()); }
+    // The innermost open element, or nullptr.
+    const TEbmlElement* Top() const { return Stack.empty() ? nullptr : &Stack.back(); }
+
+    // Diagnostic hooks: they receive every value read and every skip, section and
+    // refusal line, and deliberately show nothing.
+    void LogValue(std::string_view /*name*/, std::string_view /*value*/) {}
+    void LogMessage(std::string_view /*message*/) {}
+
+    TFileReader& FileReader() const { return File; }
+
+    TEbmlHeader Header;
+
+private:
+    TFileReader& File;
+    std::vector<TEbmlElement> Stack;
+};

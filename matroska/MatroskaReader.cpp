@@ -1,0 +1,113 @@
+#include "MatroskaReader.h"
+
+#include "AttachmentTables.h"
+#include "ChapterTables.h"
+#include "ElementIds.h"
+#include "FileReader.h"
+#include "ReadError.h"
+#include "SegmentTables.h"
+#include "TagTables.h"
+
+TMatroskaReader::TMatroskaReader(TFileReader& fileReader)
+    : EbmlReader(fileReader)
+{
+}
+
+TMatroskaReader::~TMatroskaReader() = default;
+
+bool TMatroskaReader::AcceptsHeader()
+{
+    if (!EbmlReader.ReaderHeader()) {
+        EbmlReader.LogMessage("Incomplete header");
+        return false;
+    }
+    const TEbmlHeader& header = EbmlReader.Header;
+    // WebM is Matroska's subset and holds all this reader needs.
+    if (header.DocType != "matroska" && header.DocType != "webm") {
+        EbmlReader.LogMessage("Wrong DocType (" + header.DocType + ")");
+        return false;
+    }
+    if (header.DocTypeReadVersion > MaxDocTypeReadVersion) {
+        EbmlReader.LogMessage("Wrong DocTypeReadVersion (" + std::to_string(header.DocTypeReadVersion) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool TMatroskaReader::Parse()
+{
+    if (!AcceptsHeader())
+        return false;
+    TFileReader& file = EbmlReader.FileReader();
+    TEbmlElement segment(EbmlReader);
+    if (segment.ReadHeader() == 0 || segment.ID != ElementId::Segment) {
+        EbmlReader.LogMessage("Segment not found");
+        return false;
+    }
+    SegmentInfo.SegmentStart = segment.Position;
+    SegmentInfo.SegmentLength = segment.TotalLength;
+    SegmentInfo.SegmentDataStart = segment.Position + segment.IDLength + segment.SizeLength;
+    const std::int64_t fileSize = file.GetSize();
+    SegmentInfo.SegmentComplete = fileSize >= 0 && SegmentInfo.SegmentStart + SegmentInfo.SegmentLength <= fileSize;
+
+    EbmlReader.Push(segment);
+    TEbmlElement child(EbmlReader);
+    const bool reachedCluster = ReadChildren(child, SegmentTable, *this) == TLoopEnd::Stopped;
+    if (reachedCluster)
+        ReadSeekTargets();
+
+    if (SegmentInfo.Duration > 0)
+        SegmentInfo.Duration = SegmentInfo.Duration * static_cast<double>(SegmentInfo.TimecodeScale) / 1'000'000.0;
+    file.Seek(SegmentInfo.FirstClusterPosition, TSeekOrigin::Begin);
+    EbmlReader.UnwindTo(ElementId::Segment);
+    return reachedCluster;
+}
+
+// Only what was not met before the first Cluster is looked for, each through the
+// first seek entry that names it. An error here ends the pass but not the read.
+void TMatroskaReader::ReadSeekTargets()
+{
+    try {
+        if (Editions.empty())
+            ReadSeekTarget(ElementId::Chapters, Inside<ChaptersTable>);
+        if (Attachments.empty())
+            ReadSeekTarget(ElementId::Attachments, Inside<AttachmentsTable>);
+        if (Tags.empty())
+            ReadSeekTarget(ElementId::Tags, Inside<TagsTable>);
+    } catch (const TReadError& error) {
+        EbmlReader.LogMessage(error.what());
+    }
+}
+
+// A target whose header cannot be read or whose ID differs is passed over.
+void TMatroskaReader::ReadSeekTarget(std::uint32_t id,
+                                     TNext (*read)(TEbmlElement&, std::string_view, TMatroskaReader&))
+{
+    if (!SeekToElement(id))
+        return;
+    TEbmlElement element(EbmlReader);
+    if (element.ReadHeader() == 0 || element.ID != id)
+        return;
+    read(element, {}, *this);
+    EbmlReader.UnwindTo(ElementId::Segment);
+}
+
+std::int64_t TMatroskaReader::FindSeekPosition(std::uint32_t id) const
+{
+    for (const TMatroskaSeekEntry& entry : SeekEntries)
+        if (entry.SeekID == id)
+            return entry.SeekPosition;
+    return -1;
+}
+
+bool TMatroskaReader::SeekToElement(std::uint32_t id)
+{
+    const std::int64_t position = FindSeekPosition(id);
+    if (position == -1)
+        return false;
+    // A crafted position may lie outside the file's 64-bit range: the sum wraps and
+    // the seek refuses it.
+    const auto target = static_cast<std::int64_t>(static_cast<std::uint64_t>(SegmentInfo.SegmentDataStart)
+                                                   + static_cast<std::uint64_t>(position));
+    return EbmlReader.FileReader().Seek(target, TSeekOrigin::Begin) >= 0;
+}

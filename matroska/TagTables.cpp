@@ -1,0 +1,43 @@
+#include "TagTables.h"
+
+#include "MatroskaReader.h"
+
+namespace
+{
+
+// Several Targets elements of one tag all write into its one record.
+constexpr TChild<TMatroskaTagTarget> TargetsChildren[] = {
+    {0x68CA, "TargetTypeValue", ReadUInt<&TMatroskaTagTarget::TargetTypeValue>},
+    {0x63CA, "TargetType", ReadString<&TMatroskaTagTarget::TargetType>},
+    {0x63C5, "TrackUID", ReadUInt<&TMatroskaTagTarget::TrackUID>},
+    {0x63C9, "EditionUID", ReadUInt<&TMatroskaTagTarget::EditionUID>},
+    {0x63C4, "ChapterUID", ReadUInt<&TMatroskaTagTarget::ChapterUID>},
+    {0x63C6, "AttachmentUID", ReadUInt<&TMatroskaTagTarget::AttachmentUID>},
+};
+constexpr TMasterTable<TMatroskaTagTarget> TargetsTable{"Targets :", TargetsChildren};
+
+// A simple tag holds simple tags: the table refers to itself. TagBinary is not read.
+extern const TMasterTable<TMatroskaSimpleTag> SimpleTagTable;
+
+constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
+    {0x45A3, "TagName", ReadString<&TMatroskaSimpleTag::TagName>},
+    {0x447A, "TagLanguage", ReadString<&TMatroskaSimpleTag::TagLanguage>},
+    {0x44B4, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
+    {0x4487, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
+    {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
+};
+constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{"SimpleTag :", SimpleTagChildren};
+
+constexpr TChild<TMatroskaTag> TagChildren[] = {
+    {0x63C0, "Targets", Into<&TMatroskaTag::Targets, TargetsTable>},
+    {0x67C8, "SimpleTag", AppendTo<&TMatroskaTag::SimpleTags, SimpleTagTable>},
+};
+constexpr TMasterTable<TMatroskaTag> TagTable{"Tag :", TagChildren};
+
+constexpr TChild<TMatroskaReader> TagsChildren[] = {
+    {0x7373, "Tag", AppendTo<&TMatroskaReader::Tags, TagTable>},
+};
+
+} // namespace
+
+constexpr TMasterTable<TMatroskaReader> TagsTable{"Tags :", TagsChildren};
