@@ -3,15 +3,35 @@
 #include "InfoNode.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+class QIODevice;
+class QXmlStreamWriter;
 
 // The default export names for an input path: "sample_info.txt", "sample_infos.xml".
 QString DefaultTextExportName(const QString& inputPath);
 QString DefaultXmlExportName(const QString& inputPath);
 
+// One line per node in pre-order: as many tabs as the node's depth, then its text.
+QStringList TreeTextLines(const std::vector<TInfoNode>& topLevelNodes);
+
 // Writes FF FE, then one line per node in pre-order (tabs by depth, CR LF), all in
 // UTF-16LE. Raises std::runtime_error naming the file and the reason on failure.
 void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& fileName);
+
+// The name SaveTreeAsXml writes to: the extension (from the last "." of the file-name
+// part) replaced by ".xml", or ".xml" appended: "info.txt" gives "info.xml".
+QString XmlExportFileName(const QString& fileName);
+
+// Appends the item element of node, with the attribute that ItemKindAttribute names,
+// and its children's elements inside it.
+void AddTreeNodeToXml(const TInfoNode& node, QXmlStreamWriter& writer);
+
+// The tree2xml document (attribute app = appPath) with one item per top-level node,
+// without a declaration. Characters that XML 1.0 cannot hold become U+FFFD.
+// Raises std::runtime_error when the device cannot be written.
+void WriteTreeAsXml(const std::vector<TInfoNode>& topLevelNodes, const QString& appPath, QIODevice& device);
 
 // Writes the tree2xml document (attribute app = appPath) under fileName with its
 // extension replaced by ".xml". Raises std::runtime_error on failure.

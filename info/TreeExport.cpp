@@ -1,0 +1,72 @@
+#include "TreeExport.h"
+
+#include "PathText.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace
+{
+
+// The file-name part of a path with its extension (from its last ".") replaced by suffix.
+QString NameWithSuffix(const QString& path, const QString& suffix)
+{
+    const QString name = FileNamePart(path);
+    const qsizetype dot = name.lastIndexOf('.');
+    return (dot < 0 ? name : name.left(dot)) + suffix;
+}
+
+void AddLines(const TInfoNode& node, int depth, QStringList& lines)
+{
+    lines.append(QString(depth, '\t') + node.Text);
+    for (const TInfoNode& child : node.Children)
+        AddLines(child, depth + 1, lines);
+}
+
+QByteArray Utf16LittleEndian(const QString& text)
+{
+    // Code unit by code unit, so that every character, even a lone surrogate, is kept.
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString DefaultTextExportName(const QString& inputPath)
+{
+    return NameWithSuffix(inputPath, "_info.txt");
+}
+
+QString DefaultXmlExportName(const QString& inputPath)
+{
+    return NameWithSuffix(inputPath, "_infos.xml");
+}
+
+QStringList TreeTextLines(const std::vector<TInfoNode>& topLevelNodes)
+{
+    QStringList lines;
+    for (const TInfoNode& node : topLevelNodes)
+        AddLines(node, 0, lines);
+    return lines;
+}
+
+void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& fileName)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QString& line : TreeTextLines(topLevelNodes))
+        bytes += Utf16LittleEndian(line + "\r\n");
+
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QString("Can't write file %1 (%2)")
+                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
+                                     .toStdString());
+}

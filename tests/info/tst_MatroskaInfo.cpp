@@ -1,0 +1,306 @@
+#include "CodecNames.h"
+#include "MatroskaFixture.h"
+#include "MatroskaInfo.h"
+#include "ReadError.h"
+#include "TreeExport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+using namespace ebml;
+
+Q_DECLARE_METATYPE(TInfoOutcome)
+
+class TMatroskaInfoTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir Folder;
+    TCodecNames CodecNames;
+
+    TMatroskaInfo ReadBytes(const QByteArray& bytes, const QString& name = "test.mkv")
+    {
+        const QString path = Folder.filePath(name);
+        if (!WriteFile(path, bytes))
+            qFatal("cannot write %s", qPrintable(path));
+        return ReadMatroskaInfo(path, CodecNames);
+    }
+
+    static QStringList Texts(const std::vector<TInfoNode>& nodes)
+    {
+        QStringList texts;
+        for (const TInfoNode& node : nodes)
+            texts.append(node.Text);
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Folder.isValid());
+        // An empty folder: the built-in codec names.
+        CodecNames = TCodecNames::LoadCodecNames(Folder.path());
+    }
+
+    void sampleGivesTheWorkedExample()
+    {
+        const QString path = Folder.filePath("sample.mkv");
+        QVERIFY(WriteFile(path, SampleFile(), SampleSize));
+        const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QCOMPARE(TreeTextLines({info.Root}), TreeTextLines({SampleTree()}));
+        QCOMPARE(info.StreamItems, QStringList({"Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
+                                                "Track 2 : Audio Dolby AC3 (A_AC3)",
+                                                "Attachment 1 : cover.jpg  (305419896)", "Chapters"}));
+        QVERIFY(info.HasEditions);
+    }
+
+    void trackNode_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("trackText");
+        QTest::addColumn<QStringList>("children");
+
+        const QString english = "Language : English (eng)";
+        QTest::newRow("video, display size not given, no frame rate")
+            << ToByteArray(Track(1, 1, "V_MPEG1", {Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480)})}))
+            << "Track 1 [Video]"
+            << QStringList{"Codec : MPEG 1 (V_MPEG1)", "Name : ", english, "Pixel Width : 640", "Pixel Height :480"};
+        QTest::newRow("video, display width alone differs")
+            << ToByteArray(Track(1, 1, "V_MPEG4/ISO/AVC",
+                                 {UInt(DefaultDurationId, 40000000),
+                                  Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480),
+                                                   UInt(DisplayWidthId, 853), UInt(DisplayHeightId, 480)})}))
+            << "Track 1 [Video]"
+            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, "FrameRate : 25.0000", "Pixel Width : 640",
+                           "Pixel Height :480", "Display Width : 853", "Display Height : 480"};
+        QTest::newRow("VFW video shows its FourCC")
+            << ToByteArray(Track(1, 1, "V_MS/VFW/FOURCC",
+                                 {Binary(CodecPrivateId, Cat({Bytes(16, 0), Bytes{'X', 'V', 'I', 'D'}, Bytes(20, 0)})),
+                                  UInt(DefaultDurationId, 33366667),
+                                  Master(VideoId, {UInt(PixelWidthId, 320), UInt(PixelHeightId, 240)})}))
+            << "Track 1 [Video]"
+            << QStringList{"Codec : Microsoft VFW compatibility mode (V_MS/VFW/FOURCC)", "Fourcc : XviD MPEG-4 codec (XVID)",
+                           "Name : ", english, "FrameRate : 29.9700", "Pixel Width : 320", "Pixel Height :240"};
+        QTest::newRow("ACM audio shows its decimal format tag")
+            << ToByteArray(Track(1, 2, "A_MS/ACM",
+                                 {Binary(CodecPrivateId, Cat({Bytes{0x55, 0x00}, Bytes(16, 0)})),
+                                  Master(AudioId, {Float(SamplingFrequencyId, 44100.0), UInt(ChannelsId, 2)})}))
+            << "Track 1 [Audio]"
+            << QStringList{"Codec : Microsoft ACM compatibility mode (A_MS/ACM)", "wFormatTag : 85", "Name : ", english,
+                           "Sampling Frequency : 44100", "Channels : 2"};
+        QTest::newRow("audio with output frequency and bit depth")
+            << ToByteArray(Track(1, 2, "A_FLAC",
+                                 {String(NameId, "Caf\xC3\xA9"), String(LanguageId, "ger"),
+                                  Master(AudioId, {Float(SamplingFrequencyId, 22050.5),
+                                                   Float(OutputSamplingFrequencyId, 44101.0), UInt(ChannelsId, 1),
+                                                   UInt(BitDepthId, 16)})}))
+            << "Track 1 [Audio]"
+            << QStringList{"Codec : FLAC (Free Lossless Audio Codec) (A_FLAC)", "Name : Café", "Language : German (ger)",
+                           "Sampling Frequency : 22050.5", "Output Sampling Frequency : 44101", "Channels : 1",
+                           "Bit Depth : 16"};
+        QTest::newRow("audio without an Audio element")
+            << ToByteArray(Track(1, 2, "A_AAC")) << "Track 1 [Audio]"
+            << QStringList{"Codec : A_AAC", "Name : ", english, "Sampling Frequency : 0", "Channels : 0"};
+        QTest::newRow("language not in the table")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "xyz")})) << "Track 1 [Subtitles]"
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)"};
+        QTest::newRow("empty language")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "")})) << "Track 1 [Subtitles]"
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : "};
+        QTest::newRow("complex track with an Audio element")
+            << ToByteArray(Track(1, 3, "X", {Master(AudioId, {Float(SamplingFrequencyId, 48000.0)})}))
+            << "Track 1 [Complex]" << QStringList{"Codec : X", "Name : ", english};
+        QTest::newRow("control track") << ToByteArray(Track(1, 0x20, "X")) << "Track 1 [Control]"
+                                       << QStringList{"Codec : X", "Name : ", english};
+        QTest::newRow("type without a name") << ToByteArray(Track(1, 0x12, "X")) << "Track 1 []"
+                                             << QStringList{"Codec : X", "Name : ", english};
+    }
+
+    void trackNode()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, trackText);
+        QFETCH(QStringList, children);
+        const Bytes entryBytes(entry.begin(), entry.end());
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1000), Element(TracksId, entryBytes)}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        const TInfoNode& countNode = info.Root.Children.back();
+        QCOMPARE(countNode.Text, "Total Track : 1");
+        QCOMPARE(countNode.Children.size(), 1u);
+        QCOMPARE(countNode.Children[0].Text, trackText);
+        QCOMPARE(Texts(countNode.Children[0].Children), children);
+    }
+
+    void countNodes_data()
+    {
+        QTest::addColumn<int>("trackCount");
+        QTest::addColumn<int>("attachmentCount");
+        QTest::addColumn<QStringList>("countNodes");
+        QTest::addColumn<QStringList>("streamItems");
+
+        QTest::newRow("none") << 0 << 0 << QStringList{} << QStringList{};
+        QTest::newRow("one attachment, no tracks")
+            << 0 << 1 << QStringList{"Total Attached File : 1"} << QStringList{"Attachment 1 : file1.txt  (1)"};
+        QTest::newRow("one track, two attachments")
+            << 1 << 2 << QStringList{"Total Track : 1", "Total Attached Files : 2"}
+            << QStringList{"Track 1 : Video MPEG 1 (V_MPEG1)", "Attachment 1 : file1.txt  (1)",
+                           "Attachment 2 : file2.txt  (2)"};
+        QTest::newRow("two tracks") << 2 << 0 << QStringList{"Total Tracks : 2"}
+                                    << QStringList{"Track 1 : Video MPEG 1 (V_MPEG1)", "Track 2 : Video MPEG 1 (V_MPEG1)"};
+    }
+
+    void countNodes()
+    {
+        QFETCH(int, trackCount);
+        QFETCH(int, attachmentCount);
+        QFETCH(QStringList, countNodes);
+        QFETCH(QStringList, streamItems);
+
+        Bytes tracks, attachments;
+        for (int i = 1; i <= trackCount; ++i)
+            tracks = Cat({tracks, Track(i, 1, "V_MPEG1")});
+        for (int i = 1; i <= attachmentCount; ++i)
+            attachments = Cat({attachments, Attachment("file" + std::to_string(i) + ".txt", i)});
+        Bytes children = Info(1000);
+        if (trackCount > 0)
+            children = Cat({children, Element(TracksId, tracks)});
+        if (attachmentCount > 0)
+            children = Cat({children, Element(AttachmentsId, attachments)});
+
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(children)));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        // Size, Duration, Title, Writing and Muxing Application come first (no date).
+        QCOMPARE(Texts(info.Root.Children).mid(5), countNodes);
+        QCOMPARE(info.StreamItems, streamItems);
+        QVERIFY(!info.HasEditions);
+    }
+
+    void segmentInformation_data()
+    {
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<QByteArray>("more");
+        QTest::addColumn<QStringList>("nodes");
+
+        QTest::newRow("half rounds down to even")
+            << 5400000.5 << QByteArray()
+            << QStringList{"Duration : 01:30:00.000", "Title : ", "Writing Application : ", "Muxing Application : "};
+        QTest::newRow("half rounds up to even")
+            << 5400001.5 << QByteArray()
+            << QStringList{"Duration : 01:30:00.002", "Title : ", "Writing Application : ", "Muxing Application : "};
+        QTest::newRow("date and UTF-8 texts")
+            << 0.0
+            << ToByteArray(Cat({String(TitleId, "\xE6\x97\xA5\xE6\x9C\xAC"), String(WritingAppId, "w"),
+                                String(MuxingAppId, "m"), UInt(DateUtcId, 1000000000, 8)}))
+            << QStringList{"Duration : 00:00:00.000", "Title : 日本", "Writing Application : w", "Muxing Application : m",
+                           "Date : 2001-01-01 00:00:01.000"};
+        QTest::newRow("date 0") << 1.0 << ToByteArray(UInt(DateUtcId, 0, 8))
+                                << QStringList{"Duration : 00:00:00.001", "Title : ", "Writing Application : ",
+                                               "Muxing Application : "};
+        QTest::newRow("negative date") << 1.0 << ToByteArray(UInt(DateUtcId, ~std::uint64_t{0}, 8))
+                                       << QStringList{"Duration : 00:00:00.001", "Title : ", "Writing Application : ",
+                                                      "Muxing Application : "};
+    }
+
+    void segmentInformation()
+    {
+        QFETCH(double, duration);
+        QFETCH(QByteArray, more);
+        QFETCH(QStringList, nodes);
+        const Bytes moreBytes(more.begin(), more.end());
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Info(duration, {moreBytes}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QCOMPARE(Texts(info.Root.Children).mid(1), nodes);
+    }
+
+    void chapters_data()
+    {
+        QTest::addColumn<QByteArray>("chapters");
+        QTest::addColumn<QStringList>("entries");
+
+        // Each entry: "Chapters Entry : k", then its lines indented by a tab.
+        QTest::newRow("hidden, without displays, nested")
+            << ToByteArray(Edition({Chapter(0, {Display("Opening"), Chapter(1000000000, {Display("Nested")})}),
+                                    Chapter(600000000000), Chapter(2700000000000, {Display("Part Two"),
+                                                                                   UInt(ChapterFlagHiddenId, 1)})}))
+            << QStringList{"Chapters Entry : 1", "\t00:00:00.000 - Opening", "\t00:10:00.000 - ",
+                           "\t00:45:00.000 - Part Two (hidden)"};
+        QTest::newRow("edition without atoms, then a second edition")
+            << ToByteArray(Cat({Edition({}), Edition({Chapter(1999999, {Display("One"), Display("Uno")})})}))
+            << QStringList{"Chapters Entry : 1", "Chapters Entry : 2", "\t00:00:00.001 - One"};
+    }
+
+    void chapters()
+    {
+        QFETCH(QByteArray, chapters);
+        QFETCH(QStringList, entries);
+        const Bytes editions(chapters.begin(), chapters.end());
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), Element(ChaptersId, editions)}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QVERIFY(info.HasEditions);
+        std::vector<TInfoNode> entryNodes(info.Root.Children.begin() + 5, info.Root.Children.end());
+        QCOMPARE(TreeTextLines(entryNodes), entries);
+        QCOMPARE(info.StreamItems, QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
+    }
+
+    void unreadableFileRaisesTheOpenError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.mkv";
+        QTest::newRow("folder") << "";
+    }
+
+    void unreadableFileRaisesTheOpenError()
+    {
+        QFETCH(QString, name);
+        const QString path = Folder.filePath(name);
+        try {
+            ReadMatroskaInfo(path, CodecNames);
+            QFAIL("no error raised");
+        } catch (const TReadError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), "Can't open file " + path);
+        }
+    }
+
+    void failedReadsKeepRootAndSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TInfoOutcome>("outcome");
+
+        const Bytes chapters = Element(ChaptersId, Edition({Chapter(0)}));
+        QTest::newRow("no Cluster")
+            << ToByteArray(Cat({Header(), Master(SegmentId, {Info(1), chapters})})) << TInfoOutcome::Refused;
+        QTest::newRow("not Matroska")
+            << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), chapters, Cluster()})}))
+            << TInfoOutcome::Refused;
+        // A title whose size goes past the end of the file.
+        QTest::newRow("value cut short")
+            << ToByteArray(Cat({Header(), Id(SegmentId), UnknownSize(), chapters, Id(InfoId), Size(40), Id(TitleId),
+                                Size(30), Bytes{'a', 'b'}}))
+            << TInfoOutcome::ReadFailed;
+    }
+
+    void failedReadsKeepRootAndSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TInfoOutcome, outcome);
+        const TMatroskaInfo info = ReadBytes(bytes, "Failed.MKV");
+        QCOMPARE(info.Outcome, outcome);
+        QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
+        QVERIFY(info.StreamItems.isEmpty());
+        QVERIFY(!info.HasEditions);
+    }
+
+    void nameWithAnyCharactersOpens()
+    {
+        const QString name = "日本 ü \\:*?\"<>|.mkv";
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Info(1))), name);
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QCOMPARE(info.Root.Text, name);
+    }
+};
+
+QTEST_GUILESS_MAIN(TMatroskaInfoTest)
+#include "tst_MatroskaInfo.moc"

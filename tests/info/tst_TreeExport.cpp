@@ -1,0 +1,277 @@
+#include "MatroskaFixture.h"
+#include "TreeExport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <stdexcept>
+
+using fixture::Leaf;
+
+namespace
+{
+
+QByteArray Utf16Le(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// One row per element: "depth element attribute=value"; an error row when the
+// document is not well-formed.
+QStringList XmlRows(const QByteArray& document)
+{
+    QStringList rows;
+    QXmlStreamReader reader(document);
+    int depth = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            QString row = QString::number(depth) + " " + reader.name().toString();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                row += " " + attribute.name().toString() + "=" + attribute.value().toString();
+            rows.append(row);
+        } else if (reader.isEndElement()) {
+            --depth;
+        } else if (reader.isCharacters() && !reader.isWhitespace()) {
+            rows.append("text content: " + reader.text().toString());
+        }
+    }
+    if (reader.hasError())
+        rows.append("error: " + reader.errorString());
+    return rows;
+}
+
+} // namespace
+
+class TTreeExportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir Folder;
+
+private slots:
+    void defaultNames_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("textName");
+        QTest::addColumn<QString>("xmlName");
+        QTest::newRow("extension") << "/media/sample.mkv" << "sample_info.txt" << "sample_infos.xml";
+        QTest::newRow("two dots") << "/media/my.movie.mkv" << "my.movie_info.txt" << "my.movie_infos.xml";
+        QTest::newRow("no extension") << "/media/sample" << "sample_info.txt" << "sample_infos.xml";
+        QTest::newRow("dot in a folder") << "/media.d/film" << "film_info.txt" << "film_infos.xml";
+    }
+
+    void defaultNames()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, textName);
+        QFETCH(QString, xmlName);
+        QCOMPARE(DefaultTextExportName(input), textName);
+        QCOMPARE(DefaultXmlExportName(input), xmlName);
+    }
+
+    void textOfTheSample()
+    {
+        // The lines of the worked example: tabs, then the text.
+        const std::vector<std::pair<int, QString>> lines{
+            {0, "sample.mkv"},
+            {1, "Size : 700.00 MB"},
+            {1, "Duration : 01:30:00.000"},
+            {1, "Title : Sample"},
+            {1, "Writing Application : libebml 0.7.7 + libmatroska 0.8.1"},
+            {1, "Muxing Application : mkvmerge 2.0.2"},
+            {1, "Date : 2007-06-01 12:00:00.000"},
+            {1, "Total Tracks : 2"},
+            {2, "Track 1 [Video]"},
+            {3, "Codec : MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)"},
+            {3, "Name : "},
+            {3, "Language : English (eng)"},
+            {3, "FrameRate : 23.9760"},
+            {3, "Pixel Width : 1280"},
+            {3, "Pixel Height :720"},
+            {2, "Track 2 [Audio]"},
+            {3, "Codec : Dolby AC3 (A_AC3)"},
+            {3, "Name : Surround"},
+            {3, "Language : English (eng)"},
+            {3, "Sampling Frequency : 48000"},
+            {3, "Channels : 6"},
+            {1, "Total Attached File : 1"},
+            {2, "Attached File 1"},
+            {3, "Name : cover.jpg (Front cover)"},
+            {3, "UID : 305419896"},
+            {1, "Chapters Entry : 1"},
+            {2, "00:00:00.000 - Opening"},
+            {2, "00:45:00.000 - Part Two"},
+        };
+        QByteArray expected("\xFF\xFE", 2);
+        for (const auto& [tabs, text] : lines)
+            expected += Utf16Le(QString(tabs, '\t') + text + "\r\n");
+
+        const QString path = Folder.filePath("sample_info.txt");
+        SaveTreeAsText({fixture::SampleTree()}, path);
+        QCOMPARE(ReadAll(path), expected);
+    }
+
+    void textFile_data()
+    {
+        QTest::addColumn<QString>("rootText");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("root only") << "a.mkv" << QByteArray("\xFF\xFE" "a\0.\0m\0k\0v\0\r\0\n\0", 16);
+        // Japanese, a character beyond U+FFFF and a lone surrogate stay as they are.
+        QTest::newRow("any characters") << QString::fromUtf16(u"日\U0001F600\xD800")
+                                        << QByteArray("\xFF\xFE\xE5\x65\x3D\xD8\x00\xDE\x00\xD8\r\0\n\0", 14);
+    }
+
+    void textFile()
+    {
+        QFETCH(QString, rootText);
+        QFETCH(QByteArray, bytes);
+        const QString path = Folder.filePath("one.txt");
+        SaveTreeAsText({TInfoNode{rootText, {}}}, path);
+        QCOMPARE(ReadAll(path), bytes);
+    }
+
+    void emptyTreeGivesTheByteOrderMarkAlone()
+    {
+        const QString path = Folder.filePath("empty.txt");
+        SaveTreeAsText({}, path);
+        QCOMPARE(ReadAll(path), QByteArray("\xFF\xFE"));
+    }
+
+    void textReplacesALongerFile()
+    {
+        const QString path = Folder.filePath("replaced.txt");
+        QVERIFY(fixture::WriteFile(path, QByteArray(1000, 'x')));
+        SaveTreeAsText({Leaf("a")}, path);
+        QCOMPARE(ReadAll(path), QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8));
+    }
+
+    void xmlOfTheSample()
+    {
+        SaveTreeAsXml({fixture::SampleTree()}, Folder.filePath("sample_infos.txt"), "C:\\Tools\\extract.exe");
+        QVERIFY(!QFile::exists(Folder.filePath("sample_infos.txt")));
+        const QByteArray document = ReadAll(Folder.filePath("sample_infos.xml"));
+        QVERIFY2(document.startsWith("<tree2xml "), document.left(40)); // no declaration, no indentation
+        QCOMPARE(XmlRows(document),
+                 QStringList({
+                     "0 tree2xml app=C:\\Tools\\extract.exe",
+                     "1 item file=sample.mkv",
+                     "2 item size=Size : 700.00 MB",
+                     "2 item duration=Duration : 01:30:00.000",
+                     "2 item title=Title : Sample",
+                     "2 item writingapp=Writing Application : libebml 0.7.7 + libmatroska 0.8.1",
+                     "2 item muxingapp=Muxing Application : mkvmerge 2.0.2",
+                     "2 item date=Date : 2007-06-01 12:00:00.000",
+                     "2 item totaltracks=Total Tracks : 2",
+                     "3 item video1=Track 1 [Video]",
+                     "4 item codec=Codec : MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
+                     "4 item name=Name : ",
+                     "4 item lang=Language : English (eng)",
+                     "4 item fps=FrameRate : 23.9760",
+                     "4 item width=Pixel Width : 1280",
+                     "4 item height=Pixel Height :720",
+                     "3 item audio2=Track 2 [Audio]",
+                     "4 item codec=Codec : Dolby AC3 (A_AC3)",
+                     "4 item name=Name : Surround",
+                     "4 item lang=Language : English (eng)",
+                     "4 item freq=Sampling Frequency : 48000",
+                     "4 item ch=Channels : 6",
+                     "2 item totalattachedfile=Total Attached File : 1",
+                     "3 item text=Attached File 1",
+                     "4 item name=Name : cover.jpg (Front cover)",
+                     "4 item uid=UID : 305419896",
+                     "2 item chap=Chapters Entry : 1",
+                     "3 item text=00:00:00.000 - Opening",
+                     "3 item text=00:45:00.000 - Part Two",
+                 }));
+    }
+
+    void xmlOfARootOnly()
+    {
+        SaveTreeAsXml({Leaf("x.webm")}, Folder.filePath("root.xml"), "/usr/bin/qorvex-wizard");
+        QCOMPARE(ReadAll(Folder.filePath("root.xml")),
+                 QByteArray("<tree2xml app=\"/usr/bin/qorvex-wizard\"><item text=\"x.webm\"/></tree2xml>"));
+    }
+
+    void xmlReadsBackTheTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("readBack");
+        const QString replacement(QChar::ReplacementCharacter);
+        QTest::newRow("markup characters") << "Title : a & b <c> \"d\" 'e'" << "Title : a & b <c> \"d\" 'e'";
+        QTest::newRow("beyond Latin-1") << "Title : 日本語 \U0001F600" << "Title : 日本語 \U0001F600";
+        QTest::newRow("tab and line ends") << "Title : a\tb\nc\r\nd" << "Title : a\tb\nc\r\nd";
+        QTest::newRow("control character") << QString("Title : a") + QChar(1) + "b" << "Title : a" + replacement + "b";
+        QTest::newRow("lone surrogate") << QString("Title : ") + QChar(0xDC00) << "Title : " + replacement;
+        QTest::newRow("noncharacter") << QString("Title : ") + QChar(0xFFFF) << "Title : " + replacement;
+    }
+
+    void xmlReadsBackTheTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, readBack);
+        const QString path = Folder.filePath("texts.xml");
+        SaveTreeAsXml({TInfoNode{"m.mkv", {TInfoNode{text, {}}}}}, path, text);
+        QCOMPARE(XmlRows(ReadAll(path)),
+                 QStringList({"0 tree2xml app=" + readBack, "1 item file=m.mkv", "2 item title=" + readBack}));
+    }
+
+    void xmlFileName_data()
+    {
+        QTest::addColumn<QString>("confirmed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("other extension") << "notes.txt" << "notes.xml";
+        QTest::newRow("no extension") << "info" << "info.xml";
+        QTest::newRow("already xml") << "info.xml" << "info.xml";
+        QTest::newRow("last extension only") << "/d/x.tar.gz" << "/d/x.tar.xml";
+        QTest::newRow("dot in a folder") << "/d/a.b/info" << "/d/a.b/info.xml";
+    }
+
+    void xmlFileName()
+    {
+        QFETCH(QString, confirmed);
+        QFETCH(QString, written);
+        QCOMPARE(XmlExportFileName(confirmed), written);
+    }
+
+    void saveErrorsNameTheFile_data()
+    {
+        QTest::addColumn<bool>("xml");
+        QTest::newRow("text") << false;
+        QTest::newRow("xml") << true;
+    }
+
+    void saveErrorsNameTheFile()
+    {
+        QFETCH(bool, xml);
+        const QString path = Folder.filePath("no such folder/info.xml");
+        try {
+            if (xml)
+                SaveTreeAsXml({Leaf("a")}, path, "app");
+            else
+                SaveTreeAsText({Leaf("a")}, path);
+            QFAIL("no error raised");
+        } catch (const std::runtime_error& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith("Can't write file " + path + " ("), qPrintable(message));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TTreeExportTest)
+#include "tst_TreeExport.moc"
