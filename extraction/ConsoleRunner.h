@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Command.h"
+#include "CommandOutcome.h"
+#include "LineSplitter.h"
+
+#include <QObject>
+#include <QProcess>
+
+// Runs one outside command at a time, with standard output and standard error
+// merged, and hands its output over line by line. Everything happens on the thread
+// that owns the runner: QProcess reports there, so no reading thread is needed.
+class TConsoleRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TConsoleRunner(QObject* parent = nullptr);
+    ~TConsoleRunner() override;
+
+    // Starts the command; a command this runner still runs is killed first, without
+    // a termination signal of its own.
+    void Start(const TCommand& command);
+
+    // Kills the running process at once; Terminated still follows, as Stopped.
+    void Stop();
+
+    // True from a start until the process has ended or a stop was asked.
+    bool IsRunning() const { return Running; }
+
+    const TCommand& Command() const { return CurrentCommand; }
+
+signals:
+    void NewLine(const QByteArray& line, TOutputType type);
+    // Once per start, after the last line, never from inside Start.
+    void Terminated(const TCommandEnd& end);
+
+private:
+    void ProcessReadyRead();
+    void ProcessFinished(int exitCode, QProcess::ExitStatus status);
+    void ProcessErrorOccurred(QProcess::ProcessError error);
+    void DeliverOutput();
+    void Terminate(const TCommandEnd& end);
+    void KillSilently();
+
+    QProcess Process;
+    TLineSplitter Splitter;
+    TCommand CurrentCommand;
+    bool Running = false;
+    bool StopRequested = false;
+    quint64 StartCount = 0;
+};
+
+// The message for a command that could not be started.
+QString StartFailureText(const TCommand& command);
