@@ -1,0 +1,76 @@
+#include "EventLog.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+#include <QTime>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+enum TEventLogColumn { KIconColumn, KTimeColumn, KEventColumn };
+
+bool IsHourLetter(QChar c)
+{
+    return c == u'h' || c == u'H';
+}
+
+} // namespace
+
+QString TimeSeparator(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    qsizetype at = 0;
+    while (at < format.size() && !IsHourLetter(format[at]))
+        ++at;
+    while (at < format.size() && IsHourLetter(format[at]))
+        ++at;
+    const qsizetype minutes = format.indexOf(u'm', at);
+    const QString separator = format.mid(at, minutes - at);
+    const bool usable = minutes > at && std::none_of(separator.begin(), separator.end(), [](QChar c) {
+                            return c.isLetter() || c == u'\'';
+                        });
+    return usable ? separator : QStringLiteral(":");
+}
+
+QString EventTimeText(const QTime& time, const QLocale& locale)
+{
+    const QString separator = TimeSeparator(locale);
+    const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return twoDigits(time.hour()) + separator + twoDigits(time.minute()) + separator + twoDigits(time.second());
+}
+
+void SetUpEventLog(QTreeWidget& view)
+{
+    view.setColumnCount(3);
+    view.setHeaderLabels({QString(), QStringLiteral("Time"), QStringLiteral("Event")});
+    view.setRootIsDecorated(false);
+    view.setSelectionMode(QAbstractItemView::NoSelection);
+    view.setFocusPolicy(Qt::NoFocus);
+    view.setIconSize(QSize(16, 16));
+    QHeaderView& header = *view.header();
+    header.setStretchLastSection(false);
+    header.setSectionsMovable(false);
+    header.setSectionResizeMode(KIconColumn, QHeaderView::Fixed);
+    header.setSectionResizeMode(KTimeColumn, QHeaderView::Fixed);
+    header.setSectionResizeMode(KEventColumn, QHeaderView::Interactive);
+    header.resizeSection(KIconColumn, 30);
+    header.resizeSection(KTimeColumn, 60);
+    header.resizeSection(KEventColumn, 400);
+}
+
+void LogEvent(QTreeWidget& view, const QString& message, int icon)
+{
+    static constexpr QStyle::StandardPixmap KIcons[] = {
+        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning};
+
+    auto* row = new QTreeWidgetItem(&view);
+    if (icon >= 0 && icon < int(std::size(KIcons)))
+        row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon], nullptr, &view));
+    row->setText(KTimeColumn, EventTimeText(QTime::currentTime(), QLocale::system()));
+    row->setText(KEventColumn, message);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QLocale;
+class QTime;
+class QTreeWidget;
+
+// The time of an event as "hh:mm:ss" (24-hour clock, two digits each), separated by
+// the locale's time separator.
+QString EventTimeText(const QTime& time, const QLocale& locale);
+
+// The locale's time separator, as its short time format writes it between the hours
+// and the minutes; ":" when the format puts a word or nothing there.
+QString TimeSeparator(const QLocale& locale);
+
+// Gives a list view the event log's three columns: the icon alone (30 pixels), "Time"
+// (60 pixels) and "Event" (400 pixels).
+void SetUpEventLog(QTreeWidget& view);
+
+// Appends one row: the icon (0 information, 1 error, 2 warning, none for any other
+// value), the current local time and the message. The view is neither scrolled nor
+// is the row selected.
+void LogEvent(QTreeWidget& view, const QString& message, int icon);

@@ -1,0 +1,84 @@
+#include "InputPage.h"
+
+#include "HeaderPanel.h"
+#include "PictureButton.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TInputPage::TInputPage(QWidget* parent)
+    : QWidget(parent),
+      edInput(new QLineEdit(this)),
+      ImgInput(MakePictureButton(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("ImgInput"),
+                                 QStringLiteral("Open an input file"), this)),
+      edOutput(new QLineEdit(this)),
+      ImgOutput(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgOutput"),
+                                  QStringLiteral("Choose the output folder"), this)),
+      InfoTreeView(new QTreeWidget(this)),
+      PopupMenu1(new QMenu(this)),
+      SaveInfosas1(PopupMenu1->addMenu(QStringLiteral("Save Infos as..."))),
+      xtFile1(SaveInfosas1->addAction(QStringLiteral("Text File"))),
+      XMLFile1(SaveInfosas1->addAction(QStringLiteral("Xml File")))
+{
+    edInput->setObjectName(QStringLiteral("edInput"));
+    edInput->setReadOnly(true);
+    edOutput->setObjectName(QStringLiteral("edOutput"));
+    // Files dropped on the edit go to the window, which opens them.
+    edOutput->setAcceptDrops(false);
+
+    InfoTreeView->setObjectName(QStringLiteral("InfoTreeView"));
+    InfoTreeView->setHeaderHidden(true);
+    InfoTreeView->setIndentation(21);
+    InfoTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    InfoTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    InfoTreeView->header()->setStretchLastSection(false);
+    InfoTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(InfoTreeView, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* current) {
+        if (current)
+            current->setExpanded(true);
+    });
+    connect(InfoTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1->popup(InfoTreeView->viewport()->mapToGlobal(at));
+    });
+
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    SaveInfosas1->setObjectName(QStringLiteral("SaveInfosas1"));
+    SaveInfosas1->menuAction()->setEnabled(false);
+    xtFile1->setObjectName(QStringLiteral("xtFile1"));
+    XMLFile1->setObjectName(QStringLiteral("XMLFile1"));
+
+    auto* gbFiles = new QGroupBox(this);
+    gbFiles->setObjectName(QStringLiteral("gbFiles"));
+    gbFiles->setFixedHeight(82);
+    auto* files = new QGridLayout(gbFiles);
+    files->addWidget(new QLabel(QStringLiteral("Input :"), gbFiles), 0, 0);
+    files->addWidget(edInput, 0, 1);
+    files->addWidget(ImgInput, 0, 2);
+    files->addWidget(new QLabel(QStringLiteral("Output :"), gbFiles), 1, 0);
+    files->addWidget(edOutput, 1, 1);
+    files->addWidget(ImgOutput, 1, 2);
+
+    auto* gbInfo = new QGroupBox(QStringLiteral("Information"), this);
+    gbInfo->setObjectName(QStringLiteral("gbInfo"));
+    auto* info = new QVBoxLayout(gbInfo);
+    info->addWidget(InfoTreeView);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new THeaderPanel(QStringLiteral("Input and Output Selection"),
+                                       QStringLiteral("Select your input file and choose an output folder..."),
+                                       QStringLiteral(":/pictures/page-input.png"), this));
+    auto* work = new QVBoxLayout;
+    work->setContentsMargins(6, 0, 6, 0);
+    work->addWidget(gbFiles);
+    work->addWidget(gbInfo, 1);
+    layout->addLayout(work, 1);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+
+// Page 1's controls: the input file, the output folder and the information tree with
+// its pop-up menu. The main window handles their events.
+class TInputPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TInputPage(QWidget* parent);
+
+    QLineEdit* const edInput;
+    QToolButton* const ImgInput;
+    QLineEdit* const edOutput;
+    QToolButton* const ImgOutput;
+    QTreeWidget* const InfoTreeView;
+    QMenu* const PopupMenu1;
+    QMenu* const SaveInfosas1;
+    QAction* const xtFile1;
+    QAction* const XMLFile1;
+};

@@ -1,0 +1,132 @@
+#include "MainForm.h"
+
+#include "EventLog.h"
+#include "InputPage.h"
+#include "ProcessPage.h"
+#include "SelectionPage.h"
+#include "SetForm.h"
+#include "UserDialogs.h"
+#include "Wizard.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
+    : Dialogs(dialogs),
+      ProgramFolder(programFolder),
+      ProcessRunning([] { return false; }),
+      Wizard(new TWizard(this)),
+      Page1(new TInputPage(Wizard)),
+      Page2(new TSelectionPage(Wizard)),
+      Page3(new TProcessPage(Wizard))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("QORVEX Wizard"));
+    setAcceptDrops(true);
+
+    Wizard->setObjectName(QStringLiteral("Wizard"));
+    Page1->setObjectName(QStringLiteral("Page1"));
+    Page2->setObjectName(QStringLiteral("Page2"));
+    Page3->setObjectName(QStringLiteral("Page3"));
+    using enum TWizardButton;
+    Wizard->AddPage(Page1, Next | Cancel | Help, Cancel | Help);
+    Wizard->AddPage(Page2, Back | Next | Cancel | Help, Back | Cancel | Help);
+    Wizard->AddPage(Page3, Back | Finish, {});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->addWidget(Wizard);
+    resize(574, 418);
+    move(screen()->availableGeometry().center() - rect().center());
+    Page1->edInput->setFocus();
+
+    connect(Wizard, &TWizard::NextClicked, this, [this](int page) {
+        if (page == KPage1)
+            Page1NextButtonClick();
+    });
+    connect(Wizard, &TWizard::HelpClicked, this, &TMainForm::WizardHelpButtonClick);
+    connect(Wizard, &TWizard::CancelClicked, this, &TMainForm::WizardCancelButtonClick);
+    connect(Wizard, &TWizard::FinishClicked, this, &TMainForm::Page3FinishButtonClick);
+    connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
+    connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
+    connect(Page1->xtFile1, &QAction::triggered, this, &TMainForm::xtFile1Click);
+    connect(Page1->XMLFile1, &QAction::triggered, this, &TMainForm::XMLFile1Click);
+
+    FormCreate();
+    SetForm = std::make_unique<TSetForm>(Dialogs, TWizardSettings(ProgramFolder), this);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::SetProcessRunningQuery(std::function<bool()> query)
+{
+    ProcessRunning = std::move(query);
+}
+
+void TMainForm::LogEvent(const QString& message, int icon)
+{
+    ::LogEvent(*Page3->ETAListView, message, icon);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!Shown)
+    {
+        Shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(FormCloseQuery());
+}
+
+void TMainForm::FormCreate()
+{
+    RunUserAction(Dialogs, this, [this] { CodecNames = TCodecNames::LoadCodecNames(ProgramFolder); });
+}
+
+void TMainForm::FormShow()
+{
+    LogEvent(QStringLiteral("QORVEX Wizard 1.2 loaded..."), 0);
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!ProcessRunning())
+        return true;
+    Dialogs.ShowMessage(this, TMessageKind::Warning, QStringLiteral("Wait...Process is running !!!"),
+                        TMessageButtons::Yes);
+    return false;
+}
+
+void TMainForm::Page1NextButtonClick()
+{
+    Wizard->ShowPage(KPage2);
+}
+
+void TMainForm::WizardHelpButtonClick()
+{
+    SetForm->exec();
+}
+
+void TMainForm::WizardCancelButtonClick()
+{
+    emit ProgramEndRequested();
+}
+
+void TMainForm::Page3FinishButtonClick()
+{
+    const TMessageAnswer answer = Dialogs.ShowMessage(
+        this, TMessageKind::Confirmation, QStringLiteral("Are you sure you want to quit the Wizard ?"),
+        TMessageButtons::YesNo);
+    if (answer == TMessageAnswer::Yes)
+        emit ProgramEndRequested();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "CodecNames.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class TInputPage;
+class TProcessPage;
+class TSelectionPage;
+class TSetForm;
+class TUserDialogs;
+class TWizard;
+
+// The wizard's main window "QORVEX Wizard": three pages and the settings window. It
+// holds the controls and handles their events; the work is done by the libraries.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Loads the codec names (FormCreate), then creates the hidden settings window,
+    // which reads the MKVToolNix folder. programFolder is where the program's own
+    // files are looked for: the codec names file, mkvextract and the settings file.
+    TMainForm(TUserDialogs& dialogs, const QString& programFolder);
+    ~TMainForm() override;
+
+    // Tells whether a process of the wizard's runners is running; the window refuses
+    // to close while it is. Nothing runs until a query is given.
+    void SetProcessRunningQuery(std::function<bool()> query);
+
+    // Appends a row to the event log of page 3 (0 information, 1 error, 2 warning).
+    void LogEvent(const QString& message, int icon);
+
+    // The steps that follow the choice of an input file, by dialog or by drop.
+    void OpenInputFile(const QString& path);
+
+signals:
+    // Cancel, or Yes to the Finish question: the program is to end at once.
+    void ProgramEndRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    enum TPage
+    {
+        KPage1,
+        KPage2,
+        KPage3
+    };
+
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void Page1NextButtonClick();
+    void WizardHelpButtonClick();
+    void WizardCancelButtonClick();
+    void Page3FinishButtonClick();
+
+    void ImgInputClick();
+    void ImgOutputClick();
+    void scFileDropDrop(const QStringList& paths);
+    void ProcessMatroskaInfo(const QString& path);
+    void xtFile1Click();
+    void XMLFile1Click();
+
+    TUserDialogs& Dialogs;
+    const QString ProgramFolder;
+    TCodecNames CodecNames;
+    std::function<bool()> ProcessRunning;
+    bool Shown = false;
+
+    TWizard* const Wizard;
+    TInputPage* const Page1;
+    TSelectionPage* const Page2;
+    TProcessPage* const Page3;
+    // Last, so that it goes first: its destruction writes the settings, perhaps with
+    // an error box, while the main window is still whole.
+    std::unique_ptr<TSetForm> SetForm;
+};

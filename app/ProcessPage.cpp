@@ -1,0 +1,60 @@
+#include "ProcessPage.h"
+
+#include "EventLog.h"
+#include "HeaderPanel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TProcessPage::TProcessPage(QWidget* parent)
+    : QWidget(parent),
+      ETAListView(new QTreeWidget(this)),
+      lbPercent(new QLabel(QStringLiteral("0 %"), this)),
+      ProgressBar(new QProgressBar(this)),
+      btAbort(new QPushButton(QStringLiteral("&Cancel"), this))
+{
+    ETAListView->setObjectName(QStringLiteral("ETAListView"));
+    SetUpEventLog(*ETAListView);
+    lbPercent->setObjectName(QStringLiteral("lbPercent"));
+    lbPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    btAbort->setObjectName(QStringLiteral("btAbort"));
+    btAbort->setAutoDefault(false);
+
+    auto* gbEvents = new QGroupBox(this);
+    gbEvents->setObjectName(QStringLiteral("gbEvents"));
+    auto* events = new QVBoxLayout(gbEvents);
+    events->addWidget(ETAListView);
+
+    auto* progressLine = new QHBoxLayout;
+    auto* lbProgress = new QLabel(QStringLiteral("Progress"), this);
+    lbProgress->setObjectName(QStringLiteral("lbProgress"));
+    progressLine->addWidget(lbProgress);
+    progressLine->addStretch();
+    progressLine->addWidget(lbPercent);
+
+    auto* runLine = new QHBoxLayout;
+    runLine->addWidget(ProgressBar, 1);
+    runLine->addWidget(btAbort);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new THeaderPanel(
+        QStringLiteral("Process Running"),
+        QStringLiteral("Wait and Relax...if you want you can abort the process and go back to change settings."),
+        QStringLiteral(":/pictures/page-process.png"), this));
+    auto* work = new QVBoxLayout;
+    work->setContentsMargins(6, 0, 6, 0);
+    work->addWidget(gbEvents, 1);
+    work->addLayout(progressLine);
+    work->addLayout(runLine);
+    layout->addLayout(work, 1);
+}

@@ -1,0 +1,65 @@
+#include "SelectionPage.h"
+
+#include "HeaderPanel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TSelectionPage::TSelectionPage(QWidget* parent)
+    : QWidget(parent),
+      StreamsCheckListBox(new QListWidget(this)),
+      PopupMenu2(new QMenu(this)),
+      CheckAll1(PopupMenu2->addAction(QStringLiteral("Check All"))),
+      CheckNone1(PopupMenu2->addAction(QStringLiteral("Check None"))),
+      lbSavingChap(new QLabel(QStringLiteral("Save Chapters as :"), this)),
+      rbOGM(new QRadioButton(QStringLiteral("OGM Text Format"), this)),
+      rbXML(new QRadioButton(QStringLiteral("XML Format"), this)),
+      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this))
+{
+    StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
+    StreamsCheckListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StreamsCheckListBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu2->popup(StreamsCheckListBox->viewport()->mapToGlobal(at));
+    });
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    CheckAll1->setObjectName(QStringLiteral("CheckAll1"));
+    CheckAll1->setCheckable(true);
+    CheckNone1->setObjectName(QStringLiteral("CheckNone1"));
+    CheckNone1->setCheckable(true);
+    lbSavingChap->setObjectName(QStringLiteral("lbSavingChap"));
+    rbOGM->setObjectName(QStringLiteral("rbOGM"));
+    rbOGM->setChecked(true);
+    rbXML->setObjectName(QStringLiteral("rbXML"));
+    chUncat->setObjectName(QStringLiteral("chUncat"));
+
+    auto* options = new QVBoxLayout;
+    options->addWidget(lbSavingChap);
+    options->addWidget(rbOGM);
+    options->addWidget(rbXML);
+    options->addSpacing(12);
+    options->addWidget(chUncat);
+    options->addStretch();
+
+    auto* gbStreams = new QGroupBox(QStringLiteral("Streams"), this);
+    gbStreams->setObjectName(QStringLiteral("gbStreams"));
+    auto* streams = new QHBoxLayout(gbStreams);
+    streams->addWidget(StreamsCheckListBox, 1);
+    streams->addLayout(options);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new THeaderPanel(
+        QStringLiteral("Selection for Extraction"),
+        QStringLiteral("Select tracks, chapters and attached streams from your input file..."),
+        QStringLiteral(":/pictures/page-selection.png"), this));
+    auto* work = new QVBoxLayout;
+    work->setContentsMargins(6, 0, 6, 0);
+    work->addWidget(gbStreams, 1);
+    layout->addLayout(work, 1);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The settings file "QORVEXWizard.cfg": the MKVToolNix folder as key
+// "MKVToolnix_path" of section "Main", in INI form. Other sections and keys of the
+// file are kept when it is written.
+//
+// Which file: the one in the program's folder while that folder can be written (a
+// build or a copy the user owns); otherwise, as for an installed program, the one in
+// the user's configuration folder (QStandardPaths::AppConfigLocation). The choice is
+// made once, when the settings are created, and the same file is read and written.
+class TWizardSettings
+{
+public:
+    explicit TWizardSettings(QString programFolder);
+
+    // The settings file in use.
+    const QString& FileName() const { return SettingsFile; }
+
+    // The folder the settings window shows at start: the program's folder when
+    // mkvextract is beside the program (the file is not read then); else the file's
+    // value; else, when that is empty, the folder of the mkvextract found on the
+    // PATH; else the empty text. Folders found by the program end with a separator.
+    QString ReadToolFolder() const;
+
+    // Writes the folder text as it stands. Raises std::runtime_error
+    // "Unable to write to <file>" when the file cannot be written.
+    void WriteToolFolder(const QString& folder) const;
+
+private:
+    QString ProgramFolder;
+    QString SettingsFile;
+};
