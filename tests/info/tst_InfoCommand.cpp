@@ -1,0 +1,387 @@
+#include "CodecNames.h"
+#include "MatroskaInfo.h"
+#include "TreeExport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace
+{
+
+struct TRun
+{
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+TRun Run(const QString& program, const QStringList& arguments, const QString& locale = QString())
+{
+    QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+TRun RunInfo(const QStringList& arguments, const QString& locale = QString())
+{
+    return Run(QORVEX_INFO_PATH, arguments, locale);
+}
+
+QString MediaFile(const QString& name)
+{
+    return QDir(qEnvironmentVariable("QORVEX_MEDIA_DIR")).filePath(name);
+}
+
+// A tree of lines indented by depth: what qorvex-info and mkvinfo both print.
+struct TLine
+{
+    QString Text;
+    std::vector<TLine> Children;
+
+    const TLine* Child(const QString& prefix) const
+    {
+        for (const TLine& child : Children)
+            if (child.Text.startsWith(prefix))
+                return &child;
+        return nullptr;
+    }
+    QString Value(const QString& key, const QString& fallback = QString()) const
+    {
+        const TLine* child = Child(key + ": ");
+        return child ? child->Text.mid(key.size() + 2) : fallback;
+    }
+};
+
+TLine ParseIndented(const QStringList& lines, int (*depthOf)(const QString&), int (*textStart)(const QString&, int))
+{
+    TLine top;
+    std::vector<TLine*> path{&top};
+    for (const QString& line : lines) {
+        const int depth = depthOf(line);
+        if (depth < 0 || depth + 1 > static_cast<int>(path.size()))
+            continue;
+        path.resize(static_cast<std::size_t>(depth) + 1);
+        path.back()->Children.push_back({line.mid(textStart(line, depth)), {}});
+        path.push_back(&path.back()->Children.back());
+    }
+    return top;
+}
+
+TLine ParseOwnOutput(const QByteArray& output)
+{
+    const auto depth = [](const QString& line) {
+        int tabs = 0;
+        while (tabs < line.size() && line[tabs] == '\t')
+            ++tabs;
+        return tabs;
+    };
+    return ParseIndented(QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts), depth,
+                         [](const QString&, int d) { return d; });
+}
+
+TLine ParseMkvinfo(const QByteArray& output)
+{
+    // "|  + Track number: 1": the depth is the column of the "+".
+    const auto depth = [](const QString& line) { return static_cast<int>(line.indexOf('+')); };
+    return ParseIndented(QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts), depth,
+                         [](const QString&, int d) { return d + 2; });
+}
+
+// The text in the last parentheses, or the whole text: the key of "Name (key)".
+QString LastParenthesised(const QString& text)
+{
+    const qsizetype open = text.lastIndexOf(" (");
+    return open >= 0 && text.endsWith(')') ? text.mid(open + 2, text.size() - open - 3) : text;
+}
+
+QString MillisecondsText(qint64 nanoseconds, bool round)
+{
+    const qint64 ms = round ? (nanoseconds + 500000) / 1000000 : nanoseconds / 1000000;
+    return QString::asprintf("%02lld:%02lld:%02lld.%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+}
+
+qint64 Nanoseconds(const QString& time) // "00:00:02.026000000"
+{
+    const QStringList parts = time.left(18).split(QRegularExpression("[:.]"));
+    return ((parts[0].toLongLong() * 60 + parts[1].toLongLong()) * 60 + parts[2].toLongLong()) * 1000000000
+        + parts[3].toLongLong();
+}
+
+using TFacts = std::map<QString, QString>;
+
+TFacts MkvinfoFacts(const TLine& top)
+{
+    TFacts facts;
+    const TLine* segment = top.Child("Segment");
+    const TLine* info = segment->Child("Segment information");
+    facts["title"] = info->Value("Title");
+    facts["duration"] = MillisecondsText(Nanoseconds(info->Value("Duration")), true);
+    facts["writing"] = info->Value("Writing application");
+    facts["muxing"] = info->Value("Multiplexing application");
+    facts["date"] = info->Value("Date").left(19);
+
+    int number = 0;
+    if (const TLine* tracks = segment->Child("Tracks"))
+        for (const TLine& track : tracks->Children) {
+            const QString key = QString("track%1.").arg(++number);
+            QString type = track.Value("Track type");
+            type = type == "subtitles" ? "Subtitles" : type.left(1).toUpper() + type.mid(1);
+            facts[key + "type"] = type;
+            facts[key + "codec"] = track.Value("Codec ID");
+            facts[key + "name"] = track.Value("Name");
+            facts[key + "language"] = track.Value("Language", "eng");
+            if (const TLine* video = track.Child("Video track")) {
+                const QString size = video->Value("Pixel width") + "x" + video->Value("Pixel height");
+                facts[key + "size"] = size;
+                const QString display = video->Value("Display width", video->Value("Pixel width")) + "x"
+                    + video->Value("Display height", video->Value("Pixel height"));
+                if (display != size)
+                    facts[key + "display"] = display;
+                const QString duration = track.Value("Default duration");
+                if (!duration.isEmpty())
+                    facts[key + "fps"] = QRegularExpression("\\(([0-9.]+) frames").match(duration).captured(1);
+            }
+            if (const TLine* audio = track.Child("Audio track")) {
+                facts[key + "frequency"] = audio->Value("Sampling frequency", "8000");
+                facts[key + "channels"] = audio->Value("Channels", "1");
+                if (!audio->Value("Bit depth").isEmpty())
+                    facts[key + "bitdepth"] = audio->Value("Bit depth");
+            }
+        }
+
+    number = 0;
+    if (const TLine* attachments = segment->Child("Attachments"))
+        for (const TLine& file : attachments->Children) {
+            const QString key = QString("attachment%1.").arg(++number);
+            facts[key + "name"] = file.Value("File name") + " (" + file.Value("File description") + ")";
+            facts[key + "uid"] = QString::number(static_cast<quint32>(file.Value("File UID").toULongLong()));
+        }
+
+    number = 0;
+    if (const TLine* chapters = segment->Child("Chapters"))
+        for (const TLine& edition : chapters->Children) {
+            const QString key = QString("edition%1.").arg(++number);
+            int atomNumber = 0;
+            facts[key + "atoms"] = "0";
+            for (const TLine& atom : edition.Children) {
+                if (atom.Text != "Chapter atom")
+                    continue;
+                QString line = MillisecondsText(Nanoseconds(atom.Value("Chapter time start")), false) + " - ";
+                if (const TLine* display = atom.Child("Chapter display"))
+                    line += display->Value("Chapter string");
+                if (atom.Value("Chapter flag hidden") == "1")
+                    line += " (hidden)";
+                facts[key + QString::number(++atomNumber)] = line;
+                facts[key + "atoms"] = QString::number(atomNumber);
+            }
+        }
+    return facts;
+}
+
+TFacts OwnFacts(const TLine& root)
+{
+    TFacts facts;
+    const QString prefixes[][2] = {{"Title : ", "title"},
+                                   {"Duration : ", "duration"},
+                                   {"Writing Application : ", "writing"},
+                                   {"Muxing Application : ", "muxing"},
+                                   {"Date : ", "date"}};
+    for (const auto& [prefix, fact] : prefixes)
+        if (const TLine* node = root.Child(prefix))
+            facts[fact] = node->Text.mid(prefix.size()).left(fact == "date" ? 19 : -1);
+
+    int editions = 0;
+    for (const TLine& node : root.Children) {
+        if (node.Text.startsWith("Total Track")) {
+            int number = 0;
+            for (const TLine& track : node.Children) {
+                const QString key = QString("track%1.").arg(++number);
+                facts[key + "type"] = track.Text.section('[', 1).chopped(1);
+                facts[key + "codec"] = LastParenthesised(track.Child("Codec : ")->Text.mid(8));
+                facts[key + "name"] = track.Child("Name : ")->Text.mid(7);
+                facts[key + "language"] = LastParenthesised(track.Child("Language : ")->Text);
+                if (const TLine* width = track.Child("Pixel Width : "))
+                    facts[key + "size"] = width->Text.mid(14) + "x" + track.Child("Pixel Height :")->Text.mid(14);
+                if (const TLine* width = track.Child("Display Width : "))
+                    facts[key + "display"] = width->Text.mid(16) + "x" + track.Child("Display Height : ")->Text.mid(17);
+                if (const TLine* fps = track.Child("FrameRate : "))
+                    facts[key + "fps"] = QString::number(QLocale(QLocale::English).toDouble(fps->Text.mid(12)), 'f', 3);
+                if (const TLine* frequency = track.Child("Sampling Frequency : "))
+                    facts[key + "frequency"] = frequency->Text.mid(21);
+                if (const TLine* channels = track.Child("Channels : "))
+                    facts[key + "channels"] = channels->Text.mid(11);
+                if (const TLine* depth = track.Child("Bit Depth : "))
+                    facts[key + "bitdepth"] = depth->Text.mid(12);
+            }
+        } else if (node.Text.startsWith("Total Attached File")) {
+            int number = 0;
+            for (const TLine& file : node.Children) {
+                const QString key = QString("attachment%1.").arg(++number);
+                facts[key + "name"] = file.Child("Name : ")->Text.mid(7);
+                facts[key + "uid"] = file.Child("UID : ")->Text.mid(6);
+            }
+        } else if (node.Text.startsWith("Chapters Entry : ")) {
+            const QString key = QString("edition%1.").arg(++editions);
+            int atomNumber = 0;
+            for (const TLine& line : node.Children)
+                facts[key + QString::number(++atomNumber)] = line.Text;
+            facts[key + "atoms"] = QString::number(atomNumber);
+        }
+    }
+    return facts;
+}
+
+QStringList FactLines(const TFacts& facts)
+{
+    QStringList lines;
+    for (const auto& [key, value] : facts)
+        lines.append(key + "=" + value);
+    return lines;
+}
+
+} // namespace
+
+class TInfoCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agreesWithMkvinfo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("movie.mkv") << "movie.mkv";
+        QTest::newRow("vfw.mkv") << "vfw.mkv";
+        QTest::newRow("audio.mka") << "audio.mka";
+        QTest::newRow("subtitles.mks") << "subtitles.mks";
+    }
+
+    void agreesWithMkvinfo()
+    {
+        QFETCH(QString, name);
+        const QString path = MediaFile(name);
+        const TRun own = RunInfo({path});
+        QCOMPARE(own.ExitCode, 0);
+        const TRun mkvinfo = Run("mkvinfo", {path}, "C.UTF-8");
+        QCOMPARE(mkvinfo.ExitCode, 0);
+
+        const TLine ownTop = ParseOwnOutput(own.Output);
+        QCOMPARE(ownTop.Children.size(), 1u);
+        QCOMPARE(ownTop.Children[0].Text, name);
+        const TFacts facts = OwnFacts(ownTop.Children[0]);
+        QCOMPARE(FactLines(facts), FactLines(MkvinfoFacts(ParseMkvinfo(mkvinfo.Output))));
+        QVERIFY(facts.size() > 5);
+    }
+
+    void printsTheTextExportLines()
+    {
+        const QString path = MediaFile("movie.mkv");
+        const TMatroskaInfo info = ReadMatroskaInfo(path, TCodecNames::LoadCodecNames(QTemporaryDir().path()));
+        const TRun run = RunInfo({path});
+        QCOMPARE(run.Output, (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8());
+        QVERIFY(run.Errors.isEmpty());
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("roots");
+        QTest::addColumn<QStringList>("errors");
+
+        const QString missing = MediaFile("missing.mkv");
+        QTest::newRow("all read") << QStringList{MediaFile("movie.mkv"), MediaFile("audio.mka")} << 0
+                                  << QStringList{"movie.mkv", "audio.mka"} << QStringList{};
+        QTest::newRow("one missing, the next still read")
+            << QStringList{missing, MediaFile("audio.mka")} << 1 << QStringList{"audio.mka"}
+            << QStringList{"Can't open file " + missing};
+        QTest::newRow("folder") << QStringList{MediaFile("")} << 1 << QStringList{}
+                                << QStringList{"Can't open file " + MediaFile("")};
+        QTest::newRow("not Matroska") << QStringList{MediaFile("subtitles.srt")} << 2
+                                      << QStringList{"subtitles.srt"} << QStringList{};
+        QTest::newRow("not Matroska and missing")
+            << QStringList{MediaFile("subtitles.srt"), missing} << 1 << QStringList{"subtitles.srt"}
+            << QStringList{"Can't open file " + missing};
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, roots);
+        QFETCH(QStringList, errors);
+        const TRun run = RunInfo(files);
+        QCOMPARE(run.ExitCode, exitCode);
+        QStringList printedRoots;
+        for (const TLine& root : ParseOwnOutput(run.Output).Children)
+            printedRoots.append(root.Text);
+        QCOMPARE(printedRoots, roots);
+        QCOMPARE(QString::fromUtf8(run.Errors).split('\n', Qt::SkipEmptyParts), errors);
+    }
+
+    void refusedFileShowsRootAndSize()
+    {
+        const TRun run = RunInfo({MediaFile("subtitles.srt")});
+        QCOMPARE(run.Output, QByteArray("subtitles.srt\n\tSize : 89 bytes\n"));
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("helpOnOutput");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << true;
+        QTest::newRow("no file") << QStringList{} << 3 << false;
+        QTest::newRow("unknown option") << QStringList{"--frobnicate", MediaFile("movie.mkv")} << 3 << false;
+        QTest::newRow("file after --") << QStringList{"--", "--xml"} << 1 << false;
+    }
+
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(bool, helpOnOutput);
+        const TRun run = RunInfo(arguments);
+        QCOMPARE(run.ExitCode, exitCode);
+        QCOMPARE(run.Output.startsWith("Usage: qorvex-info"), helpOnOutput);
+    }
+
+    void xmlHoldsOneItemPerFile()
+    {
+        const TRun run = RunInfo({"--xml", MediaFile("movie.mkv"), MediaFile("missing.mkv"), MediaFile("vfw.mkv")});
+        QCOMPARE(run.ExitCode, 1);
+        QXmlStreamReader reader(run.Output);
+        QVERIFY(reader.readNextStartElement());
+        QCOMPARE(reader.name().toString(), QString("tree2xml"));
+        QCOMPARE(reader.attributes().value("app").toString(), QFileInfo(QORVEX_INFO_PATH).canonicalFilePath());
+        QStringList files;
+        while (reader.readNextStartElement()) {
+            files.append(reader.attributes().value("file").toString());
+            reader.skipCurrentElement();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(files, QStringList({"movie.mkv", "vfw.mkv"}));
+    }
+
+    void numbersFollowTheLocale()
+    {
+        const TRun run = RunInfo({MediaFile("vfw.mkv")}, "de_DE.UTF-8");
+        QVERIFY2(run.Output.contains("\t\t\tFrameRate : 25,0000\n"), run.Output.constData());
+        QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tSize : \\d+,\\d\\d KB\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TInfoCommandTest)
+#include "tst_InfoCommand.moc"
