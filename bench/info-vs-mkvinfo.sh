@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Times qorvex-info against mkvinfo on the same 2 GB Matroska file, as whole
+# processes (hyperfine), and measures the peak memory of each (/usr/bin/time -v).
+# Goal: qorvex-info at least twice as fast, with less memory.
+#
+# usage: bench/info-vs-mkvinfo.sh [QORVEX_INFO [FOLDER]]
+#   QORVEX_INFO  the program (default: build/app/qorvex-info)
+#   FOLDER       where the 2 GB file is made once and kept (default: bench/out)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+info=$(realpath "${1:-$root/build/app/qorvex-info}")
+out=${2:-$root/bench/out}
+
+missing=()
+for tool in hyperfine /usr/bin/time ffmpeg mkvmerge mkvinfo; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if ((${#missing[@]})); then
+    echo "missing: ${missing[*]} (Debian: apt-get install hyperfine time ffmpeg mkvtoolnix)" >&2
+    exit 1
+fi
+[ -x "$info" ] || { echo "no program at $info: build the target qorvex-info first" >&2; exit 1; }
+
+mkdir -p "$out"
+big=$out/info-2GB.mkv
+if [ ! -f "$big" ]; then
+    # The small streams, chapters and tags of the test media, and 350 s of 8-channel
+    # 32-bit PCM at 192 kHz (2 GB) as the long stream.
+    bash "$root/tests/support/make-media.sh" "$out/media"
+    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=r=192000:a=0.5" \
+        -af "pan=8c|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0" -t 350 -c:a pcm_s32le "$out/long.wav"
+    mkvmerge --quiet -o "$big.part" --title "Two gigabytes" --engage native_mpeg4 "$out/media/video.mp4" \
+        --language 0:ger "$out/long.wav" --attachment-description "Front cover" \
+        --attach-file "$out/media/cover.jpg" --chapters "$out/media/chapters.xml" \
+        --global-tags "$out/media/tags.xml" || [ $? -eq 1 ]
+    rm "$out/long.wav"
+    mv "$big.part" "$big"
+fi
+echo "file: $big ($(stat -c %s "$big") bytes)"
+
+"$info" "$big" >/dev/null || { echo "qorvex-info did not read the file" >&2; exit 1; }
+
+echo
+hyperfine -N --warmup 3 --runs 50 "$info $big" "mkvinfo $big"
+
+echo
+for command in "$info" mkvinfo; do
+    peak=0
+    for _ in 1 2 3 4 5; do
+        kb=$(/usr/bin/time -f %M "$command" "$big" 2>&1 >/dev/null | tail -n 1)
+        ((kb > peak)) && peak=$kb
+    done
+    echo "peak memory of $(basename "$command") (largest of 5 runs): $peak KB"
+done
