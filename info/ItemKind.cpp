@@ -25,19 +25,26 @@ bool IsMatroskaFileName(const QString& text)
     return extension == ".mkv" || extension == ".mka" || extension == ".mks";
 }
 
-// Tests 2 to 9, in their order: the part before " :" (" App" for the applications).
-constexpr std::array<std::pair<const char*, TLabelKind>, 8> SegmentLabels{{
-    {" :", {"Size", "size"}},
-    {" :", {"Duration", "duration"}},
-    {" :", {"Title", "title"}},
-    {" App", {"Writing", "writingapp"}},
-    {" App", {"Muxing", "muxingapp"}},
-    {" :", {"Date", "date"}},
-    {" :", {"Total Tracks", "totaltracks"}},
-    {" :", {"Total Track", "totaltrack"}},
+struct TSegmentLabel
+{
+    const char* Marker;
+    const char* Label;
+    const char* Kind;
+};
+
+// After the file name, in this order: the part before " :" (" App" for the applications).
+constexpr std::array<TSegmentLabel, 8> SegmentLabels{{
+    {" :", "Size", "size"},
+    {" :", "Duration", "duration"},
+    {" :", "Title", "title"},
+    {" App", "Writing", "writingapp"},
+    {" App", "Muxing", "muxingapp"},
+    {" :", "Date", "date"},
+    {" :", "Total Tracks", "totaltracks"},
+    {" :", "Total Track", "totaltrack"},
 }};
 
-// Tests 10 to 14: the word between "[" and "]", and the attribute's stem.
+// Then the track types: the word between "[" and "]", and the attribute's stem.
 constexpr std::array<TLabelKind, 5> TrackTypes{{
     {"Video", "video"},
     {"Audio", "audio"},
@@ -46,7 +53,7 @@ constexpr std::array<TLabelKind, 5> TrackTypes{{
     {"Logo", "logo"},
 }};
 
-// Tests 15 to 30: the part before " :".
+// Last the properties, in this order: the part before " :".
 constexpr std::array<TLabelKind, 16> PropertyLabels{{
     {"Codec", "codec"},
     {"FrameRate", "fps"},
@@ -84,9 +91,9 @@ QString ItemKindAttribute(const QString& nodeText)
     if (IsMatroskaFileName(nodeText))
         return "file";
 
-    for (const auto& [marker, labelKind] : SegmentLabels)
-        if (TextBefore(marker, nodeText) == labelKind.first)
-            return labelKind.second;
+    for (const auto& [marker, label, kind] : SegmentLabels)
+        if (TextBefore(marker, nodeText) == label)
+            return kind;
 
     const QString typeWord = TextBefore("]", TextAfter("[", nodeText));
     for (const auto& [word, stem] : TrackTypes)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Matroska files written byte by byte for the information-pass tests, and the
-// worked example "sample.mkv" with the tree it must give.
+// sample file "sample.mkv" with the tree it must give.
 
 #include "EbmlWriter.h"
 #include "InfoNode.h"

@@ -86,7 +86,7 @@ private slots:
 
     void textOfTheSample()
     {
-        // The lines of the worked example: tabs, then the text.
+        // The lines of the sample file: tabs, then the text.
         const std::vector<std::pair<int, QString>> lines{
             {0, "sample.mkv"},
             {1, "Size : 700.00 MB"},
