@@ -1,0 +1,153 @@
+#include "ConsoleRunner.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+TCommand Shell(const QString& script)
+{
+    TCommand command(QStringLiteral("/bin/sh"));
+    command.AddWord(QStringLiteral("-c"));
+    command.AddWord(script);
+    return command;
+}
+
+struct TRecorded
+{
+    QList<TOutputLine> Lines;
+    TCommandEnd End;
+};
+
+// Runs the command to its end and keeps what the runner said.
+TRecorded Run(const TCommand& command)
+{
+    TConsoleRunner runner;
+    TRecorded recorded;
+    QObject::connect(&runner, &TConsoleRunner::NewLine, [&](const QByteArray& line, TOutputType type) {
+        recorded.Lines.append({line, type});
+    });
+    QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
+    runner.Start(command);
+    if (terminated.wait(20000))
+        recorded.End = terminated.front().front().value<TCommandEnd>();
+    else
+        recorded.End.Outcome = TCommandOutcome::Stopped;
+    return recorded;
+}
+
+QByteArrayList EntireLines(const QList<TOutputLine>& lines)
+{
+    QByteArrayList texts;
+    for (const TOutputLine& line : lines)
+        if (line.Type == otEntireLine)
+            texts.append(line.Text);
+    return texts;
+}
+
+} // namespace
+
+class TConsoleRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ToolOutputLineByLine();
+    void MergedOutputAndExitCode();
+    void Crash();
+    void UnfinishedLastLine();
+    void StartFailure();
+    void StopKillsAtOnce();
+    void RestartKillsTheFormerCommandSilently();
+};
+
+void TConsoleRunnerTest::ToolOutputLineByLine()
+{
+    QTemporaryDir out;
+    TCommand command(QStringLiteral("mkvextract"));
+    command.AddWord("tracks");
+    command.AddPath(qEnvironmentVariable("QORVEX_MEDIA_DIR") + "/movie.mkv");
+    command.AddTarget("1", out.filePath("audio.ac3"));
+    command.AddWord("--ui-language");
+    command.AddWord("en_US");
+    const TRecorded recorded = Run(command);
+
+    QCOMPARE(recorded.End.Outcome, TCommandOutcome::Succeeded);
+    const QByteArrayList lines = EntireLines(recorded.Lines);
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines.front().startsWith("Extracting track 1 with the CodecID 'A_AC3'"));
+    // Each progress report ends with a lone CR and is a line of its own.
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        QVERIFY2(lines[i].startsWith("Progress: ") && lines[i].endsWith('%'), lines[i]);
+    QCOMPARE(lines.back(), "Progress: 100%");
+}
+
+void TConsoleRunnerTest::MergedOutputAndExitCode()
+{
+    const TRecorded recorded = Run(Shell("echo out; echo err >&2; exit 3"));
+    QCOMPARE(EntireLines(recorded.Lines), (QByteArrayList{"out", "err"}));
+    QCOMPARE(recorded.End.Outcome, TCommandOutcome::Failed);
+    QCOMPARE(recorded.End.ExitCode, 3);
+}
+
+void TConsoleRunnerTest::Crash()
+{
+    QCOMPARE(Run(Shell("kill -SEGV $$")).End.Outcome, TCommandOutcome::Crashed);
+}
+
+void TConsoleRunnerTest::UnfinishedLastLine()
+{
+    const TRecorded recorded = Run(Shell("printf 'one\\nno end'; exit 1"));
+    QCOMPARE(recorded.Lines.back(), (TOutputLine{"no end", otBeginningOfLine}));
+    QCOMPARE(recorded.End.Outcome, TCommandOutcome::SucceededWithWarnings);
+}
+
+void TConsoleRunnerTest::StartFailure()
+{
+    TCommand command(QStringLiteral("/nonexistent/mkvextract"));
+    command.AddWord("chapters");
+    command.AddPath("/video/movie.mkv");
+    TConsoleRunner runner;
+    QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
+    runner.Start(command);
+    QCOMPARE(terminated.size(), 0); // never from inside Start
+    QVERIFY(terminated.wait(10000));
+    QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::FailedToStart);
+    QVERIFY(!runner.IsRunning());
+    QCOMPARE(StartFailureText(runner.Command()),
+             R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");
+}
+
+void TConsoleRunnerTest::StopKillsAtOnce()
+{
+    TConsoleRunner runner;
+    QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
+    runner.Start(Shell("exec sleep 60"));
+    QVERIFY(runner.IsRunning());
+    runner.Stop();
+    QVERIFY(!runner.IsRunning());
+    QVERIFY(terminated.wait(10000));
+    QCOMPARE(terminated.size(), 1);
+    QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Stopped);
+}
+
+void TConsoleRunnerTest::RestartKillsTheFormerCommandSilently()
+{
+    TConsoleRunner runner;
+    QList<QByteArray> lines;
+    connect(&runner, &TConsoleRunner::NewLine, [&](const QByteArray& line) { lines.append(line); });
+    QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
+    runner.Start(Shell("echo first; exec sleep 60"));
+    QTRY_COMPARE(lines, QList<QByteArray>{"first"});
+    runner.Start(Shell("echo second"));
+    QVERIFY(terminated.wait(10000));
+    QTest::qWait(100);
+    QCOMPARE(terminated.size(), 1);
+    QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Succeeded);
+    QCOMPARE(lines, (QList<QByteArray>{"first", "second"}));
+}
+
+QTEST_GUILESS_MAIN(TConsoleRunnerTest)
+#include "tst_consolerunner.moc"
