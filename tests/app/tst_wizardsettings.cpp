@@ -1,0 +1,189 @@
+#include "WizardSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+class TWizardSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readToolFolder_data();
+    void readToolFolder();
+    void writtenFileHoldsMainSectionKey();
+    void writeKeepsOtherSectionsAndKeys();
+    void writtenTextReadsBackUnchanged_data();
+    void writtenTextReadsBackUnchanged();
+    void fileLivesBesideWritableProgram();
+    void unwritableProgramFolderUsesUserConfigFolder();
+    void unwritableEverywhereRaisesUnableToWrite();
+
+private:
+    QString ProgramFolder() const { return Root->filePath(QStringLiteral("program")); }
+    QString UserConfigFile() const;
+    static void WriteText(const QString& fileName, const QByteArray& text);
+
+    std::unique_ptr<QTemporaryDir> Root;
+    QByteArray SavedPath;
+};
+
+void TWizardSettingsTest::init()
+{
+    Root = std::make_unique<QTemporaryDir>();
+    QVERIFY(Root->isValid());
+    QVERIFY(QDir().mkpath(ProgramFolder()));
+    // Never the real user's configuration.
+    qputenv("XDG_CONFIG_HOME", Root->filePath(QStringLiteral("config")).toUtf8());
+    SavedPath = qgetenv("PATH");
+}
+
+void TWizardSettingsTest::cleanup()
+{
+    qputenv("PATH", SavedPath);
+    Root.reset();
+}
+
+QString TWizardSettingsTest::UserConfigFile() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/QORVEXWizard.cfg");
+}
+
+void TWizardSettingsTest::WriteText(const QString& fileName, const QByteArray& text)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+void TWizardSettingsTest::readToolFolder_data()
+{
+    QTest::addColumn<bool>("toolBesideProgram");
+    QTest::addColumn<QByteArray>("fileText"); // empty: no settings file
+    QTest::addColumn<QString>("path");        // "<empty>": a folder without mkvextract
+    QTest::addColumn<QString>("expected");    // "<program>": the program's folder
+
+    const QByteArray named = "[Main]\nMKVToolnix_path=/opt/mkvtoolnix/\n";
+    QTest::newRow("tool beside the program wins over the file")
+        << true << named << "<empty>" << "<program>/";
+    QTest::newRow("the file's folder") << false << named << "/usr/bin" << "/opt/mkvtoolnix/";
+    QTest::newRow("blanks around the value dropped")
+        << false << QByteArray("[Main]\nMKVToolnix_path =   /opt/mkv  \n") << "<empty>" << "/opt/mkv";
+    QTest::newRow("other keys only: PATH") << false << QByteArray("[Other]\nMKVToolnix_path=/x/\n") << "/usr/bin"
+                                           << "/usr/bin/";
+    QTest::newRow("empty value: PATH") << false << QByteArray("[Main]\nMKVToolnix_path=\n") << "/usr/bin"
+                                       << "/usr/bin/";
+    QTest::newRow("no file: PATH") << false << QByteArray() << "/usr/bin" << "/usr/bin/";
+    QTest::newRow("nothing anywhere") << false << QByteArray() << "<empty>" << "";
+}
+
+void TWizardSettingsTest::readToolFolder()
+{
+    QFETCH(bool, toolBesideProgram);
+    QFETCH(QByteArray, fileText);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/mkvextract")), "MKVToolNix is installed in /usr/bin");
+    if (toolBesideProgram)
+        QVERIFY(QFile::link(QStringLiteral("/usr/bin/mkvextract"), ProgramFolder() + QStringLiteral("/mkvextract")));
+    if (!fileText.isEmpty())
+        WriteText(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"), fileText);
+    const QString emptyFolder = Root->filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkpath(emptyFolder));
+    qputenv("PATH", (path == QStringLiteral("<empty>") ? emptyFolder : path).toUtf8());
+
+    expected.replace(QStringLiteral("<program>"), ProgramFolder());
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), expected);
+}
+
+void TWizardSettingsTest::writtenFileHoldsMainSectionKey()
+{
+    TWizardSettings(ProgramFolder()).WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+
+    QFile file(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/"}));
+}
+
+void TWizardSettingsTest::writeKeepsOtherSectionsAndKeys()
+{
+    const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
+    WriteText(fileName, "[Window]\nLeft=10\n\n[Main]\nLanguage=fr\nMKVToolnix_path=/old/\n");
+
+    TWizardSettings(ProgramFolder()).WriteToolFolder(QStringLiteral("/new/"));
+
+    QSettings file(fileName, QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("Window/Left")).toString(), QStringLiteral("10"));
+    QCOMPARE(file.value(QStringLiteral("Main/Language")).toString(), QStringLiteral("fr"));
+    QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), QStringLiteral("/new/"));
+}
+
+void TWizardSettingsTest::writtenTextReadsBackUnchanged_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("with separator") << "/opt/mkvtoolnix/";
+    QTest::newRow("typed without separator") << "/opt/mkvtoolnix";
+    QTest::newRow("comma and semicolon") << "/opt/tools, old;2/";
+    QTest::newRow("outside ASCII") << QStringLiteral("/home/user/инструменты/日本/");
+    QTest::newRow("Windows path") << "C:\\Tools\\MKVToolNix\\";
+}
+
+void TWizardSettingsTest::writtenTextReadsBackUnchanged()
+{
+    QFETCH(QString, folder);
+    TWizardSettings(ProgramFolder()).WriteToolFolder(folder);
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), folder);
+}
+
+void TWizardSettingsTest::fileLivesBesideWritableProgram()
+{
+    QCOMPARE(TWizardSettings(ProgramFolder()).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
+}
+
+void TWizardSettingsTest::unwritableProgramFolderUsesUserConfigFolder()
+{
+    // Tests run as root, who may write anywhere: a folder below a regular file can
+    // be neither written nor created by anyone.
+    const QString regularFile = Root->filePath(QStringLiteral("usr"));
+    WriteText(regularFile, "not a folder");
+    const QString programFolder = regularFile + QStringLiteral("/bin");
+
+    const TWizardSettings settings(programFolder);
+    QCOMPARE(settings.FileName(), UserConfigFile());
+    QVERIFY(UserConfigFile().startsWith(Root->filePath(QStringLiteral("config"))));
+
+    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+    QVERIFY(QFile::exists(UserConfigFile()));
+    QCOMPARE(TWizardSettings(programFolder).ReadToolFolder(), QStringLiteral("/opt/mkvtoolnix/"));
+}
+
+void TWizardSettingsTest::unwritableEverywhereRaisesUnableToWrite()
+{
+    const QString regularFile = Root->filePath(QStringLiteral("usr"));
+    WriteText(regularFile, "not a folder");
+    qputenv("XDG_CONFIG_HOME", (regularFile + QStringLiteral("/config")).toUtf8());
+
+    const TWizardSettings settings(regularFile + QStringLiteral("/bin"));
+    try
+    {
+        settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+        QFAIL("no error raised");
+    }
+    catch (const std::runtime_error& error)
+    {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + UserConfigFile());
+    }
+}
+
+QTEST_GUILESS_MAIN(TWizardSettingsTest)
+#include "tst_wizardsettings.moc"
