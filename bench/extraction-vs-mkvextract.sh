@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times the extraction of every track of a file of more than 1 GB through the run
+# machinery (extraction-bench: the commands built, started, watched and completed as
+# the wizard does, without a window) against mkvextract run directly with the same
+# arguments, as whole processes (hyperfine).
+# Goal: at most 3 % slower.
+#
+# usage: bench/extraction-vs-mkvextract.sh [EXTRACTION_BENCH [FOLDER]]
+#   EXTRACTION_BENCH  the program (default: build/bench/extraction-bench)
+#   FOLDER            where the 1 GB file is made once and kept, and the tracks are
+#                     written (default: bench/out); a folder in memory such as
+#                     /dev/shm/qorvex-bench keeps disk writes from drowning the difference
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench=$(realpath "${1:-$root/build/bench/extraction-bench}")
+out=$(realpath -m "${2:-$root/bench/out}")
+
+missing=()
+for tool in hyperfine ffmpeg mkvmerge mkvextract python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if ((${#missing[@]})); then
+    echo "missing: ${missing[*]} (Debian: apt-get install hyperfine ffmpeg mkvtoolnix python3)" >&2
+    exit 1
+fi
+[ -x "$bench" ] || { echo "no program at $bench: build the target extraction-bench first" >&2; exit 1; }
+
+mkdir -p "$out"
+big=$out/extraction-1GB.mkv
+if [ ! -f "$big" ]; then
+    # 175 s of 8-channel 32-bit PCM at 192 kHz (1.07 GB), and the small AC3, subtitle,
+    # VP8 and Vorbis streams of the test media.
+    bash "$root/tests/support/make-media.sh" "$out/media"
+    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=r=192000:a=0.5" \
+        -af "pan=8c|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0" -t 175 -c:a pcm_s32le "$out/long.wav"
+    mkvmerge --quiet -o "$big.part" "$out/long.wav" "$out/media/audio.ac3" \
+        --sub-charset 0:UTF-8 "$out/media/subtitles.srt" "$out/media/ffmpeg.webm" || [ $? -eq 1 ]
+    rm "$out/long.wav"
+    mv "$big.part" "$big"
+fi
+echo "file: $big ($(stat -c %s "$big") bytes)"
+
+tools=$(dirname "$(command -v mkvextract)")/
+tracks=$out/tracks
+mkdir -p "$tracks"
+items=("Track 1 : Audio A_PCM/INT/LIT" "Track 2 : Audio Dolby AC3 (A_AC3)"
+       "Track 3 : Subtitles UTF-8 Plain Text (S_TEXT/UTF8)" "Track 4 : Video V_VP8" "Track 5 : Audio A_VORBIS")
+name=$tracks/extraction-1GB_Track
+through_run="$bench $tools $big $tracks/"
+for item in "${items[@]}"; do through_run+=" '$item'"; done
+direct="mkvextract tracks $big 0:${name}1.wav 1:${name}2.ac3 2:${name}3.srt 3:${name}4.ivf 4:${name}5.ogg --ui-language en_US"
+
+# Both must write the same five files (the Ogg stream's serial number is random).
+written() { md5sum "$name"1.wav "$name"2.ac3 "$name"3.srt "$name"4.ivf; stat -c '%n %s' "$tracks"/*; }
+rm -f "$tracks"/*
+eval "$through_run" 2>/dev/null || { echo "the run did not complete" >&2; exit 1; }
+sums=$(written)
+rm -f "$tracks"/*
+$direct >/dev/null
+[ "$sums" = "$(written)" ] || { echo "the two wrote different files" >&2; exit 1; }
+
+echo
+hyperfine -N --warmup 2 --runs 20 --export-json "$out/extraction-bench.json" \
+    -n "through the run" "$through_run" -n "mkvextract directly" "$direct"
+python3 - "$out/extraction-bench.json" <<'PY'
+import json, sys
+run, direct = json.load(open(sys.argv[1]))["results"]
+print(f"\nthrough the run / mkvextract directly: {run['mean'] / direct['mean']:.4f} "
+      f"(medians {run['median'] / direct['median']:.4f}); goal: at most 1.03")
+PY
