@@ -149,7 +149,7 @@ void TExtractionRun::DosCommand2Terminated(const TCommandEnd& end)
     if (RunKind != TRunKind::Extraction || !ChaptersTicked) {
         // A capture of page 2 alone: only a missing tool is worth telling.
         if (end.Outcome == TCommandOutcome::FailedToStart)
-            emit MessageBoxRequested({TMessageBox::Critical, TMessageBox::Ok, StartFailureText(DosCommand2.Command())});
+            emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, StartFailureText(DosCommand2.Command())});
         return;
     }
     for (const QString& warning : warnings)
@@ -225,7 +225,7 @@ void TExtractionRun::ReportFailure(const TCommand& command, const TCommandEnd& e
         ToolMissing = true; // every further command would fail the same way: no more starts, one box
         emit EventLogged(text, liError);
         if (firstMissing)
-            emit MessageBoxRequested({TMessageBox::Critical, TMessageBox::Ok, text});
+            emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, text});
         break;
     }
     case TCommandOutcome::Crashed:

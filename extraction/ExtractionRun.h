@@ -13,7 +13,7 @@
 // A message box that the window is asked to show.
 struct TMessageBox
 {
-    enum TIcon { Information, Warning, Critical };
+    enum TIcon { Information, Warning, Error };
     enum TButton { Ok, Yes };
 
     TIcon Icon = Information;

@@ -95,6 +95,7 @@ private slots:
     void Failures();
     void Refusals_data();
     void Refusals();
+    void CaptureStartedOnPage2();
 
 private:
     TExtractionInput MovieInput(const QList<int>& tickedPositions, bool ogm = true) const;
@@ -276,17 +277,21 @@ void TExtractionRunTest::Failures_data()
     QTest::addColumn<QString>("outputBelow");
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QString>("firstError");
+    QTest::addColumn<QString>("laterError");
     QTest::addColumn<bool>("box");
 
     const QString tools = QFileInfo(QStandardPaths::findExecutable("mkvextract")).absolutePath() + '/';
     QTest::newRow("output folder below a regular file")
-        << tools << "movie.mkv" << "regular/out/" << QList<int>{2, 7} << "Error: Failed to create the file" << false;
+        << tools << "movie.mkv" << "regular/out/" << QList<int>{2, 7} << "Error: Failed to create the file"
+        << "The chapters could not be written to \"" << false;
     QTest::newRow("wrong MKVToolNix folder")
-        << "/nonexistent/" << "movie.mkv" << "" << QList<int>{2, 5, 7} << "\"/nonexistent/mkvextract\" " << true;
+        << "/nonexistent/" << "movie.mkv" << "" << QList<int>{2, 5, 7} << "\"/nonexistent/mkvextract\" "
+        << "\"/nonexistent/mkvextract\" " << true;
     QTest::newRow("damaged input")
-        << tools << "damaged.mkv" << "" << QList<int>{2, 7} << "Error: (mkvextract) The file" << false;
+        << tools << "damaged.mkv" << "" << QList<int>{2, 7} << "Error: (mkvextract) The file"
+        << "Error: (mkvextract) The file" << false;
     QTest::newRow("codec the tool cannot extract")
-        << tools << "movie.mkv" << "" << QList<int>{1} << "Error: Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported." << false;
+        << tools << "movie.mkv" << "" << QList<int>{1} << "Error: Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported." << "" << false;
 }
 
 void TExtractionRunTest::Failures()
@@ -296,6 +301,7 @@ void TExtractionRunTest::Failures()
     QFETCH(QString, outputBelow);
     QFETCH(QList<int>, ticked);
     QFETCH(QString, firstError);
+    QFETCH(QString, laterError);
     QFETCH(bool, box);
 
     QVERIFY(WriteFile(Out->filePath("regular"), "a file, not a folder"));
@@ -318,9 +324,15 @@ void TExtractionRunTest::Failures()
     QVERIFY(!recorder.Log.contains(Complete));
     QVERIFY2(recorder.Log.size() >= 3 && recorder.Log[1].Message.startsWith(firstError) && recorder.Log[1].Icon == liError,
              qPrintable(recorder.Log.value(1).Message));
+    if (!laterError.isEmpty()) {
+        QCOMPARE(recorder.Log.size(), 4);
+        QVERIFY2(recorder.Log[2].Message.startsWith(laterError) && recorder.Log[2].Icon == liError,
+                 qPrintable(recorder.Log[2].Message));
+    }
+    // One box even when several commands could not start.
     QCOMPARE(recorder.Boxes.size(), box ? 1 : 0);
     if (box) {
-        QCOMPARE(recorder.Boxes.front().Icon, TMessageBox::Critical);
+        QCOMPARE(recorder.Boxes.front().Icon, TMessageBox::Error);
         QCOMPARE(recorder.Boxes.front().Text, recorder.Log[1].Message);
         QVERIFY(recorder.Boxes.front().Text.endsWith(" doesn't exist."));
     }
@@ -364,6 +376,29 @@ void TExtractionRunTest::Refusals()
     QVERIFY(recorder.Log.isEmpty());
     QCOMPARE(started.size(), 0);
     QVERIFY(!run.IsRunInProgress());
+}
+
+void TExtractionRunTest::CaptureStartedOnPage2()
+{
+    TExtractionRun run(Work.path());
+    TRunRecorder recorder(run);
+    TExtractionInput wrongFolder = MovieInput({});
+    wrongFolder.ToolFolder = "/nonexistent/";
+    run.StartChaptersCapture(wrongFolder);
+    QTRY_COMPARE(recorder.Boxes.size(), 1);
+    QCOMPARE(recorder.Boxes.front().Text,
+             QString(R"("/nonexistent/mkvextract" chapters ")" + Media + R"(movie.mkv" -s --ui-language en_US doesn't exist.)"));
+    QVERIFY(recorder.Log.isEmpty());
+
+    // XML chosen, then simple text and Next: the run captures in the format it was given.
+    run.StartChaptersCapture(MovieInput({}, false));
+    QVERIFY(run.Page2Next(MovieInput({7}), false));
+    run.StartChaptersCapture(MovieInput({}, false)); // ignored while the run goes on
+    QVERIFY(recorder.WaitFinished());
+    QCOMPARE(recorder.Log, (TLogRows{Running, Complete}));
+    QCOMPARE(ReadFile(Out->filePath("Chapters.txt")),
+             Utf16File(RunTool("mkvextract", {Media + "movie.mkv", "chapters", "-s"}).value_or("")));
+    QVERIFY(!QFile::exists(Out->filePath("Chapters.xml")));
 }
 
 QTEST_GUILESS_MAIN(TExtractionRunTest)
