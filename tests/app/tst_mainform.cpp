@@ -146,6 +146,7 @@ void TMainFormTest::startUp()
 
     QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
     QVERIFY(Control<QLineEdit>("edInput").isReadOnly());
+    QCOMPARE(Form->focusWidget(), &Control<QLineEdit>("edInput"));
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
     QCOMPARE(Control<QTreeWidget>("InfoTreeView").indentation(), 21);
     QVERIFY(Control<QRadioButton>("rbOGM").isChecked());
