@@ -5,11 +5,12 @@
 namespace
 {
 
-// Duration x 1,000,000 rounded half to even; a duration that is not a number, not
-// positive or too large for 64 bits gives 0 or the largest end.
-std::uint64_t DurationEnd(double durationTicks)
+// The duration in nanoseconds (ticks times nanoseconds per tick), rounded half to
+// even; one that is not a number, not positive or too large for 64 bits gives 0 or
+// the largest end. Before any segment information the scale is 0, and so is the end.
+std::uint64_t DurationEnd(const TMatroskaSegmentInfo& info)
 {
-    const double end = durationTicks * 1'000'000.0;
+    const double end = info.Duration * static_cast<double>(info.TimecodeScale);
     if (!(end > 0.0))
         return 0;
     if (end >= 18446744073709551616.0)
@@ -19,9 +20,9 @@ std::uint64_t DurationEnd(double durationTicks)
 
 } // namespace
 
-void FillEditionChapterEnds(std::vector<TMatroskaEdition>& editions, double durationTicks)
+void FillEditionChapterEnds(std::vector<TMatroskaEdition>& editions, const TMatroskaSegmentInfo& info)
 {
-    const std::uint64_t end = DurationEnd(durationTicks);
+    const std::uint64_t end = DurationEnd(info);
     for (TMatroskaEdition& edition : editions)
         FillChapterEnds(edition.Chapters, end);
 }

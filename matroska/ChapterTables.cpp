@@ -18,7 +18,7 @@ TNext AddTrackNumber(TEbmlElement& element, std::string_view name, TMatroskaChap
 
 void FillEnds(TMatroskaReader& reader)
 {
-    FillEditionChapterEnds(reader.Editions, reader.SegmentInfo.Duration);
+    FillEditionChapterEnds(reader.Editions, reader.SegmentInfo);
 }
 
 constexpr TChild<TMatroskaChapterDisplay> ChapterDisplayChildren[] = {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TFileReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusesWhatCannotBeOpened_data();
+    void refusesWhatCannotBeOpened();
+    void readsThroughItsBufferAtFilePositions();
+    void seeksFromEachOrigin();
+    void reachesBeyondFourGigabytes();
+};

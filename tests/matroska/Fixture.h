@@ -1,0 +1,51 @@
+#pragma once
+
+// Fixture files for the reader's tests: EBML bytes written to a temporary file, and
+// the outcome of one information pass over a file.
+
+#include "EbmlWriter.h"
+#include "FileReader.h"
+#include "MatroskaReader.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The Segment of a Matroska file with the given level-1 children, after the usual
+// EBML header.
+inline ebml::Bytes MatroskaFile(std::initializer_list<ebml::Bytes> level1)
+{
+    return ebml::Cat({ebml::Header(), ebml::Master(0x18538067, level1)});
+}
+
+// A file in a temporary folder of its own, removed with the object.
+class TFixtureFile
+{
+public:
+    explicit TFixtureFile(const ebml::Bytes& bytes);
+    explicit TFixtureFile(const QByteArray& bytes);
+    QString Path() const { return FilePath; }
+    // Shortens the file to its first `size` bytes.
+    void Truncate(qint64 size);
+
+private:
+    QTemporaryDir Folder;
+    QString FilePath;
+};
+
+// The outcome of opening a file and parsing it: the reader stays open for checks.
+struct TParseOutcome
+{
+    std::unique_ptr<TFixtureFile> Fixture;
+    std::unique_ptr<TFileReader> File;
+    std::unique_ptr<TMatroskaReader> Reader;
+    bool Result = false;
+    QString Error; // the TReadError's message; empty when none was raised
+};
+
+TParseOutcome ParsePath(const QString& path);
+TParseOutcome ParseBytes(const ebml::Bytes& bytes);
+
+// The folder of the media files made by mkvmerge and ffmpeg.
+QString MediaPath(const QString& name);
