@@ -1,130 +1,35 @@
 #include "HeaderPanel.h"
-#include "MainForm.h"
-#include "ScriptedDialogs.h"
-#include "Wizard.h"
+#include "MainFormFixture.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QMimeData>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QToolButton>
-#include <QTreeWidget>
-#include <QXmlStreamReader>
-#include <QtTest>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(TWizardButtons)
 
-class TMainFormTest : public QObject
+class TMainFormTest : public QObject, private TMainFormFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { FindMedia(); }
+    void init() { CreateForm(); }
+    void cleanup() { DestroyForm(); }
 
     void startUp();
     void pageButtons_data();
     void pageButtons();
     void nextOnlyAfterOpening();
-    void openingFillsTreeLogAndOutput();
-    void pathOutsideAscii();
-    void chapterControlsFollowReadFiles();
-    void droppingTwoFilesOnAnyPage();
-    void folderThatCannotBeOpenedStopsTheDrop();
-    void outputFolderDialog_data();
-    void outputFolderDialog();
-    void exports_data();
-    void exports();
-    void exportErrorShowsErrorBox();
     void settingsButtonShowsSettingsModally();
     void cancelEndsWithoutQuestionAndWritesSettings();
     void finishAsks_data();
     void finishAsks();
     void closeRefusedWhileProcessRuns();
-
-private:
-    template <typename T>
-    T& Control(const char* name) const
-    {
-        T* control = Form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return *control;
-    }
-    TWizard& Wizard() const { return Control<TWizard>("Wizard"); }
-    QPushButton& Button(TWizardButton button) const { return Wizard().Button(button); }
-    QTreeWidget& Tree() const { return Control<QTreeWidget>("InfoTreeView"); }
-    QTreeWidget& Log() const { return Control<QTreeWidget>("ETAListView"); }
-    QString LogText(int row) const { return Log().topLevelItem(row)->text(2); }
-    QString Media(const char* name) const { return MediaDir + u'/' + QString::fromLatin1(name); }
-    void OpenByDialog(const QString& path);
-    void Drop(QWidget& target, const QStringList& paths);
-
-    QString MediaDir;
-    std::unique_ptr<QTemporaryDir> Root;
-    TScriptedDialogs Dialogs;
-    std::unique_ptr<TMainForm> Form;
 };
-
-void TMainFormTest::initTestCase()
-{
-    MediaDir = qEnvironmentVariable("QORVEX_MEDIA_DIR");
-    QVERIFY2(QFile::exists(Media("movie.mkv")), "the media fixture has run");
-}
-
-void TMainFormTest::init()
-{
-    Root = std::make_unique<QTemporaryDir>();
-    QVERIFY(Root->isValid());
-    qputenv("XDG_CONFIG_HOME", Root->filePath(QStringLiteral("config")).toUtf8());
-    Dialogs = TScriptedDialogs();
-    Form = std::make_unique<TMainForm>(Dialogs, Root->path());
-    Form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-}
-
-void TMainFormTest::cleanup()
-{
-    Form.reset();
-    Root.reset();
-}
-
-void TMainFormTest::OpenByDialog(const QString& path)
-{
-    Dialogs.Paths.push_back(path);
-    Control<QToolButton>("ImgInput").click();
-}
-
-void TMainFormTest::Drop(QWidget& target, const QStringList& paths)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    data.setUrls(urls);
-    const QPoint at = target.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &drop);
-    QVERIFY(drop.isAccepted());
-}
 
 void TMainFormTest::startUp()
 {
@@ -236,211 +141,6 @@ void TMainFormTest::nextOnlyAfterOpening()
     QCOMPARE(Dialogs.Asked[1].Text, QString());
     OpenByDialog(QString());
     QCOMPARE(Dialogs.Asked[2].Text, MediaDir + u'/');
-}
-
-void TMainFormTest::openingFillsTreeLogAndOutput()
-{
-    OpenByDialog(Media("movie.mkv"));
-
-    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
-    QCOMPARE(Control<QLineEdit>("edOutput").text(), MediaDir + u'/');
-    QCOMPARE(Log().topLevelItemCount(), 2);
-    QCOMPARE(LogText(1), QStringLiteral("movie.mkv opened..."));
-    QVERIFY(!Log().topLevelItem(1)->icon(0).isNull());
-    QVERIFY(Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
-
-    QCOMPARE(Tree().topLevelItemCount(), 1);
-    QTreeWidgetItem& root = *Tree().topLevelItem(0);
-    QCOMPARE(root.text(0), QStringLiteral("movie.mkv"));
-    QVERIFY(root.isExpanded());
-    QCOMPARE(Tree().currentItem(), &root);
-    QVERIFY(root.child(0)->text(0).startsWith(QStringLiteral("Size : ")));
-    QStringList children;
-    for (int i = 0; i < root.childCount(); ++i)
-        children.append(root.child(i)->text(0));
-    QVERIFY(children.contains(QStringLiteral("Title : Movie title")));
-    QVERIFY(children.contains(QStringLiteral("Total Tracks : 4")));
-    QVERIFY(children.contains(QStringLiteral("Total Attached Files : 2")));
-    QVERIFY(!root.child(1)->isExpanded());
-
-    const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
-    QCOMPARE(streams.count(), 4 + 2 + 2);
-    QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : Video ")));
-    QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
-    for (int i = 0; i < streams.count(); ++i)
-    {
-        QVERIFY(streams.item(i)->flags().testFlag(Qt::ItemIsUserCheckable));
-        QCOMPARE(streams.item(i)->checkState(), Qt::Unchecked);
-    }
-    QVERIFY(Dialogs.Messages().isEmpty());
-}
-
-void TMainFormTest::pathOutsideAscii()
-{
-    const QString path = Root->filePath(QStringLiteral("фильм 电影.mkv"));
-    QVERIFY(QFile::copy(Media("movie.mkv"), path));
-
-    OpenByDialog(path);
-
-    QCOMPARE(Control<QLineEdit>("edInput").text(), path);
-    QCOMPARE(LogText(1), QStringLiteral("фильм 电影.mkv opened..."));
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("фильм 电影.mkv"));
-    QVERIFY(Tree().topLevelItem(0)->childCount() > 2);
-}
-
-void TMainFormTest::chapterControlsFollowReadFiles()
-{
-    const auto chapterControlsEnabled = [this] {
-        const bool label = Control<QLabel>("lbSavingChap").isEnabled();
-        if (label != Control<QRadioButton>("rbOGM").isEnabled() || label != Control<QRadioButton>("rbXML").isEnabled())
-            qFatal("the chapter-format controls differ");
-        return label;
-    };
-    const QString notMatroska = Root->filePath(QStringLiteral("notes.mkv"));
-    QVERIFY(QFile::copy(Media("notes.txt"), notMatroska));
-
-    OpenByDialog(Media("movie.mkv"));
-    QVERIFY(chapterControlsEnabled());
-    OpenByDialog(notMatroska); // refused: the controls keep their state
-    QVERIFY(chapterControlsEnabled());
-    QCOMPARE(Tree().topLevelItem(0)->childCount(), 1);
-    QVERIFY(Control<QListWidget>("StreamsCheckListBox").count() == 0);
-
-    OpenByDialog(Media("audio.mka"));
-    QVERIFY(!chapterControlsEnabled());
-    OpenByDialog(notMatroska);
-    QVERIFY(!chapterControlsEnabled());
-    QVERIFY(Dialogs.Messages().isEmpty());
-}
-
-void TMainFormTest::droppingTwoFilesOnAnyPage()
-{
-    Wizard().ShowPage(2);
-    Drop(*Log().viewport(), {Media("movie.mkv"), Media("audio.mka")});
-
-    QTRY_COMPARE(Log().topLevelItemCount(), 3);
-    QCOMPARE(LogText(1), QStringLiteral("movie.mkv opened..."));
-    QCOMPARE(LogText(2), QStringLiteral("audio.mka opened..."));
-    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("audio.mka"));
-    QCOMPARE(Control<QLineEdit>("edOutput").text(), MediaDir + u'/');
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("audio.mka"));
-    QVERIFY(Tree().topLevelItem(0)->childCount() > 2);
-    QCOMPARE(Wizard().CurrentPage(), 2);
-
-    // Page 1's Next was enabled although another page was shown.
-    Wizard().ShowPage(0);
-    QVERIFY(Button(TWizardButton::Next).isEnabled());
-    QVERIFY(Dialogs.Messages().isEmpty());
-}
-
-void TMainFormTest::folderThatCannotBeOpenedStopsTheDrop()
-{
-    OpenByDialog(Media("audio.mka"));
-    const QString folder = Root->filePath(QStringLiteral("folder.mkv"));
-    QVERIFY(QDir().mkpath(folder));
-
-    Drop(Tree(), {folder, Media("movie.mkv")});
-
-    QTRY_COMPARE(Dialogs.Messages(), QStringList(QStringLiteral("error:Can't open file ") + folder));
-    QCOMPARE(Log().topLevelItemCount(), 3);
-    QCOMPARE(LogText(2), QStringLiteral("folder.mkv opened..."));
-    QCOMPARE(Control<QLineEdit>("edInput").text(), folder);
-    QCOMPARE(Tree().topLevelItemCount(), 1);
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("folder.mkv"));
-    QCOMPARE(Tree().topLevelItem(0)->childCount(), 0);
-    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);
-}
-
-void TMainFormTest::outputFolderDialog_data()
-{
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("folder") << "/srv/out" << "/srv/out/";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("cancelled") << "" << "<media>/";
-}
-
-void TMainFormTest::outputFolderDialog()
-{
-    QFETCH(QString, chosen);
-    QFETCH(QString, expected);
-    OpenByDialog(Media("movie.mkv"));
-    Dialogs.Paths.push_back(chosen);
-
-    Control<QToolButton>("ImgOutput").click();
-
-    QCOMPARE(Control<QLineEdit>("edOutput").text(), expected.replace(QStringLiteral("<media>"), MediaDir));
-    QCOMPARE(Dialogs.Asked.back().What, TAskedDialog::Folder);
-    QCOMPARE(Dialogs.Asked.back().Text, MediaDir + u'/');
-    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
-    QCOMPARE(Log().topLevelItemCount(), 2);
-}
-
-void TMainFormTest::exports_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("defaultName");
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("confirmed");
-    QTest::addColumn<QString>("written"); // empty: nothing written
-    QTest::newRow("text") << "xtFile1" << "movie_info.txt" << "Txt Files (*.txt)" << "info.txt" << "info.txt";
-    QTest::newRow("text cancelled") << "xtFile1" << "movie_info.txt" << "Txt Files (*.txt)" << "" << "";
-    QTest::newRow("xml") << "XMLFile1" << "movie_infos.xml" << "XML Files (*.xml)" << "info.xml" << "info.xml";
-    QTest::newRow("xml cancelled") << "XMLFile1" << "movie_infos.xml" << "XML Files (*.xml)" << "" << "";
-}
-
-void TMainFormTest::exports()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, defaultName);
-    QFETCH(QString, filter);
-    QFETCH(QString, confirmed);
-    QFETCH(QString, written);
-    OpenByDialog(Media("movie.mkv"));
-    Dialogs.Paths.push_back(confirmed.isEmpty() ? QString() : Root->filePath(confirmed));
-
-    Control<QAction>(action.toLatin1().constData()).trigger();
-
-    QCOMPARE(Dialogs.Asked.back().What, TAskedDialog::SaveFile);
-    QCOMPARE(Dialogs.Asked.back().Text, defaultName);
-    QCOMPARE(Dialogs.Asked.back().Filters, QStringList(filter));
-    QVERIFY(Dialogs.Messages().isEmpty());
-    const QStringList files = QDir(Root->path()).entryList({QStringLiteral("info.*")}, QDir::Files);
-    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList(written));
-    if (written.isEmpty())
-        return;
-
-    QFile file(Root->filePath(written));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    if (action == QStringLiteral("xtFile1"))
-    {
-        const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
-        QVERIFY(bytes.startsWith("\xFF\xFE"));
-        QVERIFY(text.startsWith(QStringLiteral("movie.mkv\r\n\tSize : ")));
-        QVERIFY(text.contains(QStringLiteral("\r\n\tTotal Tracks : 4\r\n\t\tTrack 1 [Video]\r\n")));
-        return;
-    }
-    QXmlStreamReader xml(bytes);
-    QVERIFY(xml.readNextStartElement());
-    QCOMPARE(xml.name(), QStringLiteral("tree2xml"));
-    QCOMPARE(xml.attributes().value(QStringLiteral("app")).toString(),
-             QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
-    QVERIFY(xml.readNextStartElement());
-    QCOMPARE(xml.attributes().value(QStringLiteral("file")).toString(), QStringLiteral("movie.mkv"));
-}
-
-void TMainFormTest::exportErrorShowsErrorBox()
-{
-    OpenByDialog(Media("movie.mkv"));
-    Dialogs.Paths.push_back(Root->filePath(QStringLiteral("missing/info.txt")));
-
-    Control<QAction>("xtFile1").trigger();
-
-    QCOMPARE(Dialogs.Messages().size(), 1);
-    QVERIFY(Dialogs.Messages()[0].startsWith(QStringLiteral("error:")));
-    QVERIFY(Dialogs.Messages()[0].contains(QStringLiteral("info.txt")));
-    QVERIFY(Form->isVisible());
 }
 
 void TMainFormTest::settingsButtonShowsSettingsModally()

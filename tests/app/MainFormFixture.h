@@ -1,0 +1,92 @@
+#pragma once
+
+#include "MainForm.h"
+#include "ScriptedDialogs.h"
+#include "Wizard.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+// A shown main window over a temporary program folder, with scripted dialogs, and
+// ways to reach its controls by their names.
+class TMainFormFixture
+{
+protected:
+    void FindMedia()
+    {
+        MediaDir = qEnvironmentVariable("QORVEX_MEDIA_DIR");
+        QVERIFY2(QFile::exists(Media("movie.mkv")), "the media fixture has run");
+    }
+
+    void CreateForm()
+    {
+        Root = std::make_unique<QTemporaryDir>();
+        QVERIFY(Root->isValid());
+        // Never the real user's configuration.
+        qputenv("XDG_CONFIG_HOME", Root->filePath(QStringLiteral("config")).toUtf8());
+        Dialogs = TScriptedDialogs();
+        Form = std::make_unique<TMainForm>(Dialogs, Root->path());
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void DestroyForm()
+    {
+        Form.reset();
+        Root.reset();
+    }
+
+    template <typename T>
+    T& Control(const char* name) const
+    {
+        T* control = Form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return *control;
+    }
+    TWizard& Wizard() const { return Control<TWizard>("Wizard"); }
+    QPushButton& Button(TWizardButton button) const { return Wizard().Button(button); }
+    QTreeWidget& Tree() const { return Control<QTreeWidget>("InfoTreeView"); }
+    QTreeWidget& Log() const { return Control<QTreeWidget>("ETAListView"); }
+    QString LogText(int row) const { return Log().topLevelItem(row)->text(2); }
+    QString Media(const char* name) const { return MediaDir + u'/' + QString::fromLatin1(name); }
+
+    // Chooses the path in the input file dialog; an empty path cancels it.
+    void OpenByDialog(const QString& path)
+    {
+        Dialogs.Paths.push_back(path);
+        Control<QToolButton>("ImgInput").click();
+    }
+
+    // Drops local files on a widget, as a file manager does.
+    void Drop(QWidget& target, const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        const QPoint at = target.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+
+    QString MediaDir;
+    std::unique_ptr<QTemporaryDir> Root;
+    TScriptedDialogs Dialogs;
+    std::unique_ptr<TMainForm> Form;
+};
