@@ -2,11 +2,13 @@
 // does: every item given is ticked, the commands are built, run and watched.
 //
 // usage: extraction-bench MKVTOOLNIX_FOLDER INPUT OUTPUT_FOLDER ITEM_TEXT...
-// Exits with 0 when the run ended with "Extraction complete sucessfully.".
+// Prints the seconds from Next to the run's end (what the user waits for) and exits
+// with 0 when the run ended with "Extraction complete sucessfully.".
 
 #include "ExtractionRun.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -29,8 +31,11 @@ int main(int argc, char* argv[])
         succeeded = message == u"Extraction complete sucessfully.";
     });
     QObject::connect(&run, &TExtractionRun::RunFinished, &application, &QCoreApplication::quit);
+    QElapsedTimer clock;
+    clock.start();
     if (!run.Page2Next(input, false))
         return 1;
     application.exec();
+    std::printf("%.6f\n", clock.nsecsElapsed() / 1e9);
     return succeeded ? 0 : 1;
 }

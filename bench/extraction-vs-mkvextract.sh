@@ -2,7 +2,8 @@
 # Times the extraction of every track of a file of more than 1 GB through the run
 # machinery (extraction-bench: the commands built, started, watched and completed as
 # the wizard does, without a window) against mkvextract run directly with the same
-# arguments, as whole processes (hyperfine).
+# arguments, taking turns. The run is timed twice: as a whole process, and from Next
+# to its end (without the program's own start, which the wizard has behind it).
 # Goal: at most 3 % slower.
 #
 # usage: bench/extraction-vs-mkvextract.sh [EXTRACTION_BENCH [FOLDER]]
@@ -16,11 +17,11 @@ bench=$(realpath "${1:-$root/build/bench/extraction-bench}")
 out=$(realpath -m "${2:-$root/bench/out}")
 
 missing=()
-for tool in hyperfine ffmpeg mkvmerge mkvextract python3; do
+for tool in ffmpeg mkvmerge mkvextract python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
-    echo "missing: ${missing[*]} (Debian: apt-get install hyperfine ffmpeg mkvtoolnix python3)" >&2
+    echo "missing: ${missing[*]} (Debian: apt-get install ffmpeg mkvtoolnix python3)" >&2
     exit 1
 fi
 [ -x "$bench" ] || { echo "no program at $bench: build the target extraction-bench first" >&2; exit 1; }
@@ -59,12 +60,35 @@ rm -f "$tracks"/*
 $direct >/dev/null
 [ "$sums" = "$(written)" ] || { echo "the two wrote different files" >&2; exit 1; }
 
+# The two commands alternate, so that a change in the machine's load meets both alike.
 echo
-hyperfine -N --warmup 2 --runs 20 --export-json "$out/extraction-bench.json" \
-    -n "through the run" "$through_run" -n "mkvextract directly" "$direct"
-python3 - "$out/extraction-bench.json" <<'PY'
-import json, sys
-run, direct = json.load(open(sys.argv[1]))["results"]
-print(f"\nthrough the run / mkvextract directly: {run['mean'] / direct['mean']:.4f} "
-      f"(medians {run['median'] / direct['median']:.4f}); goal: at most 1.03")
+python3 - "$through_run" "$direct" <<'PY'
+import shlex, statistics, subprocess, sys, time
+through_run, direct = shlex.split(sys.argv[1]), shlex.split(sys.argv[2])
+times = {"run, whole process": [], "run, Next to end": [], "mkvextract directly": []}
+def timed(command, **options):
+    start = time.perf_counter()
+    result = subprocess.run(command, check=True, **options)
+    return time.perf_counter() - start, result.stdout
+
+for round in range(2 + 21):
+    # Each goes first every other round.
+    for turn in ((0, 1) if round % 2 else (1, 0)):
+        if turn == 0:
+            whole, output = timed(through_run, capture_output=True, text=True)
+        else:
+            alone, _ = timed(direct, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if round >= 2:
+        times["run, whole process"].append(whole)
+        times["run, Next to end"].append(float(output))
+        times["mkvextract directly"].append(alone)
+for name, values in times.items():
+    print(f"{name:20} median {statistics.median(values):.3f} s, min {min(values):.3f} s, "
+          f"max {max(values):.3f} s ({len(values)} runs)")
+base = times["mkvextract directly"]
+for name in ("run, whole process", "run, Next to end"):
+    values = times[name]
+    print(f"{name} / mkvextract directly: medians {statistics.median(values) / statistics.median(base):.4f}, "
+          f"minimums {min(values) / min(base):.4f}")
+print("goal: at most 1.03")
 PY

@@ -100,7 +100,7 @@ void TExtractionRun::StartRun(TRunKind kind, std::vector<TCommand> commands)
                                              : QStringLiteral("Extraction is running..."),
                      liInformation);
     if (Commands.empty()) {
-        // Only chapters: the capture's end completes the run.
+        // Nothing for the main runner (only chapters): the capture's end completes the run.
         MainCommandsDone = true;
         QMetaObject::invokeMethod(this, &TExtractionRun::CompleteRun, Qt::QueuedConnection);
         return;
