@@ -69,26 +69,26 @@ void TMatroskaReader::ReadSeekTargets()
 {
     try {
         if (Editions.empty())
-            ReadSeekTarget(ElementId::Chapters, Inside<ChaptersTable>);
+            ReadSeekTarget(ElementId::Chapters, ChaptersTable);
         if (Attachments.empty())
-            ReadSeekTarget(ElementId::Attachments, Inside<AttachmentsTable>);
+            ReadSeekTarget(ElementId::Attachments, AttachmentsTable);
         if (Tags.empty())
-            ReadSeekTarget(ElementId::Tags, Inside<TagsTable>);
+            ReadSeekTarget(ElementId::Tags, TagsTable);
     } catch (const TReadError& error) {
         EbmlReader.LogMessage(error.what());
     }
 }
 
 // A target whose header cannot be read or whose ID differs is passed over.
-void TMatroskaReader::ReadSeekTarget(std::uint32_t id,
-                                     TNext (*read)(TEbmlElement&, std::string_view, TMatroskaReader&))
+void TMatroskaReader::ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatroskaReader>& table)
 {
     if (!SeekToElement(id))
         return;
     TEbmlElement element(EbmlReader);
     if (element.ReadHeader() == 0 || element.ID != id)
         return;
-    read(element, {}, *this);
+    EnterMaster(element, table.SectionLine, [&](TEbmlElement& child) { return ReadChildren(child, table, *this); });
+    // A target cut short leaves its open children behind.
     EbmlReader.UnwindTo(ElementId::Segment);
 }
 

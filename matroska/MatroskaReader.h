@@ -1,13 +1,14 @@
 #pragma once
 
 #include "EbmlReader.h"
-#include "ElementTable.h"
 #include "MatroskaModel.h"
 
 #include <cstdint>
 #include <vector>
 
 class TFileReader;
+template <class TRecord>
+struct TMasterTable;
 
 // Reads one Matroska file, up to its first Cluster and through its seek head, into
 // the model. The file reader is the caller's and must outlive this reader.
@@ -46,5 +47,5 @@ private:
     bool AcceptsHeader();
     // Chapters, attachments and tags that lie after the first Cluster.
     void ReadSeekTargets();
-    void ReadSeekTarget(std::uint32_t id, TNext (*read)(TEbmlElement&, std::string_view, TMatroskaReader&));
+    void ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatroskaReader>& table);
 };
