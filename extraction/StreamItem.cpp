@@ -1,19 +1,20 @@
 #include "StreamItem.h"
 
+#include "AttachmentItem.h"
 #include "OutputExtension.h"
 
 #include <algorithm>
 
 TItemKind ItemKind(const QString& itemText)
 {
+    // The table's later rows would turn an attachment named like "Chapters.txt" or
+    // "Tags.xml" into something the user did not tick: its form decides first.
+    if (ParseAttachmentItem(itemText))
+        return TItemKind::Attachment;
     const QString extension = OutputExtension(itemText);
     if (extension == u"Chapters")
         return TItemKind::Chapters;
     if (extension == u"att")
-        return TItemKind::Attachment;
-    // The table's last row turns an attachment named like "Tags.xml" into "Tags";
-    // such an item is still an attachment, not a track the file does not have.
-    if (extension == u"Tags" && itemText.startsWith(u"Attachment "))
         return TItemKind::Attachment;
     return TItemKind::Track;
 }

@@ -21,8 +21,9 @@ enum class TItemKind
     Chapters,
 };
 
-// The kind of an item, read from its text through the extension table: "att" an
-// attachment, "Chapters" the chapters, anything else a track.
+// The kind of an item: an attachment when its text has the attachment item's form,
+// whatever the attached file is named; otherwise read through the extension table:
+// "att" an attachment, "Chapters" the chapters, anything else a track.
 TItemKind ItemKind(const QString& itemText);
 
 bool AnyItemTicked(const TStreamItems& items);

@@ -47,7 +47,9 @@ void TExtractionCommandsTest::ItemKindOfText_data()
     QTest::newRow("track of an unlisted codec") << "Track 1 : Video V_VP9" << TItemKind::Track;
     QTest::newRow("attachment") << "Attachment 1 : cover.jpg  (3141592)" << TItemKind::Attachment;
     QTest::newRow("chapters") << "Chapters" << TItemKind::Chapters;
-    QTest::newRow("attachment named Chapters") << "Attachment 2 : Chapters.xml  (42)" << TItemKind::Chapters;
+    QTest::newRow("attachment named Chapters.xml") << "Attachment 2 : Chapters.xml  (42)" << TItemKind::Attachment;
+    QTest::newRow("attachment named Chapters.txt") << "Attachment 2 : Chapters.txt  (42)" << TItemKind::Attachment;
+    QTest::newRow("attachment named Chapters and Tags") << "Attachment 4 : Tags and Chapters  (9)" << TItemKind::Attachment;
     QTest::newRow("attachment named Tags") << "Attachment 3 : Tags.xml  (7)" << TItemKind::Attachment;
 }
 
@@ -147,6 +149,7 @@ void TExtractionCommandsTest::AttachmentTargets_data()
     QTest::newRow("empty") << "Attachment 3 :   (42)" << "3:/out/Attachment_3";
     QTest::newRow("dot") << "Attachment 3 : .  (42)" << "3:/out/Attachment_3";
     QTest::newRow("two dots") << "Attachment 4 : ..  (42)" << "4:/out/Attachment_4";
+    QTest::newRow("named Chapters") << "Attachment 2 : Chapters.txt  (42)" << "2:/out/Chapters.txt";
     QTest::newRow("ends with a separator") << "Attachment 5 : fonts/  (42)" << "5:/out/Attachment_5";
     QTest::newRow("NUL inside") << QString("Attachment 6 : a.txt") + QChar(0) + "/../../x  (42)" << "6:/out/a.txt";
 }
@@ -176,8 +179,8 @@ void TExtractionCommandsTest::CommandsOnlyWithWork_data()
     QTest::newRow("attachments only, one command")
         << TStreamItems{untickedTrack, attachment1, attachment2, untickedAttachment} << QStringList{"attachments"};
     QTest::newRow("both") << TStreamItems{track, attachment1, chapters} << QStringList{"tracks", "attachments"};
-    QTest::newRow("attachment named Chapters is not attached")
-        << TStreamItems{{"Attachment 1 : Chapters.xml  (5)", true}} << QStringList{};
+    QTest::newRow("attachment named Chapters is attached")
+        << TStreamItems{untickedTrack, {"Attachment 1 : Chapters.xml  (5)", true}} << QStringList{"attachments"};
 }
 
 void TExtractionCommandsTest::CommandsOnlyWithWork()
