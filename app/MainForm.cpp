@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "EventLog.h"
+#include "ExtractionRun.h"
 #include "InputPage.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
@@ -19,11 +20,11 @@
 TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     : Dialogs(dialogs),
       ProgramFolder(programFolder),
-      ProcessRunning([] { return false; }),
       Wizard(new TWizard(this)),
       Page1(new TInputPage(Wizard)),
       Page2(new TSelectionPage(Wizard)),
-      Page3(new TProcessPage(Wizard))
+      Page3(new TProcessPage(Wizard)),
+      Run(std::make_unique<TExtractionRun>(programFolder))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("QORVEX Wizard"));
@@ -48,6 +49,8 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     connect(Wizard, &TWizard::NextClicked, this, [this](int page) {
         if (page == KPage1)
             Page1NextButtonClick();
+        else if (page == KPage2)
+            Page2NextButtonClick();
     });
     connect(Wizard, &TWizard::HelpClicked, this, &TMainForm::WizardHelpButtonClick);
     connect(Wizard, &TWizard::CancelClicked, this, &TMainForm::WizardCancelButtonClick);
@@ -56,6 +59,7 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
     connect(Page1->xtFile1, &QAction::triggered, this, &TMainForm::xtFile1Click);
     connect(Page1->XMLFile1, &QAction::triggered, this, &TMainForm::XMLFile1Click);
+    ConnectRun();
 
     FormCreate();
     SetForm = std::make_unique<TSetForm>(Dialogs, TWizardSettings(ProgramFolder), this);

@@ -7,12 +7,15 @@
 #include <functional>
 #include <memory>
 
+class TExtractionRun;
 class TInputPage;
 class TProcessPage;
 class TSelectionPage;
 class TSetForm;
 class TUserDialogs;
 class TWizard;
+struct TExtractionInput;
+struct TMessageBox;
 
 // The wizard's main window "QORVEX Wizard": three pages and the settings window. It
 // holds the controls and handles their events; the work is done by the libraries.
@@ -28,7 +31,7 @@ public:
     ~TMainForm() override;
 
     // Tells whether a process of the wizard's runners is running; the window refuses
-    // to close while it is. Nothing runs until a query is given.
+    // to close while it is. The window's own run answers until another query is given.
     void SetProcessRunningQuery(std::function<bool()> query);
 
     // Appends a row to the event log of page 3 (0 information, 1 error, 2 warning).
@@ -70,6 +73,20 @@ private:
     void xtFile1Click();
     void XMLFile1Click();
 
+    // Page 2 and the run of page 3 (MainFormRun.cpp).
+    void ConnectRun();
+    TExtractionInput ExtractionInput() const;
+    void StreamsCheckListBoxClick();
+    void CheckAll1Click();
+    void CheckNone1Click();
+    void TickEveryItem(bool ticked);
+    void rbChaptersClick();
+    void Page2NextButtonClick();
+    void btAbortClick();
+    void ShowRunMessage(const TMessageBox& box);
+    void ShowProgress(int position, const QString& label);
+    void SetPage3Buttons(bool enabled);
+
     TUserDialogs& Dialogs;
     const QString ProgramFolder;
     TCodecNames CodecNames;
@@ -80,6 +97,8 @@ private:
     TInputPage* const Page1;
     TSelectionPage* const Page2;
     TProcessPage* const Page3;
+    // Its runners kill their tools when it goes, at the latest when the program ends.
+    std::unique_ptr<TExtractionRun> Run;
     // Last, so that it goes first: its destruction writes the settings, perhaps with
     // an error box, while the main window is still whole.
     std::unique_ptr<TSetForm> SetForm;

@@ -115,6 +115,7 @@ void TMainForm::ProcessMatroskaInfo(const QString& path)
     if (tree.isVisible())
         tree.setFocus();
     Page2->StreamsCheckListBox->clear();
+    StreamsCheckListBoxClick(); // nothing of the new file is ticked
     ShowInfoTree(tree, {FileNamePart(path), {}});
 
     const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
