@@ -122,9 +122,11 @@ void TMainForm::ProcessMatroskaInfo(const QString& path)
     ShowInfoTree(tree, info.Root);
     for (const QString& text : info.StreamItems)
     {
-        auto* item = new QListWidgetItem(text, Page2->StreamsCheckListBox);
+        // Made whole before it joins the list, so that it reports no tick change.
+        auto* item = new QListWidgetItem(text);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        Page2->StreamsCheckListBox->addItem(item);
     }
     if (info.Outcome == TInfoOutcome::Read)
         for (QWidget* control : std::initializer_list<QWidget*>{Page2->lbSavingChap, Page2->rbOGM, Page2->rbXML})

@@ -131,8 +131,9 @@ void TMainForm::ShowRunMessage(const TMessageBox& box)
 
 void TMainForm::ShowProgress(int position, const QString& label)
 {
-    Page3->ProgressBar->setValue(position);
+    // The label first: whoever follows the bar finds the label already matching.
     Page3->lbPercent->setText(label);
+    Page3->ProgressBar->setValue(position);
 }
 
 void TMainForm::SetPage3Buttons(bool enabled)
