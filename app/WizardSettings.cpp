@@ -15,11 +15,7 @@ namespace
 const QString KSettingsFileName = QStringLiteral("QORVEXWizard.cfg");
 const QString KToolFolderKey = QStringLiteral("Main/MKVToolnix_path");
 const QString KToolName = QStringLiteral("mkvextract");
-#ifdef Q_OS_WIN
-const QString KToolFileName = QStringLiteral("mkvextract.exe");
-#else
-const QString KToolFileName = KToolName;
-#endif
+const QString KToolFileName = ExecutableFileName(KToolName);
 
 // True when the file can be replaced, or created in an existing folder.
 bool CanWrite(const QString& fileName)

@@ -28,11 +28,7 @@ TCommand CommandBeginning(const TExtractionInput& input, const QString& mode)
 
 QString MkvextractPath(const QString& toolFolder)
 {
-#ifdef Q_OS_WIN
-    return JoinPath(toolFolder, QStringLiteral("mkvextract.exe"));
-#else
-    return JoinPath(toolFolder, QStringLiteral("mkvextract"));
-#endif
+    return JoinPath(toolFolder, ExecutableFileName(QStringLiteral("mkvextract")));
 }
 
 QString InputArgument(const QString& inputPath)

@@ -7,11 +7,7 @@
 
 QString UncatToolPath(const QString& programFolder)
 {
-#ifdef Q_OS_WIN
-    return JoinPath(programFolder, QStringLiteral("uncat.exe"));
-#else
-    return JoinPath(programFolder, QStringLiteral("uncat"));
-#endif
+    return JoinPath(programFolder, ExecutableFileName(QStringLiteral("uncat")));
 }
 
 bool UncatToolExists(const QString& programFolder)

@@ -43,6 +43,15 @@ QString JoinPath(const QString& folder, const QString& name)
     return folder + QDir::separator() + name;
 }
 
+QString ExecutableFileName(const QString& toolName)
+{
+#ifdef Q_OS_WIN
+    return toolName + QStringLiteral(".exe");
+#else
+    return toolName;
+#endif
+}
+
 QString FolderWithSeparator(const QString& folder)
 {
     const QString native = QDir::toNativeSeparators(folder);

@@ -17,6 +17,9 @@ QString FolderPart(const QString& path);
 // the name alone.
 QString JoinPath(const QString& folder, const QString& name);
 
+// The file name of an outside tool: "mkvextract", or "mkvextract.exe" on Windows.
+QString ExecutableFileName(const QString& toolName);
+
 // A chosen folder as the folder edits hold it: with a trailing separator, unless it
 // is a root that already ends with one.
 QString FolderWithSeparator(const QString& folder);

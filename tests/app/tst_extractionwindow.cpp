@@ -2,6 +2,7 @@
 // lands in the output folder, page 3 shows the progress and the log, and the abort,
 // the failures and the refusals reach the user.
 #include "MainFormFixture.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,36 +54,6 @@ struct TOutput
 };
 
 using TOutputs = QList<TOutput>;
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Runs a tool to its end; its standard output, or nothing when it failed.
-std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
-// mkvextract writes subtitles with a byte-order mark and LF line ends.
-QByteArray SubtitleText(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return bytes.replace("\r\n", "\n");
-}
 
 QByteArray DecodedMd5(const QString& path)
 {
@@ -169,15 +140,11 @@ void TExtractionWindowTest::initTestCase()
     FindMedia();
     QVERIFY(Work.isValid());
     Tools = QFileInfo(QStandardPaths::findExecutable("mkvextract")).absolutePath() + '/';
-    // Four minutes of sound, long enough for many progress reports, and an attachment
-    // whose name holds "Chapters".
-    const QString sound = Work.filePath("long.ac3");
-    QVERIFY(RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=240",
-                               "-c:a", "ac3", "-b:a", "128k", sound}));
+    // The long sound gives many progress reports; the attachment's name holds "Chapters".
     AttachedChapters = Work.filePath("Chapters.txt");
     QVERIFY(WriteFile(AttachedChapters, "Not the chapters of the file\n"));
     LongFile = Work.filePath("long.mkv");
-    QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", LongFile, sound, "--attach-file", AttachedChapters}));
+    QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", LongFile, MediaPath("long.ac3"), "--attach-file", AttachedChapters}));
 }
 
 void TExtractionWindowTest::init()

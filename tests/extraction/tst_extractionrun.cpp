@@ -1,5 +1,6 @@
 #include "ExtractionRun.h"
 #include "RunRecorder.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,28 +19,6 @@ const TLogRow Running{"Extraction is running...", liInformation};
 const TLogRow Complete{"Extraction complete sucessfully.", liInformation};
 const TLogRow Failed{"Extraction failed.", liError};
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Runs a tool to its end; its standard output, or nothing when it failed.
-std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
 // Size and checksum of every video packet, as FFmpeg reads them from the file.
 QByteArrayList VideoPackets(const QString& path)
 {
@@ -50,14 +29,6 @@ QByteArrayList VideoPackets(const QString& path)
         if (!line.isEmpty() && !line.startsWith('#'))
             packets.append(line.split(',').mid(4).join(',').simplified());
     return packets;
-}
-
-// Subtitles compared as text: mkvextract writes a byte-order mark and LF line ends.
-QByteArray SubtitleText(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    return bytes.replace("\r\n", "\n");
 }
 
 QByteArray Utf16File(const QByteArray& toolOutput)
@@ -109,17 +80,14 @@ private:
 
 void TExtractionRunTest::initTestCase()
 {
-    Media = qEnvironmentVariable("QORVEX_MEDIA_DIR") + '/';
+    Media = QFileInfo(MediaPath("movie.mkv")).absolutePath() + '/';
     QVERIFY(QFile::exists(Media + "movie.mkv"));
     Tools = QFileInfo(QStandardPaths::findExecutable("mkvextract")).absolutePath() + '/';
     QVERIFY(Work.isValid());
-    // Four minutes of sound, long enough for many progress reports and more than a
-    // pipe's buffer, with an attachment after it.
-    const QString sound = Work.filePath("long.ac3");
+    // The long sound gives many progress reports and more than a pipe's buffer; an
+    // attachment follows it.
     LongFile = Work.filePath("long.mkv");
-    QVERIFY(RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=240",
-                               "-c:a", "ac3", "-b:a", "128k", sound}));
-    QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", LongFile, sound, "--attach-file", Media + "notes.txt"}));
+    QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", LongFile, Media + "long.ac3", "--attach-file", Media + "notes.txt"}));
 }
 
 void TExtractionRunTest::init()

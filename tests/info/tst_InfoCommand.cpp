@@ -1,5 +1,6 @@
 #include "CodecNames.h"
 #include "MatroskaInfo.h"
+#include "TestFiles.h"
 #include "TreeExport.h"
 
 #include <QDir>
@@ -38,11 +39,6 @@ TRun Run(const QString& program, const QStringList& arguments, const QString& lo
 TRun RunInfo(const QStringList& arguments, const QString& locale = QString())
 {
     return Run(QORVEX_INFO_PATH, arguments, locale);
-}
-
-QString MediaFile(const QString& name)
-{
-    return QDir(qEnvironmentVariable("QORVEX_MEDIA_DIR")).filePath(name);
 }
 
 // A tree of lines indented by depth: what qorvex-info and mkvinfo both print.
@@ -271,7 +267,7 @@ private slots:
     void agreesWithMkvinfo()
     {
         QFETCH(QString, name);
-        const QString path = MediaFile(name);
+        const QString path = MediaPath(name);
         const TRun own = RunInfo({path});
         QCOMPARE(own.ExitCode, 0);
         const TRun mkvinfo = Run("mkvinfo", {path}, "C.UTF-8");
@@ -287,7 +283,7 @@ private slots:
 
     void printsTheTextExportLines()
     {
-        const QString path = MediaFile("movie.mkv");
+        const QString path = MediaPath("movie.mkv");
         const TMatroskaInfo info = ReadMatroskaInfo(path, TCodecNames::LoadCodecNames(QTemporaryDir().path()));
         const TRun run = RunInfo({path});
         QCOMPARE(run.Output, (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8());
@@ -301,18 +297,18 @@ private slots:
         QTest::addColumn<QStringList>("roots");
         QTest::addColumn<QStringList>("errors");
 
-        const QString missing = MediaFile("missing.mkv");
-        QTest::newRow("all read") << QStringList{MediaFile("movie.mkv"), MediaFile("audio.mka")} << 0
+        const QString missing = MediaPath("missing.mkv");
+        QTest::newRow("all read") << QStringList{MediaPath("movie.mkv"), MediaPath("audio.mka")} << 0
                                   << QStringList{"movie.mkv", "audio.mka"} << QStringList{};
         QTest::newRow("one missing, the next still read")
-            << QStringList{missing, MediaFile("audio.mka")} << 1 << QStringList{"audio.mka"}
+            << QStringList{missing, MediaPath("audio.mka")} << 1 << QStringList{"audio.mka"}
             << QStringList{"Can't open file " + missing};
-        QTest::newRow("folder") << QStringList{MediaFile("")} << 1 << QStringList{}
-                                << QStringList{"Can't open file " + MediaFile("")};
-        QTest::newRow("not Matroska") << QStringList{MediaFile("subtitles.srt")} << 2
+        QTest::newRow("folder") << QStringList{MediaPath("")} << 1 << QStringList{}
+                                << QStringList{"Can't open file " + MediaPath("")};
+        QTest::newRow("not Matroska") << QStringList{MediaPath("subtitles.srt")} << 2
                                       << QStringList{"subtitles.srt"} << QStringList{};
         QTest::newRow("not Matroska and missing")
-            << QStringList{MediaFile("subtitles.srt"), missing} << 1 << QStringList{"subtitles.srt"}
+            << QStringList{MediaPath("subtitles.srt"), missing} << 1 << QStringList{"subtitles.srt"}
             << QStringList{"Can't open file " + missing};
     }
 
@@ -333,7 +329,7 @@ private slots:
 
     void refusedFileShowsRootAndSize()
     {
-        const TRun run = RunInfo({MediaFile("subtitles.srt")});
+        const TRun run = RunInfo({MediaPath("subtitles.srt")});
         QCOMPARE(run.Output, QByteArray("subtitles.srt\n\tSize : 89 bytes\n"));
     }
 
@@ -344,7 +340,7 @@ private slots:
         QTest::addColumn<bool>("helpOnOutput");
         QTest::newRow("help") << QStringList{"--help"} << 0 << true;
         QTest::newRow("no file") << QStringList{} << 3 << false;
-        QTest::newRow("unknown option") << QStringList{"--frobnicate", MediaFile("movie.mkv")} << 3 << false;
+        QTest::newRow("unknown option") << QStringList{"--frobnicate", MediaPath("movie.mkv")} << 3 << false;
         QTest::newRow("file after --") << QStringList{"--", "--xml"} << 1 << false;
     }
 
@@ -360,7 +356,7 @@ private slots:
 
     void xmlHoldsOneItemPerFile()
     {
-        const TRun run = RunInfo({"--xml", MediaFile("movie.mkv"), MediaFile("missing.mkv"), MediaFile("vfw.mkv")});
+        const TRun run = RunInfo({"--xml", MediaPath("movie.mkv"), MediaPath("missing.mkv"), MediaPath("vfw.mkv")});
         QCOMPARE(run.ExitCode, 1);
         QXmlStreamReader reader(run.Output);
         QVERIFY(reader.readNextStartElement());
@@ -377,7 +373,7 @@ private slots:
 
     void numbersFollowTheLocale()
     {
-        const TRun run = RunInfo({MediaFile("vfw.mkv")}, "de_DE.UTF-8");
+        const TRun run = RunInfo({MediaPath("vfw.mkv")}, "de_DE.UTF-8");
         QVERIFY2(run.Output.contains("\t\t\tFrameRate : 25,0000\n"), run.Output.constData());
         QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tSize : \\d+,\\d\\d KB\n")));
     }

@@ -1,4 +1,5 @@
 #include "MatroskaFixture.h"
+#include "TestFiles.h"
 #include "TreeExport.h"
 
 #include <QTemporaryDir>
@@ -20,12 +21,6 @@ QByteArray Utf16Le(const QString& text)
         bytes.append(char(c.unicode() >> 8));
     }
     return bytes;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 // One row per element: "depth element attribute=value"; an error row when the
@@ -123,7 +118,7 @@ private slots:
 
         const QString path = Folder.filePath("sample_info.txt");
         SaveTreeAsText({fixture::SampleTree()}, path);
-        QCOMPARE(ReadAll(path), expected);
+        QCOMPARE(ReadFile(path), expected);
     }
 
     void textFile_data()
@@ -142,14 +137,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = Folder.filePath("one.txt");
         SaveTreeAsText({TInfoNode{rootText, {}}}, path);
-        QCOMPARE(ReadAll(path), bytes);
+        QCOMPARE(ReadFile(path), bytes);
     }
 
     void emptyTreeGivesTheByteOrderMarkAlone()
     {
         const QString path = Folder.filePath("empty.txt");
         SaveTreeAsText({}, path);
-        QCOMPARE(ReadAll(path), QByteArray("\xFF\xFE"));
+        QCOMPARE(ReadFile(path), QByteArray("\xFF\xFE"));
     }
 
     void textReplacesALongerFile()
@@ -157,14 +152,14 @@ private slots:
         const QString path = Folder.filePath("replaced.txt");
         QVERIFY(fixture::WriteFile(path, QByteArray(1000, 'x')));
         SaveTreeAsText({Leaf("a")}, path);
-        QCOMPARE(ReadAll(path), QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8));
+        QCOMPARE(ReadFile(path), QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8));
     }
 
     void xmlOfTheSample()
     {
         SaveTreeAsXml({fixture::SampleTree()}, Folder.filePath("sample_infos.txt"), "C:\\Tools\\extract.exe");
         QVERIFY(!QFile::exists(Folder.filePath("sample_infos.txt")));
-        const QByteArray document = ReadAll(Folder.filePath("sample_infos.xml"));
+        const QByteArray document = ReadFile(Folder.filePath("sample_infos.xml"));
         QVERIFY2(document.startsWith("<tree2xml "), document.left(40)); // no declaration, no indentation
         QCOMPARE(XmlRows(document),
                  QStringList({
@@ -203,7 +198,7 @@ private slots:
     void xmlOfARootOnly()
     {
         SaveTreeAsXml({Leaf("x.webm")}, Folder.filePath("root.xml"), "/usr/bin/qorvex-wizard");
-        QCOMPARE(ReadAll(Folder.filePath("root.xml")),
+        QCOMPARE(ReadFile(Folder.filePath("root.xml")),
                  QByteArray("<tree2xml app=\"/usr/bin/qorvex-wizard\"><item text=\"x.webm\"/></tree2xml>"));
     }
 
@@ -226,7 +221,7 @@ private slots:
         QFETCH(QString, readBack);
         const QString path = Folder.filePath("texts.xml");
         SaveTreeAsXml({TInfoNode{"m.mkv", {TInfoNode{text, {}}}}}, path, text);
-        QCOMPARE(XmlRows(ReadAll(path)),
+        QCOMPARE(XmlRows(ReadFile(path)),
                  QStringList({"0 tree2xml app=" + readBack, "1 item file=m.mkv", "2 item title=" + readBack}));
     }
 

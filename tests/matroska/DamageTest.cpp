@@ -11,14 +11,6 @@
 namespace
 {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
-
 // What holds after any pass that raised no error: once the Segment was found, the
 // file is at the first Cluster with the Segment alone open.
 bool LeftInOrder(const TParseOutcome& outcome)
@@ -44,7 +36,7 @@ void TDamageTest::survivesEveryPrefix_data()
 void TDamageTest::survivesEveryPrefix()
 {
     QFETCH(QString, name);
-    const QByteArray whole = ReadAll(MediaPath(name));
+    const QByteArray whole = ReadFile(MediaPath(name));
     const TParseOutcome full = ParsePath(MediaPath(name));
     QVERIFY(full.Result);
     // The Cluster's four ID bytes, then a size field as long as its first byte says.
@@ -88,7 +80,7 @@ void TDamageTest::survivesChangedHeaderBytes()
 {
     QFETCH(QString, name);
     QFETCH(quint32, seed);
-    const QByteArray whole = ReadAll(MediaPath(name));
+    const QByteArray whole = ReadFile(MediaPath(name));
     const TParseOutcome full = ParsePath(MediaPath(name));
     QVERIFY(full.Result);
     const qint64 region = full.Reader->SegmentInfo.FirstClusterPosition + 16;

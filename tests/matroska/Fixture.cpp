@@ -44,11 +44,3 @@ TParseOutcome ParseBytes(const ebml::Bytes& bytes)
     outcome.Fixture = std::move(fixture);
     return outcome;
 }
-
-QString MediaPath(const QString& name)
-{
-    const QByteArray folder = qgetenv("QORVEX_MEDIA_DIR");
-    if (folder.isEmpty())
-        qFatal("QORVEX_MEDIA_DIR is not set");
-    return QString::fromLocal8Bit(folder) + "/" + name;
-}

@@ -6,6 +6,7 @@
 #include "EbmlWriter.h"
 #include "FileReader.h"
 #include "MatroskaReader.h"
+#include "TestFiles.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -46,6 +47,3 @@ struct TParseOutcome
 
 TParseOutcome ParsePath(const QString& path);
 TParseOutcome ParseBytes(const ebml::Bytes& bytes);
-
-// The folder of the media files made by mkvmerge and ffmpeg.
-QString MediaPath(const QString& name);

@@ -16,20 +16,11 @@
 namespace
 {
 
-QByteArray RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("%s did not finish", qPrintable(program));
-    return process.readAllStandardOutput();
-}
-
 // mkvmerge's identification, with the UIDs kept as text: they need all 64 bits,
 // which a JSON number read as a double does not hold.
 QJsonObject Identify(const QString& path)
 {
-    QByteArray json = RunTool("mkvmerge", {"-J", path});
+    QByteArray json = RunTool("mkvmerge", {"-J", path}).value();
     json = QString::fromUtf8(json).replace(QRegularExpression("(\"uid\": )(\\d+)"), "\\1\"\\2\"").toUtf8();
     return QJsonDocument::fromJson(json).object();
 }
@@ -75,7 +66,7 @@ TXmlNode ReadXml(QXmlStreamReader& xml)
 
 TXmlNode Extract(const QString& path, const QString& mode)
 {
-    QXmlStreamReader xml(RunTool("mkvextract", {path, mode, "-"}));
+    QXmlStreamReader xml(RunTool("mkvextract", {path, mode, "-"}).value());
     while (!xml.atEnd() && !xml.isStartElement())
         xml.readNext();
     return xml.atEnd() ? TXmlNode() : ReadXml(xml);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes the ordinary Matroska files that the tests read, with ffmpeg and mkvmerge,
-# into the folder given as the first argument. Files already there are kept.
+# into the folder given as the first argument. A folder made by this same script
+# is kept as it is.
 set -euo pipefail
 out=${1:?usage: make-media.sh FOLDER}
+stamp=$(sha1sum < "${BASH_SOURCE[0]}")
 mkdir -p "$out"
 cd "$out"
-[ -f .complete ] && exit 0
+[ "$(cat .complete 2>/dev/null)" = "$stamp" ] && exit 0
 
 ff() { ffmpeg -nostdin -hide_banner -loglevel error -y "$@"; }
 
@@ -15,6 +17,8 @@ ff -i video.avi -c:v copy -tag:v mp4v video.mp4
 ff -f lavfi -i sine=frequency=440:sample_rate=48000 -t 2 -ac 2 -c:a ac3 -b:a 128k audio.ac3
 ff -f lavfi -i sine=frequency=660:sample_rate=44100 -t 2 -c:a flac audio.flac
 ff -f lavfi -i sine=frequency=550:sample_rate=48000 -t 2 -ac 2 -c:a aac audio.aac
+# Four minutes of sound: long enough for many progress reports of mkvextract.
+ff -f lavfi -i sine=frequency=440:duration=240 -c:a ac3 -b:a 128k long.ac3
 printf '1\r\n00:00:00,000 --> 00:00:01,000\r\nHello\r\n\r\n2\r\n00:00:01,000 --> 00:00:02,000\r\nWorld \xc3\xa9\r\n\r\n' > subtitles.srt
 printf 'Attached notes\n' > notes.txt
 head -c 3000 /dev/urandom > cover.jpg
@@ -92,4 +96,4 @@ ff -f lavfi -i testsrc=size=160x120:rate=25 -t 1 -f lavfi -i sine=sample_rate=48
     -c:v libvpx -b:v 200k -c:a libvorbis ffmpeg.webm
 ff -i video.mp4 -i audio.ac3 -c copy -f matroska - > ffmpeg-pipe.mkv
 
-touch .complete
+echo "$stamp" > .complete

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the test programs share around files: the folder of the media made by
+// make-media.sh, whole-file reads and writes, and running a tool to its end.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A file of the media folder, which CTest passes in QORVEX_MEDIA_DIR.
+inline QString MediaPath(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QORVEX_MEDIA_DIR");
+    if (folder.isEmpty())
+        qFatal("QORVEX_MEDIA_DIR is not set");
+    return QDir(folder).filePath(name);
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Runs a tool to its end; its standard output, or nothing when it did not finish
+// or failed (exit code 2 or more; 1 means warnings).
+inline std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// Subtitles compared as text: mkvextract writes a byte-order mark and LF line ends.
+inline QByteArray SubtitleText(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes.replace("\r\n", "\n");
+}
