@@ -16,15 +16,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$(realpath "${1:-$root/build/bench/extraction-bench}")
 out=$(realpath -m "${2:-$root/bench/out}")
 
-missing=()
-for tool in ffmpeg mkvmerge mkvextract python3; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-    echo "missing: ${missing[*]} (Debian: apt-get install ffmpeg mkvtoolnix python3)" >&2
-    exit 1
-fi
-[ -x "$bench" ] || { echo "no program at $bench: build the target extraction-bench first" >&2; exit 1; }
+source "$root/bench/common.sh"
+require_tools "ffmpeg mkvtoolnix python3" ffmpeg mkvmerge mkvextract python3
+require_program "$bench" extraction-bench
 
 mkdir -p "$out"
 big=$out/extraction-1GB.mkv
@@ -32,8 +26,7 @@ if [ ! -f "$big" ]; then
     # 175 s of 8-channel 32-bit PCM at 192 kHz (1.07 GB), and the small AC3, subtitle,
     # VP8 and Vorbis streams of the test media.
     bash "$root/tests/support/make-media.sh" "$out/media"
-    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=r=192000:a=0.5" \
-        -af "pan=8c|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0" -t 175 -c:a pcm_s32le "$out/long.wav"
+    make_long_pcm 175 "$out/long.wav"
     mkvmerge --quiet -o "$big.part" "$out/long.wav" "$out/media/audio.ac3" \
         --sub-charset 0:UTF-8 "$out/media/subtitles.srt" "$out/media/ffmpeg.webm" || [ $? -eq 1 ]
     rm "$out/long.wav"

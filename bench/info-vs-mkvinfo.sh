@@ -11,15 +11,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 info=$(realpath "${1:-$root/build/app/qorvex-info}")
 out=${2:-$root/bench/out}
 
-missing=()
-for tool in hyperfine /usr/bin/time ffmpeg mkvmerge mkvinfo; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-    echo "missing: ${missing[*]} (Debian: apt-get install hyperfine time ffmpeg mkvtoolnix)" >&2
-    exit 1
-fi
-[ -x "$info" ] || { echo "no program at $info: build the target qorvex-info first" >&2; exit 1; }
+source "$root/bench/common.sh"
+require_tools "hyperfine time ffmpeg mkvtoolnix" hyperfine /usr/bin/time ffmpeg mkvmerge mkvinfo
+require_program "$info" qorvex-info
 
 mkdir -p "$out"
 big=$out/info-2GB.mkv
@@ -27,8 +21,7 @@ if [ ! -f "$big" ]; then
     # The small streams, chapters and tags of the test media, and 350 s of 8-channel
     # 32-bit PCM at 192 kHz (2 GB) as the long stream.
     bash "$root/tests/support/make-media.sh" "$out/media"
-    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=r=192000:a=0.5" \
-        -af "pan=8c|c0=c0|c1=c0|c2=c0|c3=c0|c4=c0|c5=c0|c6=c0|c7=c0" -t 350 -c:a pcm_s32le "$out/long.wav"
+    make_long_pcm 350 "$out/long.wav"
     mkvmerge --quiet -o "$big.part" --title "Two gigabytes" --engage native_mpeg4 "$out/media/video.mp4" \
         --language 0:ger "$out/long.wav" --attachment-description "Front cover" \
         --attach-file "$out/media/cover.jpg" --chapters "$out/media/chapters.xml" \

@@ -15,10 +15,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$(realpath "${1:-$root/build/bench/reader-bench}")
 out=${2:-$root/bench/out}
 
-for tool in strace ffmpeg mkvmerge; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (Debian: apt-get install strace ffmpeg mkvtoolnix)" >&2; exit 1; }
-done
-[ -x "$bench" ] || { echo "no program at $bench: build the target reader-bench first" >&2; exit 1; }
+source "$root/bench/common.sh"
+require_tools "strace ffmpeg mkvtoolnix" strace ffmpeg mkvmerge
+require_program "$bench" reader-bench
 mkdir -p "$out"
 bash "$root/tests/support/make-media.sh" "$out/media"
 
