@@ -80,8 +80,7 @@ void TMainForm::LogEvent(const QString& message, int icon)
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!Shown)
-    {
+    if (!Shown) {
         Shown = true;
         FormShow();
     }

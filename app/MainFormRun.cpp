@@ -25,8 +25,7 @@ namespace
 
 TMessageKind MessageKind(TMessageBox::TIcon icon)
 {
-    switch (icon)
-    {
+    switch (icon) {
     case TMessageBox::Information: return TMessageKind::Information;
     case TMessageBox::Warning: return TMessageKind::Warning;
     case TMessageBox::Error: return TMessageKind::Error;
@@ -65,8 +64,7 @@ TExtractionInput TMainForm::ExtractionInput() const
     input.Ogm = Page2->rbOGM->isChecked();
     const QListWidget& list = *Page2->StreamsCheckListBox;
     input.Items.reserve(list.count());
-    for (int row = 0; row < list.count(); ++row)
-    {
+    for (int row = 0; row < list.count(); ++row) {
         const QListWidgetItem& item = *list.item(row);
         input.Items.push_back({item.text(), item.checkState() == Qt::Checked});
     }

@@ -8,8 +8,7 @@ namespace
 
 QMessageBox::Icon BoxIcon(TMessageKind kind)
 {
-    switch (kind)
-    {
+    switch (kind) {
     case TMessageKind::Information: return QMessageBox::Information;
     case TMessageKind::Warning: return QMessageBox::Warning;
     case TMessageKind::Error: return QMessageBox::Critical;
@@ -20,8 +19,7 @@ QMessageBox::Icon BoxIcon(TMessageKind kind)
 
 QMessageBox::StandardButtons BoxButtons(TMessageButtons buttons)
 {
-    switch (buttons)
-    {
+    switch (buttons) {
     case TMessageButtons::Ok: return QMessageBox::Ok;
     case TMessageButtons::Yes: return QMessageBox::Yes;
     case TMessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
@@ -37,8 +35,7 @@ TMessageAnswer TQtUserDialogs::ShowMessage(QWidget* parent, TMessageKind kind, c
     QMessageBox box(BoxIcon(kind), QStringLiteral("QORVEX Wizard"), text, BoxButtons(buttons), parent);
     if (buttons == TMessageButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
-    switch (box.exec())
-    {
+    switch (box.exec()) {
     case QMessageBox::Yes: return TMessageAnswer::Yes;
     case QMessageBox::No: return TMessageAnswer::No;
     default: return buttons == TMessageButtons::YesNo ? TMessageAnswer::No : TMessageAnswer::Ok;

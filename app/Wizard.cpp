@@ -82,8 +82,7 @@ void TWizard::SetButtonEnabled(int page, TWizardButton button, bool enabled)
 
 QPushButton& TWizard::Button(TWizardButton button) const
 {
-    switch (button)
-    {
+    switch (button) {
     case TWizardButton::Back: return *BackButton;
     case TWizardButton::Next: return *NextButton;
     case TWizardButton::Finish: return *FinishButton;

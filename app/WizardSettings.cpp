@@ -33,8 +33,7 @@ TWizardSettings::TWizardSettings(QString programFolder)
     : ProgramFolder(std::move(programFolder))
 {
     SettingsFile = JoinPath(QDir::toNativeSeparators(ProgramFolder), KSettingsFileName);
-    if (!CanWrite(SettingsFile))
-    {
+    if (!CanWrite(SettingsFile)) {
         const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
         SettingsFile = JoinPath(QDir::toNativeSeparators(userFolder), KSettingsFileName);
     }

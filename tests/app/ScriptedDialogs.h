@@ -32,8 +32,7 @@ public:
         Asked.push_back({TAskedDialog::Message, kind, buttons, text, {}});
         if (!Answers.empty())
             return Take(Answers);
-        switch (buttons)
-        {
+        switch (buttons) {
         case TMessageButtons::Ok: return TMessageAnswer::Ok;
         case TMessageButtons::Yes: return TMessageAnswer::Yes;
         case TMessageButtons::YesNo: return TMessageAnswer::No;

@@ -81,8 +81,7 @@ void TEventLogTest::rowIcon()
     QVERIFY(row.text(0).isEmpty());
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\D\\d\\d\\D\\d\\d$")).match(row.text(1)).hasMatch());
     QCOMPARE(row.text(2), QStringLiteral("Something happened"));
-    if (standardPixmap < 0)
-    {
+    if (standardPixmap < 0) {
         QVERIFY(row.icon(0).isNull());
         return;
     }

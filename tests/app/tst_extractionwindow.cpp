@@ -71,8 +71,7 @@ QByteArray ChapterFile(const QString& input, const QStringList& options)
     if (lines.back().isEmpty())
         lines.removeLast();
     QByteArray bytes("\xFF\xFE");
-    for (const QString& line : lines)
-    {
+    for (const QString& line : lines) {
         const QString withEnd = line + "\r\n";
         bytes.append(reinterpret_cast<const char*>(withEnd.utf16()), withEnd.size() * 2);
     }
@@ -290,20 +289,17 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QCOMPARE(Dialogs.Messages(), QStringList());
     const QDir out(Out->path());
     QCOMPARE(out.entryList(QDir::Files).size(), outputs.size());
-    for (const TOutput& output : outputs)
-    {
+    for (const TOutput& output : outputs) {
         const QString path = out.filePath(output.Name);
         QVERIFY2(QFile::exists(path), qPrintable(output.Name));
-        switch (output.Check)
-        {
+        switch (output.Check) {
         case TCheck::Bytes: QCOMPARE(ReadFile(path), ReadFile(output.Reference)); break;
         case TCheck::SubtitleText:
             QCOMPARE(SubtitleText(ReadFile(path)), SubtitleText(ReadFile(output.Reference)));
             break;
         case TCheck::Decoded: QCOMPARE(DecodedMd5(path), DecodedMd5(output.Reference)); break;
         case TCheck::SimpleChapters: QCOMPARE(ReadFile(path), ChapterFile(output.Reference, {"-s"})); break;
-        case TCheck::XmlChapters:
-        {
+        case TCheck::XmlChapters: {
             const QByteArray bytes = ReadFile(path);
             QCOMPARE(bytes, ChapterFile(output.Reference, {}));
             QXmlStreamReader reader(bytes);
@@ -332,8 +328,7 @@ void TExtractionWindowTest::progressFollowsTheTool()
     QCOMPARE(shown.back(), qMakePair(0, QStringLiteral("0 %")));
     shown.removeLast();
     QCOMPARE(shown.back(), qMakePair(100, QStringLiteral("100 %")));
-    for (qsizetype i = 0; i < shown.size(); ++i)
-    {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].second, QString::number(shown[i].first) + QStringLiteral(" %"));
         if (i > 0)
             QVERIFY(shown[i - 1].first < shown[i].first);

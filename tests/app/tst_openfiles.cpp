@@ -59,8 +59,7 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     QCOMPARE(streams.count(), 4 + 2 + 2);
     QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : Video ")));
     QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
-    for (int i = 0; i < streams.count(); ++i)
-    {
+    for (int i = 0; i < streams.count(); ++i) {
         QVERIFY(streams.item(i)->flags().testFlag(Qt::ItemIsUserCheckable));
         QCOMPARE(streams.item(i)->checkState(), Qt::Unchecked);
     }
@@ -205,8 +204,7 @@ void TOpenFilesTest::exports()
     QFile file(Root->filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    if (action == QStringLiteral("xtFile1"))
-    {
+    if (action == QStringLiteral("xtFile1")) {
         const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
         QVERIFY(bytes.startsWith("\xFF\xFE"));
         QVERIFY(text.startsWith(QStringLiteral("movie.mkv\r\n\tSize : ")));

@@ -73,4 +73,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TItemKindTest)
-#include "tst_ItemKind.moc"
+#include "tst_itemkind.moc"

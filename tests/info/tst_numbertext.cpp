@@ -81,4 +81,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TNumberTextTest)
-#include "tst_NumberText.moc"
+#include "tst_numbertext.moc"

@@ -303,4 +303,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TMatroskaInfoTest)
-#include "tst_MatroskaInfo.moc"
+#include "tst_matroskainfo.moc"

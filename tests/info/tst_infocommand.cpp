@@ -380,4 +380,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TInfoCommandTest)
-#include "tst_InfoCommand.moc"
+#include "tst_infocommand.moc"

@@ -269,4 +269,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TTreeExportTest)
-#include "tst_TreeExport.moc"
+#include "tst_treeexport.moc"
