@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTime>
 #include <QTreeWidget>
 
@@ -13,6 +14,25 @@ namespace
 {
 
 enum TEventLogColumn { KIconColumn, KTimeColumn, KEventColumn };
+
+// Sizes a row for its text wrapped at its column's width, which the view does not
+// do by itself: a tool's error line or a failed command line is longer than the
+// "Event" column and is shown whole on several lines.
+class TWrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TWrappingDelegate(QTreeView& view) : QStyledItemDelegate(&view), View(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem bounded(option);
+        bounded.rect = QRect(0, 0, View.columnWidth(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(bounded, index);
+    }
+
+private:
+    QTreeView& View;
+};
 
 bool IsHourLetter(QChar c)
 {
@@ -52,6 +72,8 @@ void SetUpEventLog(QTreeWidget& view)
     view.setSelectionMode(QAbstractItemView::NoSelection);
     view.setFocusPolicy(Qt::NoFocus);
     view.setIconSize(QSize(16, 16));
+    view.setWordWrap(true);
+    view.setItemDelegate(new TWrappingDelegate(view));
     QHeaderView& header = *view.header();
     header.setStretchLastSection(false);
     header.setSectionsMovable(false);
@@ -61,6 +83,7 @@ void SetUpEventLog(QTreeWidget& view)
     header.resizeSection(KIconColumn, 30);
     header.resizeSection(KTimeColumn, 60);
     header.resizeSection(KEventColumn, 400);
+    QObject::connect(&header, &QHeaderView::sectionResized, &view, [&view] { view.doItemsLayout(); });
 }
 
 void LogEvent(QTreeWidget& view, const QString& message, int icon)
