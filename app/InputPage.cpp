@@ -3,6 +3,7 @@
 #include "HeaderPanel.h"
 #include "PictureButton.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -13,6 +14,32 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace
+{
+
+// Keeps the tree's only column at least as wide as the view, so that a row's
+// highlight and clicks reach across the whole view while longer texts still scroll.
+class TFullWidthColumn : public QObject
+{
+public:
+    explicit TFullWidthColumn(QTreeView& view) : QObject(&view), View(view)
+    {
+        View.viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            View.header()->setMinimumSectionSize(View.viewport()->width());
+        return false;
+    }
+
+private:
+    QTreeView& View;
+};
+
+} // namespace
 
 TInputPage::TInputPage(QWidget* parent)
     : QWidget(parent),
@@ -40,6 +67,7 @@ TInputPage::TInputPage(QWidget* parent)
     InfoTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     InfoTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     InfoTreeView->header()->setStretchLastSection(false);
+    new TFullWidthColumn(*InfoTreeView);
     InfoTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(InfoTreeView, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* current) {
         if (current)
