@@ -25,11 +25,11 @@ QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* pa
 TWizard::TWizard(QWidget* parent)
     : QWidget(parent),
       Pages(new QStackedWidget(this)),
+      HelpButton(MakeButton(QStringLiteral("&Settings"), QStringLiteral("HelpButton"), this)),
       BackButton(MakeButton(QStringLiteral("< &Back"), QStringLiteral("BackButton"), this)),
       NextButton(MakeButton(QStringLiteral("&Next >"), QStringLiteral("NextButton"), this)),
       FinishButton(MakeButton(QStringLiteral("&Finish"), QStringLiteral("FinishButton"), this)),
-      CancelButton(MakeButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"), this)),
-      HelpButton(MakeButton(QStringLiteral("&Settings"), QStringLiteral("HelpButton"), this))
+      CancelButton(MakeButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"), this))
 {
     auto* buttonBar = new QWidget(this);
     buttonBar->setFixedHeight(KButtonBarHeight);

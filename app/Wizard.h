@@ -58,9 +58,11 @@ private:
 
     QStackedWidget* Pages;
     std::vector<TPageButtons> PageButtons;
+    // Made in the order in which they stand in the bar, which is the order in which
+    // the keyboard goes through them.
+    QPushButton* HelpButton;
     QPushButton* BackButton;
     QPushButton* NextButton;
     QPushButton* FinishButton;
     QPushButton* CancelButton;
-    QPushButton* HelpButton;
 };
