@@ -60,22 +60,9 @@ QByteArray DecodedMd5(const QString& path)
     return RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-i", path, "-f", "md5", "-"}).value_or("none");
 }
 
-// The chapter file the wizard writes from the tool's chapters output: UTF-16LE with
-// its byte-order mark, CR LF after every line.
 QByteArray ChapterFile(const QString& input, const QStringList& options)
 {
-    QString text = QString::fromUtf8(RunTool("mkvextract", QStringList{input, "chapters"} + options).value_or(""));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = text.split('\n');
-    if (lines.back().isEmpty())
-        lines.removeLast();
-    QByteArray bytes("\xFF\xFE");
-    for (const QString& line : lines) {
-        const QString withEnd = line + "\r\n";
-        bytes.append(reinterpret_cast<const char*>(withEnd.utf16()), withEnd.size() * 2);
-    }
-    return bytes;
+    return Utf16ChapterFile(RunTool("mkvextract", QStringList{input, "chapters"} + options).value_or(""));
 }
 
 // Stands in for the uncat tool: notes its argument, reports progress and ends with

@@ -31,22 +31,6 @@ QByteArrayList VideoPackets(const QString& path)
     return packets;
 }
 
-QByteArray Utf16File(const QByteArray& toolOutput)
-{
-    QString text = QString::fromUtf8(toolOutput);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = text.split('\n');
-    if (lines.back().isEmpty())
-        lines.removeLast();
-    QByteArray bytes("\xFF\xFE");
-    for (const QString& line : lines) {
-        const QString withEnd = line + "\r\n";
-        bytes.append(reinterpret_cast<const char*>(withEnd.utf16()), withEnd.size() * 2);
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TExtractionRunTest : public QObject
@@ -133,7 +117,7 @@ void TExtractionRunTest::ExtractsWhatIsTicked()
     QCOMPARE(ReadFile(out.filePath("notes.txt")), ReadFile(Media + "notes.txt"));
     const auto chapters = RunTool("mkvextract", {Media + "movie.mkv", "chapters", "-s"});
     QVERIFY(chapters && chapters->startsWith("CHAPTER01=00:00:00.000\n"));
-    QCOMPARE(ReadFile(out.filePath("Chapters.txt")), Utf16File(*chapters));
+    QCOMPARE(ReadFile(out.filePath("Chapters.txt")), Utf16ChapterFile(*chapters));
     QCOMPARE(out.entryList(QDir::Files).size(), 6);
     QVERIFY(!run.IsRunInProgress());
     QVERIFY(!run.IsProcessRunning());
@@ -365,7 +349,7 @@ void TExtractionRunTest::CaptureStartedOnPage2()
     QVERIFY(recorder.WaitFinished());
     QCOMPARE(recorder.Log, (TLogRows{Running, Complete}));
     QCOMPARE(ReadFile(Out->filePath("Chapters.txt")),
-             Utf16File(RunTool("mkvextract", {Media + "movie.mkv", "chapters", "-s"}).value_or("")));
+             Utf16ChapterFile(RunTool("mkvextract", {Media + "movie.mkv", "chapters", "-s"}).value_or("")));
     QVERIFY(!QFile::exists(Out->filePath("Chapters.xml")));
 }
 
