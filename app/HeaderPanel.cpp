@@ -1,5 +1,7 @@
 #include "HeaderPanel.h"
 
+#include "Picture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -9,11 +11,12 @@ namespace
 constexpr int KHeight = 70;
 constexpr int KCaptionPixels = 19;
 constexpr int KMargin = 12;
+constexpr int KPictureSize = 48;
 
 } // namespace
 
 THeaderPanel::THeaderPanel(const QString& caption, const QString& comment, const QString& picture, QWidget* parent)
-    : QWidget(parent), CaptionText(caption), CommentText(comment), Picture(picture)
+    : QWidget(parent), CaptionText(caption), CommentText(comment), Picture(DrawPicture(picture, KPictureSize))
 {
     setFixedHeight(KHeight);
     setAccessibleName(caption);

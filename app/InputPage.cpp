@@ -103,7 +103,7 @@ TInputPage::TInputPage(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new THeaderPanel(QStringLiteral("Input and Output Selection"),
                                        QStringLiteral("Select your input file and choose an output folder..."),
-                                       QStringLiteral(":/pictures/page-input.png"), this));
+                                       QStringLiteral(":/pictures/page-input.svg"), this));
     auto* work = new QVBoxLayout;
     work->setContentsMargins(6, 0, 6, 0);
     work->addWidget(gbFiles);

@@ -50,7 +50,7 @@ TProcessPage::TProcessPage(QWidget* parent)
     layout->addWidget(new THeaderPanel(
         QStringLiteral("Process Running"),
         QStringLiteral("Wait and Relax...if you want you can abort the process and go back to change settings."),
-        QStringLiteral(":/pictures/page-process.png"), this));
+        QStringLiteral(":/pictures/page-process.svg"), this));
     auto* work = new QVBoxLayout;
     work->setContentsMargins(6, 0, 6, 0);
     work->addWidget(gbEvents, 1);

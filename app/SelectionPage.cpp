@@ -57,7 +57,7 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     layout->addWidget(new THeaderPanel(
         QStringLiteral("Selection for Extraction"),
         QStringLiteral("Select tracks, chapters and attached streams from your input file..."),
-        QStringLiteral(":/pictures/page-selection.png"), this));
+        QStringLiteral(":/pictures/page-selection.svg"), this));
     auto* work = new QVBoxLayout;
     work->setContentsMargins(6, 0, 6, 0);
     work->addWidget(gbStreams, 1);

@@ -43,7 +43,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(new THeaderPanel(QStringLiteral("Settings"), QStringLiteral("Browse MKVToolnix package here..."),
-                                       QStringLiteral(":/pictures/settings.png"), this));
+                                       QStringLiteral(":/pictures/settings.svg"), this));
     auto* work = new QVBoxLayout;
     work->setContentsMargins(6, 0, 6, 0);
     work->addWidget(gbSettings, 1);

@@ -1,6 +1,7 @@
 // qorvex-wizard: the wizard's start-up, in its order.
 
 #include "MainForm.h"
+#include "Picture.h"
 #include "QtUserDialogs.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("qorvex-wizard"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("qorvex-wizard"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/qorvex-wizard.png")));
+    QApplication::setWindowIcon(QIcon(DrawPicture(QStringLiteral(":/pictures/qorvex-wizard.svg"), 64)));
 
     TQtUserDialogs dialogs;
     // Loads the codec names, then creates the hidden settings window, which reads the

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     mkvtoolnix ffmpeg            # the tool the wizard drives, and test media
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
 )
