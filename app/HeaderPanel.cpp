@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -46,4 +47,16 @@ void THeaderPanel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, CommentText);
+}
+
+QVBoxLayout* AddHeaderAndWorkArea(QWidget* owner, const QString& caption, const QString& comment,
+                                  const QString& picture, int bottomMargin)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, bottomMargin);
+    layout->addWidget(new THeaderPanel(caption, comment, picture, owner));
+    auto* work = new QVBoxLayout;
+    work->setContentsMargins(6, 0, 6, 0);
+    layout->addLayout(work, 1);
+    return work;
 }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QVBoxLayout;
+
 // The 70-pixel header of a wizard page or of the settings window: a vertical gradient
 // from the highlight colour to the window colour, a bold caption, a comment line and
 // a picture on the right.
@@ -24,3 +26,8 @@ private:
     QString CommentText;
     QPixmap Picture;
 };
+
+// Lays out a page or window: its header panel across the top, then the returned
+// layout, which holds the working area.
+QVBoxLayout* AddHeaderAndWorkArea(QWidget* owner, const QString& caption, const QString& comment,
+                                  const QString& picture, int bottomMargin = 0);

@@ -99,14 +99,9 @@ TInputPage::TInputPage(QWidget* parent)
     auto* info = new QVBoxLayout(gbInfo);
     info->addWidget(InfoTreeView);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new THeaderPanel(QStringLiteral("Input and Output Selection"),
-                                       QStringLiteral("Select your input file and choose an output folder..."),
-                                       QStringLiteral(":/pictures/page-input.svg"), this));
-    auto* work = new QVBoxLayout;
-    work->setContentsMargins(6, 0, 6, 0);
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Input and Output Selection"),
+                                             QStringLiteral("Select your input file and choose an output folder..."),
+                                             QStringLiteral(":/pictures/page-input.svg"));
     work->addWidget(gbFiles);
     work->addWidget(gbInfo, 1);
-    layout->addLayout(work, 1);
 }

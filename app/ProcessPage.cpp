@@ -45,16 +45,11 @@ TProcessPage::TProcessPage(QWidget* parent)
     runLine->addWidget(ProgressBar, 1);
     runLine->addWidget(btAbort);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new THeaderPanel(
-        QStringLiteral("Process Running"),
+    QVBoxLayout* work = AddHeaderAndWorkArea(
+        this, QStringLiteral("Process Running"),
         QStringLiteral("Wait and Relax...if you want you can abort the process and go back to change settings."),
-        QStringLiteral(":/pictures/page-process.svg"), this));
-    auto* work = new QVBoxLayout;
-    work->setContentsMargins(6, 0, 6, 0);
+        QStringLiteral(":/pictures/page-process.svg"));
     work->addWidget(gbEvents, 1);
     work->addLayout(progressLine);
     work->addLayout(runLine);
-    layout->addLayout(work, 1);
 }

@@ -52,14 +52,9 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     streams->addWidget(StreamsCheckListBox, 1);
     streams->addLayout(options);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new THeaderPanel(
-        QStringLiteral("Selection for Extraction"),
+    QVBoxLayout* work = AddHeaderAndWorkArea(
+        this, QStringLiteral("Selection for Extraction"),
         QStringLiteral("Select tracks, chapters and attached streams from your input file..."),
-        QStringLiteral(":/pictures/page-selection.svg"), this));
-    auto* work = new QVBoxLayout;
-    work->setContentsMargins(6, 0, 6, 0);
+        QStringLiteral(":/pictures/page-selection.svg"));
     work->addWidget(gbStreams, 1);
-    layout->addLayout(work, 1);
 }

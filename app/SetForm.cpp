@@ -40,14 +40,10 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     settingsLayout->addStretch();
     settingsLayout->addLayout(okLine);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
-    layout->addWidget(new THeaderPanel(QStringLiteral("Settings"), QStringLiteral("Browse MKVToolnix package here..."),
-                                       QStringLiteral(":/pictures/settings.svg"), this));
-    auto* work = new QVBoxLayout;
-    work->setContentsMargins(6, 0, 6, 0);
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Settings"),
+                                             QStringLiteral("Browse MKVToolnix package here..."),
+                                             QStringLiteral(":/pictures/settings.svg"), 6);
     work->addWidget(gbSettings, 1);
-    layout->addLayout(work, 1);
 
     connect(ImgSettings, &QToolButton::clicked, this, &TSetForm::ImgSettingsClick);
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
