@@ -40,10 +40,7 @@ QString InputArgument(const QString& inputPath)
 
 QString TrackOutputName(const QString& inputPath, int position, const QString& extension)
 {
-    QString name = FileNamePart(inputPath);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
-        name.truncate(dot);
+    const QString name = WithoutExtension(FileNamePart(inputPath));
     return QStringLiteral("%1_Track%2.%3").arg(name, QString::number(position), extension);
 }
 

@@ -14,9 +14,7 @@ using TLabelKind = std::pair<const char*, const char*>;
 // The extension from the last "." of the text's file-name part, lower-cased.
 QString LowerExtension(const QString& text)
 {
-    const QString name = FileNamePart(text);
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot < 0 ? QString() : name.mid(dot).toLower();
+    return ExtensionPart(text).toLower();
 }
 
 bool IsMatroskaFileName(const QString& text)

@@ -1,9 +1,9 @@
 #include "TreeExport.h"
 
 #include "PathText.h"
+#include "SaveWholeFile.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <stdexcept>
 
@@ -13,9 +13,7 @@ namespace
 // The file-name part of a path with its extension (from its last ".") replaced by suffix.
 QString NameWithSuffix(const QString& path, const QString& suffix)
 {
-    const QString name = FileNamePart(path);
-    const qsizetype dot = name.lastIndexOf('.');
-    return (dot < 0 ? name : name.left(dot)) + suffix;
+    return WithoutExtension(FileNamePart(path)) + suffix;
 }
 
 void AddLines(const TInfoNode& node, int depth, QStringList& lines)
@@ -63,10 +61,8 @@ void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& 
     for (const QString& line : TreeTextLines(topLevelNodes))
         bytes += Utf16LittleEndian(line + "\r\n");
 
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QString("Can't write file %1 (%2)")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
-                                     .toStdString());
+    SaveWholeFile(fileName, [&](QIODevice& file) {
+        if (file.write(bytes) != bytes.size())
+            throw std::runtime_error("write failed");
+    });
 }

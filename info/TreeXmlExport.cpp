@@ -2,9 +2,8 @@
 
 #include "ItemKind.h"
 #include "PathText.h"
+#include "SaveWholeFile.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <stdexcept>
@@ -32,19 +31,11 @@ QString XmlSafeText(const QString& text)
     return safe;
 }
 
-[[noreturn]] void RaiseWriteError(const QString& fileName, const QString& reason)
-{
-    throw std::runtime_error(
-        QString("Can't write file %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason).toStdString());
-}
-
 } // namespace
 
 QString XmlExportFileName(const QString& fileName)
 {
-    const qsizetype nameStart = fileName.size() - FileNamePart(fileName).size();
-    const qsizetype dot = fileName.lastIndexOf('.');
-    return (dot >= nameStart ? fileName.left(dot) : fileName) + ".xml";
+    return WithoutExtension(fileName) + ".xml";
 }
 
 void AddTreeNodeToXml(const TInfoNode& node, QXmlStreamWriter& writer)
@@ -70,16 +61,6 @@ void WriteTreeAsXml(const std::vector<TInfoNode>& topLevelNodes, const QString& 
 
 void SaveTreeAsXml(const std::vector<TInfoNode>& topLevelNodes, const QString& fileName, const QString& appPath)
 {
-    const QString xmlFileName = XmlExportFileName(fileName);
-    QSaveFile file(xmlFileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        RaiseWriteError(xmlFileName, file.errorString());
-    try {
-        WriteTreeAsXml(topLevelNodes, appPath, file);
-    } catch (const std::runtime_error&) {
-        RaiseWriteError(xmlFileName, file.errorString());
-    }
-    if (!file.commit())
-        RaiseWriteError(xmlFileName, file.errorString());
+    SaveWholeFile(XmlExportFileName(fileName),
+                  [&](QIODevice& file) { WriteTreeAsXml(topLevelNodes, appPath, file); });
 }

@@ -34,6 +34,18 @@ QString FolderPart(const QString& path)
     return path.left(LastSeparator(path) + 1);
 }
 
+QString ExtensionPart(const QString& path)
+{
+    return path.mid(WithoutExtension(path).size());
+}
+
+QString WithoutExtension(const QString& path)
+{
+    const qsizetype nameStart = LastSeparator(path) + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= nameStart ? path.left(dot) : path;
+}
+
 QString JoinPath(const QString& folder, const QString& name)
 {
     if (folder.isEmpty())

@@ -13,6 +13,13 @@ QString FileNamePart(const QString& path);
 // (empty when it has none).
 QString FolderPart(const QString& path);
 
+// The extension of a path's file-name part: from its last "." to its end; empty
+// when the file name has no ".".
+QString ExtensionPart(const QString& path);
+
+// The path without the extension of its file-name part.
+QString WithoutExtension(const QString& path);
+
 // A folder text and a name joined with exactly one separator; an empty folder gives
 // the name alone.
 QString JoinPath(const QString& folder, const QString& name);
