@@ -41,10 +41,15 @@ struct TMatroskaSegmentInfo
 struct TMatroskaTrackEntry
 {
     std::uint32_t TrackNumber = 0;
-    std::uint32_t TrackUID = 0;
+    std::uint64_t TrackUID = 0;
     std::uint32_t FlagEnabled = 1;
     std::uint32_t FlagDefault = 1;
     std::uint32_t FlagForced = 0;
+    std::uint32_t FlagHearingImpaired = 0;
+    std::uint32_t FlagVisualImpaired = 0;
+    std::uint32_t FlagTextDescriptions = 0;
+    std::uint32_t FlagOriginal = 0;
+    std::uint32_t FlagCommentary = 0;
     std::uint32_t FlagLacing = 1;
     std::uint32_t MinCache = 0;
     std::uint32_t MaxCache = 0;
@@ -53,6 +58,7 @@ struct TMatroskaTrackEntry
     std::uint32_t MaxBlockAdditionID = 0;
     std::string Name;             // UTF-8
     std::string Language = "eng"; // ISO 639-2
+    std::string LanguageBCP47;    // empty when absent; then Language holds
     std::string CodecID;
     std::string FourCC;           // VFW tracks only
     std::uint32_t wFormatTag = 0; // ACM tracks only
@@ -62,6 +68,8 @@ struct TMatroskaTrackEntry
     std::string CodecInfoURL;
     std::string CodecDownloadURL;
     std::uint32_t CodecDecodeAll = 1;
+    std::uint64_t CodecDelay = 0;  // nanoseconds
+    std::uint64_t SeekPreRoll = 0; // nanoseconds
     std::uint32_t TrackOverlay = 0;
     std::uint8_t TrackType = 0; // 1 video, 2 audio, 3 complex, 0x10 logo, 0x11 subtitles, 0x20 control
 
@@ -90,7 +98,7 @@ struct TMatroskaAttachedFile
     std::string FileMimeType;
     std::int64_t FileDataPosition = 0;
     std::int64_t FileDataSize = 0;
-    std::uint32_t FileUID = 0;
+    std::uint64_t FileUID = 0;
 };
 
 struct TMatroskaChapterDisplay
@@ -104,7 +112,7 @@ struct TMatroskaChapterAtom
 {
     static constexpr int MaxTrackNumbers = 32;
 
-    std::uint32_t ChapterUID = 0;
+    std::uint64_t ChapterUID = 0;
     std::uint64_t ChapterTimeStart = 0; // nanoseconds
     std::uint64_t ChapterTimeEnd = 0;   // nanoseconds
     std::uint32_t ChapterFlagHidden = 0;
@@ -118,7 +126,7 @@ struct TMatroskaChapterAtom
 
 struct TMatroskaEdition
 {
-    std::uint32_t EditionUID = 0;
+    std::uint64_t EditionUID = 0;
     std::uint32_t EditionFlagHidden = 0;
     std::uint32_t EditionFlagDefault = 0;
     std::uint32_t EditionManaged = 0;
@@ -129,10 +137,10 @@ struct TMatroskaTagTarget
 {
     std::uint32_t TargetTypeValue = 0;
     std::string TargetType;
-    std::uint32_t TrackUID = 0;
-    std::uint32_t EditionUID = 0;
-    std::uint32_t ChapterUID = 0;
-    std::uint32_t AttachmentUID = 0;
+    std::uint64_t TrackUID = 0;
+    std::uint64_t EditionUID = 0;
+    std::uint64_t ChapterUID = 0;
+    std::uint64_t AttachmentUID = 0;
 };
 
 struct TMatroskaSimpleTag

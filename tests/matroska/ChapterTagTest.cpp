@@ -60,7 +60,7 @@ void TChapterTagTest::locatesAttachmentData()
     QCOMPARE(files[0].FileDescription, std::string("Front cover"));
     QCOMPARE(files[0].FileName, std::string("cover.jpg"));
     QCOMPARE(files[0].FileMimeType, std::string("image/jpeg"));
-    QCOMPARE(files[0].FileUID, 7u);
+    QCOMPARE(files[0].FileUID, 0xFFFFFFFF00000007u); // all 64 bits
     QCOMPARE(files[0].FileDataSize, std::int64_t{5000});
     QVERIFY(dataAt(files[0].FileDataPosition - 1, 5002) == Cat({{0x88}, payload, {0x46}}));
     QCOMPARE(files[1].FileDataPosition, std::int64_t{0});
@@ -138,7 +138,7 @@ void TChapterTagTest::keepsChapterDetails()
     QCOMPARE(read.Chapters.size(), std::size_t{2});
 
     const TMatroskaChapterAtom& first = read.Chapters[0];
-    QCOMPARE(first.ChapterUID, 9u);
+    QCOMPARE(first.ChapterUID, 0x100000009u);
     QCOMPARE(first.ChapterFlagHidden, 1u);
     QCOMPARE(first.ChapterFlagEnabled, 0u);
     QCOMPARE(first.ChapterPhysicalEquiv, std::uint64_t{0x1234567890});
@@ -172,7 +172,7 @@ void TChapterTagTest::readsTags()
     QCOMPARE(tags.size(), std::size_t{3});
 
     QCOMPARE(tags[0].Targets.TargetTypeValue, 50u);
-    QCOMPARE(tags[0].Targets.TrackUID, 2u);
+    QCOMPARE(tags[0].Targets.TrackUID, 0x100000002u);
     QCOMPARE(tags[0].SimpleTags.size(), std::size_t{3});
     const TMatroskaSimpleTag& title = tags[0].SimpleTags[0];
     QCOMPARE(title.TagName, std::string("TITLE"));

@@ -282,7 +282,7 @@ void TMatroskaReaderTest::readsTrackEntries()
 
     const TMatroskaTrackEntry& track = outcome.Reader->Tracks[1];
     QCOMPARE(track.TrackNumber, 3u); // the later of two values
-    QCOMPARE(track.TrackUID, 0x90ABCDEFu);
+    QCOMPARE(track.TrackUID, 0x1234567890ABCDEFu);
     QCOMPARE(track.TrackType, 0x11);
     QCOMPARE(track.FlagEnabled, 0u);
     QCOMPARE(track.FlagDefault, 0u);

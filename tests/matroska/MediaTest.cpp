@@ -25,9 +25,9 @@ QJsonObject Identify(const QString& path)
     return QJsonDocument::fromJson(json).object();
 }
 
-std::uint32_t Low32(const QJsonValue& uid)
+std::uint64_t Uid(const QJsonValue& uid)
 {
-    return static_cast<std::uint32_t>(uid.toString().toULongLong());
+    return uid.toString().toULongLong();
 }
 
 // An element of mkvextract's XML output, with its text and children.
@@ -91,7 +91,7 @@ void CompareAtoms(const std::vector<TMatroskaChapterAtom>& atoms, const QList<TX
     for (std::size_t i = 0; i < atoms.size(); ++i) {
         const TMatroskaChapterAtom& atom = atoms[i];
         const TXmlNode& node = expected[static_cast<qsizetype>(i)];
-        QCOMPARE(atom.ChapterUID, static_cast<std::uint32_t>(node.Value("ChapterUID").toULongLong()));
+        QCOMPARE(atom.ChapterUID, static_cast<std::uint64_t>(node.Value("ChapterUID").toULongLong()));
         QCOMPARE(atom.ChapterTimeStart, Nanoseconds(node.Value("ChapterTimeStart")));
         if (!node.Value("ChapterTimeEnd").isEmpty())
             QCOMPARE(atom.ChapterTimeEnd, Nanoseconds(node.Value("ChapterTimeEnd")));
@@ -170,7 +170,7 @@ void TMediaTest::agreesWithMkvmerge()
         const QJsonObject properties = tracks[i]["properties"].toObject();
         QCOMPARE(static_cast<int>(track.TrackType), types.value(tracks[i]["type"].toString()));
         QCOMPARE(track.TrackNumber, static_cast<std::uint32_t>(properties["number"].toInt()));
-        QCOMPARE(track.TrackUID, Low32(properties["uid"]));
+        QCOMPARE(track.TrackUID, Uid(properties["uid"]));
         QCOMPARE(Text(track.CodecID), properties["codec_id"].toString());
         QCOMPARE(Text(track.Language), properties["language"].toString());
         QCOMPARE(Text(track.Name), properties["track_name"].toString());
@@ -201,7 +201,7 @@ void TMediaTest::agreesWithMkvmerge()
         QCOMPARE(Text(file.FileName), expected["file_name"].toString());
         QCOMPARE(Text(file.FileMimeType), expected["content_type"].toString());
         QCOMPARE(Text(file.FileDescription), expected["description"].toString());
-        QCOMPARE(file.FileUID, Low32(expected["properties"].toObject()["uid"]));
+        QCOMPARE(file.FileUID, Uid(expected["properties"].toObject()["uid"]));
         QCOMPARE(file.FileDataSize, static_cast<std::int64_t>(expected["size"].toInteger()));
         // The data lies where the reader says: it is the file that was attached.
         QFile source(MediaPath(Text(file.FileName)));
@@ -216,7 +216,7 @@ void TMediaTest::agreesWithMkvmerge()
     QCOMPARE(reader.Editions.size(), static_cast<std::size_t>(editions.size()));
     for (qsizetype i = 0; i < editions.size(); ++i) {
         const TMatroskaEdition& edition = reader.Editions[static_cast<std::size_t>(i)];
-        QCOMPARE(edition.EditionUID, static_cast<std::uint32_t>(editions[i].Value("EditionUID").toULongLong()));
+        QCOMPARE(edition.EditionUID, static_cast<std::uint64_t>(editions[i].Value("EditionUID").toULongLong()));
         CompareAtoms(edition.Chapters, editions[i].All("ChapterAtom"));
     }
 
@@ -227,7 +227,7 @@ void TMediaTest::agreesWithMkvmerge()
         const TXmlNode targets = tags[i].All("Targets").value(0);
         QCOMPARE(tag.Targets.TargetTypeValue, targets.Value("TargetTypeValue").toUInt());
         QCOMPARE(Text(tag.Targets.TargetType), targets.Value("TargetType"));
-        QCOMPARE(tag.Targets.TrackUID, static_cast<std::uint32_t>(targets.Value("TrackUID").toULongLong()));
+        QCOMPARE(tag.Targets.TrackUID, static_cast<std::uint64_t>(targets.Value("TrackUID").toULongLong()));
         CompareSimpleTags(tag.SimpleTags, tags[i].All("Simple"));
     }
 }
