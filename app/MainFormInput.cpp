@@ -120,7 +120,7 @@ void TMainForm::ProcessMatroskaInfo(const QString& path)
 
     const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
     ShowInfoTree(tree, info.Root);
-    for (const QString& text : info.StreamItems) {
+    for (const QString& text : info.StreamItemTexts()) {
         // Made whole before it joins the list, so that it reports no tick change.
         auto* item = new QListWidgetItem(text);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -129,7 +129,7 @@ void TMainForm::ProcessMatroskaInfo(const QString& path)
     }
     if (info.Outcome == TInfoOutcome::Read)
         for (QWidget* control : std::initializer_list<QWidget*>{Page2->lbSavingChap, Page2->rbOGM, Page2->rbXML})
-            control->setEnabled(info.HasEditions);
+            control->setEnabled(info.HasEditions());
     if (info.Outcome != TInfoOutcome::ReadFailed) {
         QTreeWidgetItem& root = *tree.topLevelItem(0);
         root.setExpanded(true);

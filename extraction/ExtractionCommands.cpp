@@ -24,6 +24,15 @@ TCommand CommandBeginning(const TExtractionInput& input, const QString& mode)
     return command;
 }
 
+// A track item ends with its codec ID, alone or in parentheses after the friendly name.
+QString CodecIdOfItem(const QString& itemText)
+{
+    QString id = itemText.mid(itemText.lastIndexOf(u' ') + 1);
+    if (id.startsWith(u'(') && id.endsWith(u')'))
+        id = id.mid(1, id.size() - 2);
+    return id;
+}
+
 } // namespace
 
 QString MkvextractPath(const QString& toolFolder)
@@ -53,7 +62,7 @@ TCommand BuildTrackCommand(const TExtractionInput& input)
         if (!item.Ticked || ItemKind(item.Text) != TItemKind::Track)
             continue;
         const int position = static_cast<int>(i) + 1;
-        const QString name = TrackOutputName(input.InputPath, position, TrackExtension(item.Text));
+        const QString name = TrackOutputName(input.InputPath, position, TrackExtension(CodecIdOfItem(item.Text), item.Text));
         command.AddTarget(QString::number(position - 1), JoinPath(input.OutputFolder, name));
         anyTrack = true;
     }

@@ -52,11 +52,13 @@ constexpr std::array<TLabelKind, 5> TrackTypes{{
 }};
 
 // Last the properties, in this order: the part before " :".
-constexpr std::array<TLabelKind, 16> PropertyLabels{{
+constexpr std::array<TLabelKind, 18> PropertyLabels{{
     {"Codec", "codec"},
     {"FrameRate", "fps"},
     {"Name", "name"},
     {"Language", "lang"},
+    {"Language BCP 47", "bcp47"},
+    {"Flags", "flags"},
     {"Pixel Width", "width"},
     {"Pixel Height", "height"},
     {"Display Height", "dheight"},

@@ -1,10 +1,12 @@
 #include "MatroskaInfo.h"
 
+#include "CodecNames.h"
 #include "FileReader.h"
 #include "Formatting.h"
 #include "MatroskaReader.h"
 #include "NumberText.h"
 #include "PathText.h"
+#include "TrackExtension.h"
 #include "TrackNodes.h"
 
 #include <QFile>
@@ -24,6 +26,11 @@ std::filesystem::path NativePath(const QString& path)
 #endif
 }
 
+QString Latin1(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 void Add(TInfoNode& parent, const QString& text)
 {
     parent.Children.push_back({text, {}});
@@ -38,84 +45,196 @@ TInfoNode* AddCountNode(TInfoNode& root, const char* singular, const char* plura
     return &root.Children.back();
 }
 
-void AddSegmentInfoNodes(TInfoNode& root, const TMatroskaSegmentInfo& info)
+TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const TCodecNames& codecNames)
 {
-    Add(root, "Duration : " + TimeToText(DurationMilliseconds(info.Duration)));
-    Add(root, "Title : " + Utf8ToText(info.Title));
-    Add(root, "Writing Application : " + Utf8ToText(info.WritingApp));
-    Add(root, "Muxing Application : " + Utf8ToText(info.MuxingApp));
-    if (info.DateUTC > 0)
-        Add(root, "Date : " + DateToText(info.DateUTC));
+    TTrackInfo info;
+    info.Number = number;
+    info.ExtractId = number - 1;
+    info.TrackNumber = track.TrackNumber;
+    info.Uid = track.TrackUID;
+    info.Type = track.TrackType;
+    info.TypeName = TrackTypeName(track.TrackType);
+    info.CodecId = Latin1(track.CodecID);
+    info.CodecName = codecNames.CodecFriendlyName(info.CodecId);
+    if (IsVfwTrack(&track))
+        info.FourCC = Latin1(track.FourCC);
+    if (IsAcmTrack(&track))
+        info.FormatTag = static_cast<int>(track.wFormatTag);
+    info.Language = Latin1(track.Language);
+    info.LanguageBcp47 = Latin1(track.LanguageBCP47);
+    info.Name = Utf8ToText(track.Name);
+    info.Flags = {track.FlagEnabled != 0,          track.FlagDefault != 0,         track.FlagForced != 0,
+                  track.FlagHearingImpaired != 0,  track.FlagVisualImpaired != 0,  track.FlagTextDescriptions != 0,
+                  track.FlagOriginal != 0,         track.FlagCommentary != 0};
+    info.Extension = TrackExtension(info.CodecId, info.CodecName);
+    info.DefaultDuration = track.DefaultDuration;
+    info.CodecDelay = track.CodecDelay;
+    info.SeekPreRoll = track.SeekPreRoll;
+    info.PixelWidth = track.PixelWidth;
+    info.PixelHeight = track.PixelHeight;
+    info.DisplayWidth = track.DisplayWidth;
+    info.DisplayHeight = track.DisplayHeight;
+    info.SamplingFrequency = track.SamplingFrequency;
+    info.OutputSamplingFrequency = track.OutputSamplingFrequency;
+    info.Channels = track.Channels;
+    info.BitDepth = track.BitDepth;
+    return info;
 }
 
-TInfoNode AttachmentNode(const TMatroskaAttachedFile& file, int number)
+TAttachmentInfo AttachmentInfo(const TMatroskaAttachedFile& file, int number)
 {
-    TInfoNode node{QString("Attached File %1").arg(number), {}};
-    Add(node, "Name : " + Utf8ToText(file.FileName) + " (" + Utf8ToText(file.FileDescription) + ")");
-    Add(node, "UID : " + QString::number(file.FileUID));
+    return {number,
+            number,
+            Utf8ToText(file.FileName),
+            Latin1(file.FileMimeType),
+            Utf8ToText(file.FileDescription),
+            file.FileDataSize,
+            file.FileUID};
+}
+
+TChapterInfo ChapterInfo(const TMatroskaChapterAtom& atom)
+{
+    TChapterInfo chapter{atom.ChapterUID, atom.ChapterTimeStart, atom.ChapterTimeEnd,
+                         atom.ChapterFlagHidden != 0, atom.ChapterFlagEnabled != 0, {}, {}};
+    for (const TMatroskaChapterDisplay& display : atom.Displays)
+        chapter.Names.push_back(
+            {Utf8ToText(display.ChapString), Latin1(display.ChapLanguage), Latin1(display.ChapCountry)});
+    for (const TMatroskaChapterAtom& child : atom.SubChapters)
+        chapter.Chapters.push_back(ChapterInfo(child));
+    return chapter;
+}
+
+TEditionInfo EditionInfo(const TMatroskaEdition& edition, int number)
+{
+    TEditionInfo info{number, edition.EditionUID, edition.EditionFlagHidden != 0, edition.EditionFlagDefault != 0,
+                      edition.EditionManaged != 0, {}};
+    for (const TMatroskaChapterAtom& atom : edition.Chapters)
+        info.Chapters.push_back(ChapterInfo(atom));
+    return info;
+}
+
+TSimpleTagInfo SimpleTagInfo(const TMatroskaSimpleTag& tag)
+{
+    TSimpleTagInfo info{Utf8ToText(tag.TagName), Latin1(tag.TagLanguage), tag.TagDefault != 0,
+                        Utf8ToText(tag.TagString), {}};
+    for (const TMatroskaSimpleTag& child : tag.SubTags)
+        info.Children.push_back(SimpleTagInfo(child));
+    return info;
+}
+
+TTagInfo TagInfo(const TMatroskaTag& tag)
+{
+    const TMatroskaTagTarget& targets = tag.Targets;
+    TTagInfo info{targets.TargetTypeValue, Latin1(targets.TargetType), targets.TrackUID, targets.EditionUID,
+                  targets.ChapterUID, targets.AttachmentUID, {}};
+    for (const TMatroskaSimpleTag& simpleTag : tag.SimpleTags)
+        info.SimpleTags.push_back(SimpleTagInfo(simpleTag));
+    return info;
+}
+
+void AddSegmentInfoNodes(TMatroskaInfo& info)
+{
+    TInfoNode& root = info.Root;
+    Add(root, "Duration : " + TimeToText(DurationMilliseconds(info.Duration)));
+    Add(root, "Title : " + info.Title);
+    Add(root, "Writing Application : " + info.WritingApp);
+    Add(root, "Muxing Application : " + info.MuxingApp);
+    if (info.DateUtc > 0)
+        Add(root, "Date : " + DateToText(info.DateUtc));
+}
+
+TInfoNode AttachmentNode(const TAttachmentInfo& file)
+{
+    TInfoNode node{QString("Attached File %1").arg(file.Number), {}};
+    Add(node, "Name : " + file.FileName + " (" + file.Description + ")");
+    Add(node, "UID : " + QString::number(file.Uid));
     return node;
 }
 
-QString AttachmentItemText(const TMatroskaAttachedFile& file, int number)
+QString AttachmentItemText(const TAttachmentInfo& file)
 {
-    return QString("Attachment %1 : ").arg(number) + Utf8ToText(file.FileName) + "  ("
-        + QString::number(file.FileUID) + ")";
+    return QString("Attachment %1 : ").arg(file.Number) + file.FileName + "  (" + QString::number(file.Uid) + ")";
 }
 
-QString ChapterLine(const TMatroskaChapterAtom& atom)
+QString ChapterLine(const TChapterInfo& chapter)
 {
-    QString line = TimeToText(ChapterStartMilliseconds(atom.ChapterTimeStart)) + " - ";
-    if (!atom.Displays.empty())
-        line += Utf8ToText(atom.Displays.front().ChapString);
-    if (atom.ChapterFlagHidden != 0)
+    QString line = TimeToText(ChapterStartMilliseconds(chapter.Start)) + " - ";
+    if (!chapter.Names.empty())
+        line += chapter.Names.front().Text;
+    if (chapter.Hidden)
         line += " (hidden)";
     return line;
 }
 
-void AddModelNodes(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecNames& codecNames)
+void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecNames& codecNames)
+{
+    const TMatroskaSegmentInfo& segment = reader.SegmentInfo;
+    info.Duration = segment.Duration;
+    info.Title = Utf8ToText(segment.Title);
+    info.MuxingApp = Utf8ToText(segment.MuxingApp);
+    info.WritingApp = Utf8ToText(segment.WritingApp);
+    info.DateUtc = segment.DateUTC;
+    int number = 0;
+    for (const TMatroskaTrackEntry& track : reader.Tracks)
+        info.Tracks.push_back(TrackInfo(track, ++number, codecNames));
+    number = 0;
+    for (const TMatroskaAttachedFile& file : reader.Attachments)
+        info.Attachments.push_back(AttachmentInfo(file, ++number));
+    number = 0;
+    for (const TMatroskaEdition& edition : reader.Editions)
+        info.Editions.push_back(EditionInfo(edition, ++number));
+    for (const TMatroskaTag& tag : reader.Tags)
+        info.Tags.push_back(TagInfo(tag));
+}
+
+// The tree's nodes and the stream list's rows, made from the typed record.
+void AddModelNodes(TMatroskaInfo& info, const TCodecNames& codecNames)
 {
     TInfoNode& root = info.Root;
-    AddSegmentInfoNodes(root, reader.SegmentInfo);
+    AddSegmentInfoNodes(info);
 
-    if (TInfoNode* tracksNode = AddCountNode(root, "Total Track : ", "Total Tracks : ", reader.Tracks.size())) {
-        int number = 0;
-        for (const TMatroskaTrackEntry& track : reader.Tracks) {
-            ++number;
-            tracksNode->Children.push_back(TrackNode(track, number, codecNames));
-            info.StreamItems.append(TrackItemText(track, number, codecNames));
+    if (TInfoNode* tracksNode = AddCountNode(root, "Total Track : ", "Total Tracks : ", info.Tracks.size())) {
+        for (const TTrackInfo& track : info.Tracks) {
+            tracksNode->Children.push_back(TrackNode(track, codecNames));
+            info.StreamRows.push_back({TStreamKind::Track, track.Number - 1, TrackItemText(track)});
         }
     }
 
-    const std::size_t attachmentCount = reader.Attachments.size();
+    const std::size_t attachmentCount = info.Attachments.size();
     if (TInfoNode* filesNode = AddCountNode(root, "Total Attached File : ", "Total Attached Files : ", attachmentCount)) {
-        int number = 0;
-        for (const TMatroskaAttachedFile& file : reader.Attachments) {
-            ++number;
-            filesNode->Children.push_back(AttachmentNode(file, number));
-            info.StreamItems.append(AttachmentItemText(file, number));
+        for (const TAttachmentInfo& file : info.Attachments) {
+            filesNode->Children.push_back(AttachmentNode(file));
+            info.StreamRows.push_back({TStreamKind::Attachment, file.Number - 1, AttachmentItemText(file)});
         }
     }
 
-    info.HasEditions = !reader.Editions.empty();
-    int editionNumber = 0;
-    for (const TMatroskaEdition& edition : reader.Editions) {
-        ++editionNumber;
-        Add(root, QString("Chapters Entry : %1").arg(editionNumber));
-        info.StreamItems.append("Chapters");
-        for (const TMatroskaChapterAtom& atom : edition.Chapters)
-            Add(root.Children.back(), ChapterLine(atom));
+    for (const TEditionInfo& edition : info.Editions) {
+        Add(root, QString("Chapters Entry : %1").arg(edition.Number));
+        info.StreamRows.push_back({TStreamKind::Chapters, edition.Number - 1, QStringLiteral("Chapters")});
+        for (const TChapterInfo& chapter : edition.Chapters)
+            Add(root.Children.back(), ChapterLine(chapter));
     }
 }
 
 } // namespace
 
+QStringList TMatroskaInfo::StreamItemTexts() const
+{
+    QStringList texts;
+    for (const TStreamRow& row : StreamRows)
+        texts.append(row.Text);
+    return texts;
+}
+
 TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames)
 {
     TMatroskaInfo info;
+    info.Path = path;
     info.Root.Text = FileNamePart(path);
 
     TFileReader fileReader(NativePath(path));
-    Add(info.Root, "Size : " + SizeToText(fileReader.GetSize()));
+    info.Size = fileReader.GetSize();
+    Add(info.Root, "Size : " + SizeToText(info.Size));
 
     TMatroskaReader reader(fileReader);
     bool parsed = false;
@@ -130,7 +249,8 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
         info.Outcome = TInfoOutcome::Refused;
         return info;
     }
-    AddModelNodes(info, reader, codecNames);
+    ReadModel(info, reader, codecNames);
+    AddModelNodes(info, codecNames);
     info.Outcome = TInfoOutcome::Read;
     return info;
 }

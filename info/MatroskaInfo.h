@@ -1,9 +1,12 @@
 #pragma once
 
 #include "InfoNode.h"
+#include "StreamEntries.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class TCodecNames;
 
@@ -14,14 +17,31 @@ enum class TInfoOutcome
     ReadFailed // Parse raised an error (swallowed): root and "Size" only
 };
 
-// What one information pass over a file gives: the tree, the stream-list items in
-// their three runs, and whether the chapter-format controls are to be enabled.
+// What one information pass over a file gives: the tree, and the typed record of the
+// same file (its segment information, streams, chapters and tags, and the rows of
+// the stream list).
 struct TMatroskaInfo
 {
-    TInfoNode Root;
-    QStringList StreamItems;
-    bool HasEditions = false; // meaningful only when Outcome is Read
+    QString Path;
+    std::int64_t Size = -1;
     TInfoOutcome Outcome = TInfoOutcome::Refused;
+    TInfoNode Root;
+
+    double Duration = 0.0; // milliseconds
+    QString Title;
+    QString MuxingApp;
+    QString WritingApp;
+    std::int64_t DateUtc = 0; // nanoseconds since 2001-01-01; 0 when the file gives none
+
+    std::vector<TTrackInfo> Tracks;
+    std::vector<TAttachmentInfo> Attachments;
+    std::vector<TEditionInfo> Editions;
+    std::vector<TTagInfo> Tags;
+    // The stream list in its order: the tracks, the attachments, one row per edition.
+    std::vector<TStreamRow> StreamRows;
+
+    bool HasEditions() const { return !Editions.empty(); }
+    QStringList StreamItemTexts() const;
 };
 
 // The information pass. Raises TReadError "Can't open file %s" when the file cannot

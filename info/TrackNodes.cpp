@@ -1,31 +1,23 @@
 #include "TrackNodes.h"
 
 #include "CodecNames.h"
-#include "Formatting.h"
 #include "LanguageNames.h"
-#include "MatroskaModel.h"
 #include "NumberText.h"
+#include "StreamEntries.h"
 
 namespace
 {
-
-constexpr std::uint8_t VideoTrack = 1;
-constexpr std::uint8_t AudioTrack = 2;
-
-QString Latin1(const std::string& bytes)
-{
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 void Add(TInfoNode& parent, const QString& text)
 {
     parent.Children.push_back({text, {}});
 }
 
-void AddVideoNodes(TInfoNode& node, const TMatroskaTrackEntry& track)
+void AddVideoNodes(TInfoNode& node, const TTrackInfo& track)
 {
-    if (track.DefaultDuration != 0)
-        Add(node, "FrameRate : " + FrameRateText(track.DefaultDuration));
+    // The file's value has 32 bits; the tree has always shown those.
+    if (const auto defaultDuration = static_cast<std::uint32_t>(track.DefaultDuration); defaultDuration != 0)
+        Add(node, "FrameRate : " + FrameRateText(defaultDuration));
     Add(node, "Pixel Width : " + QString::number(track.PixelWidth));
     Add(node, "Pixel Height :" + QString::number(track.PixelHeight));
     if (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight) {
@@ -34,7 +26,7 @@ void AddVideoNodes(TInfoNode& node, const TMatroskaTrackEntry& track)
     }
 }
 
-void AddAudioNodes(TInfoNode& node, const TMatroskaTrackEntry& track)
+void AddAudioNodes(TInfoNode& node, const TTrackInfo& track)
 {
     Add(node, "Sampling Frequency : " + GeneralNumberText(track.SamplingFrequency));
     if (track.OutputSamplingFrequency != track.SamplingFrequency)
@@ -44,29 +36,50 @@ void AddAudioNodes(TInfoNode& node, const TMatroskaTrackEntry& track)
         Add(node, "Bit Depth : " + QString::number(track.BitDepth));
 }
 
+// The flags that are set, in the order of their elements.
+QString SetFlagsText(const TTrackFlags& flags)
+{
+    QStringList words;
+    const std::pair<bool, const char*> shown[] = {
+        {flags.Default, "Default"},
+        {flags.Forced, "Forced"},
+        {flags.HearingImpaired, "Hearing impaired"},
+        {flags.VisualImpaired, "Visual impaired"},
+        {flags.TextDescriptions, "Text descriptions"},
+        {flags.Original, "Original"},
+        {flags.Commentary, "Commentary"},
+    };
+    for (const auto& [set, word] : shown)
+        if (set)
+            words.append(QString::fromLatin1(word));
+    return words.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-TInfoNode TrackNode(const TMatroskaTrackEntry& track, int number, const TCodecNames& codecNames)
+TInfoNode TrackNode(const TTrackInfo& track, const TCodecNames& codecNames)
 {
-    TInfoNode node{QString("Track %1 [%2]").arg(number).arg(TrackTypeName(track.TrackType)), {}};
-    Add(node, "Codec : " + codecNames.CodecFriendlyName(Latin1(track.CodecID)));
-    if (IsVfwTrack(&track))
-        Add(node, "Fourcc : " + codecNames.CodecFriendlyName(Latin1(track.FourCC)));
-    if (IsAcmTrack(&track))
-        Add(node, "wFormatTag : " + codecNames.CodecFriendlyName(QString::number(track.wFormatTag)));
-    Add(node, "Name : " + Utf8ToText(track.Name));
-    if (!track.Language.empty())
-        Add(node, "Language : " + LanguageName(track.Language) + " (" + Latin1(track.Language) + ")");
-    if (track.TrackType == VideoTrack)
+    TInfoNode node{QString("Track %1 [%2]").arg(track.Number).arg(track.TypeName), {}};
+    Add(node, "Codec : " + track.CodecName);
+    if (!track.FourCC.isNull())
+        Add(node, "Fourcc : " + codecNames.CodecFriendlyName(track.FourCC));
+    if (track.FormatTag >= 0)
+        Add(node, "wFormatTag : " + codecNames.CodecFriendlyName(QString::number(track.FormatTag)));
+    Add(node, "Name : " + track.Name);
+    if (!track.Language.isEmpty())
+        Add(node, "Language : " + LanguageName(track.Language.toStdString()) + " (" + track.Language + ")");
+    if (!track.LanguageBcp47.isEmpty())
+        Add(node, "Language BCP 47 : " + track.LanguageBcp47);
+    if (const QString flags = SetFlagsText(track.Flags); !flags.isEmpty())
+        Add(node, "Flags : " + flags);
+    if (track.Type == TrackType::Video)
         AddVideoNodes(node, track);
-    else if (track.TrackType == AudioTrack)
+    else if (track.Type == TrackType::Audio)
         AddAudioNodes(node, track);
     return node;
 }
 
-QString TrackItemText(const TMatroskaTrackEntry& track, int number, const TCodecNames& codecNames)
+QString TrackItemText(const TTrackInfo& track)
 {
-    return QString("Track %1 : %2 %3")
-        .arg(number)
-        .arg(TrackTypeName(track.TrackType), codecNames.CodecFriendlyName(Latin1(track.CodecID)));
+    return QString("Track %1 : %2 %3").arg(track.Number).arg(track.TypeName, track.CodecName);
 }

@@ -1,7 +1,6 @@
 #include "AttachmentItem.h"
 #include "ExtractionCommands.h"
 #include "StreamItem.h"
-#include "TrackExtension.h"
 
 #include <QTest>
 
@@ -25,8 +24,6 @@ class TExtractionCommandsTest : public QObject
 private slots:
     void ItemKindOfText_data();
     void ItemKindOfText();
-    void TrackExtensionOfText_data();
-    void TrackExtensionOfText();
     void WorkedExample();
     void TrackOutputNames_data();
     void TrackOutputNames();
@@ -58,34 +55,6 @@ void TExtractionCommandsTest::ItemKindOfText()
     QFETCH(QString, text);
     QFETCH(TItemKind, kind);
     QCOMPARE(ItemKind(text), kind);
-}
-
-void TExtractionCommandsTest::TrackExtensionOfText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("extension");
-
-    QTest::newRow("listed") << "Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)" << "m4v";
-    QTest::newRow("listed, ID alone") << "Track 1 : Video V_MPEG4/ISO/AVC" << "h264";
-    QTest::newRow("Opus") << "Track 2 : Audio A_OPUS" << "opus";
-    QTest::newRow("VP9") << "Track 1 : Video V_VP9" << "ivf";
-    QTest::newRow("AV1") << "Track 1 : Video V_AV1" << "ivf";
-    QTest::newRow("HEVC") << "Track 1 : Video V_MPEGH/ISO/HEVC" << "h265";
-    QTest::newRow("MPEG-4 simple profile") << "Track 1 : Video MPEG4 ISO Simple Profile (V_MPEG4/ISO/SP)" << "m4v";
-    QTest::newRow("E-AC-3") << "Track 2 : Audio A_EAC3" << "eac3";
-    QTest::newRow("big-endian PCM") << "Track 2 : Audio A_PCM/INT/BIG" << "wav";
-    QTest::newRow("WebVTT") << "Track 3 : Subtitles S_TEXT/WEBVTT" << "vtt";
-    QTest::newRow("PGS") << "Track 3 : Subtitles S_HDMV/PGS" << "sup";
-    QTest::newRow("no format") << "Track 1 : Video Uncompressed video (V_UNCOMPRESSED)" << "bin";
-    QTest::newRow("no type word") << "Track 1 :  V_VP8" << "ivf";
-    QTest::newRow("codec ID holding Tags") << "Track 1 : Video V_Tags" << "bin";
-}
-
-void TExtractionCommandsTest::TrackExtensionOfText()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, extension);
-    QCOMPARE(TrackExtension(text), extension);
 }
 
 void TExtractionCommandsTest::WorkedExample()

@@ -163,7 +163,7 @@ TFacts MkvinfoFacts(const TLine& top)
         for (const TLine& file : attachments->Children) {
             const QString key = QString("attachment%1.").arg(++number);
             facts[key + "name"] = file.Value("File name") + " (" + file.Value("File description") + ")";
-            facts[key + "uid"] = QString::number(static_cast<quint32>(file.Value("File UID").toULongLong()));
+            facts[key + "uid"] = file.Value("File UID");
         }
 
     number = 0;

@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("pixel width") << "Pixel Width : 1280" << "width";
         QTest::newRow("pixel height without blank") << "Pixel Height :720" << "height";
         QTest::newRow("display height") << "Display Height : 480" << "dheight";
+        QTest::newRow("BCP 47 language") << "Language BCP 47 : pt-BR" << "bcp47";
+        QTest::newRow("flags") << "Flags : Default, Forced" << "flags";
         QTest::newRow("display width") << "Display Width : 853" << "dwidth";
         QTest::newRow("fourcc") << "Fourcc : XVID" << "fourcc";
         QTest::newRow("format tag") << "wFormatTag : 85" << "wformattag";

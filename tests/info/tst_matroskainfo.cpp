@@ -51,10 +51,10 @@ private slots:
         const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         QCOMPARE(TreeTextLines({info.Root}), TreeTextLines({SampleTree()}));
-        QCOMPARE(info.StreamItems, QStringList({"Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
+        QCOMPARE(info.StreamItemTexts(), QStringList({"Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
                                                 "Track 2 : Audio Dolby AC3 (A_AC3)",
                                                 "Attachment 1 : cover.jpg  (305419896)", "Chapters"}));
-        QVERIFY(info.HasEditions);
+        QVERIFY(info.HasEditions());
     }
 
     void trackNode_data()
@@ -64,17 +64,18 @@ private slots:
         QTest::addColumn<QStringList>("children");
 
         const QString english = "Language : English (eng)";
+        const QString flags = "Flags : Default"; // FlagDefault is 1 when the file gives none
         QTest::newRow("video, display size not given, no frame rate")
             << ToByteArray(Track(1, 1, "V_MPEG1", {Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480)})}))
             << "Track 1 [Video]"
-            << QStringList{"Codec : MPEG 1 (V_MPEG1)", "Name : ", english, "Pixel Width : 640", "Pixel Height :480"};
+            << QStringList{"Codec : MPEG 1 (V_MPEG1)", "Name : ", english, flags, "Pixel Width : 640", "Pixel Height :480"};
         QTest::newRow("video, display width alone differs")
             << ToByteArray(Track(1, 1, "V_MPEG4/ISO/AVC",
                                  {UInt(DefaultDurationId, 40000000),
                                   Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480),
                                                    UInt(DisplayWidthId, 853), UInt(DisplayHeightId, 480)})}))
             << "Track 1 [Video]"
-            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, "FrameRate : 25.0000", "Pixel Width : 640",
+            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, flags, "FrameRate : 25.0000", "Pixel Width : 640",
                            "Pixel Height :480", "Display Width : 853", "Display Height : 480"};
         QTest::newRow("VFW video shows its FourCC")
             << ToByteArray(Track(1, 1, "V_MS/VFW/FOURCC",
@@ -83,13 +84,13 @@ private slots:
                                   Master(VideoId, {UInt(PixelWidthId, 320), UInt(PixelHeightId, 240)})}))
             << "Track 1 [Video]"
             << QStringList{"Codec : Microsoft VFW compatibility mode (V_MS/VFW/FOURCC)", "Fourcc : XviD MPEG-4 codec (XVID)",
-                           "Name : ", english, "FrameRate : 29.9700", "Pixel Width : 320", "Pixel Height :240"};
+                           "Name : ", english, flags, "FrameRate : 29.9700", "Pixel Width : 320", "Pixel Height :240"};
         QTest::newRow("ACM audio shows its decimal format tag")
             << ToByteArray(Track(1, 2, "A_MS/ACM",
                                  {Binary(CodecPrivateId, Cat({Bytes{0x55, 0x00}, Bytes(16, 0)})),
                                   Master(AudioId, {Float(SamplingFrequencyId, 44100.0), UInt(ChannelsId, 2)})}))
             << "Track 1 [Audio]"
-            << QStringList{"Codec : Microsoft ACM compatibility mode (A_MS/ACM)", "wFormatTag : 85", "Name : ", english,
+            << QStringList{"Codec : Microsoft ACM compatibility mode (A_MS/ACM)", "wFormatTag : 85", "Name : ", english, flags,
                            "Sampling Frequency : 44100", "Channels : 2"};
         QTest::newRow("audio with output frequency and bit depth")
             << ToByteArray(Track(1, 2, "A_FLAC",
@@ -98,25 +99,36 @@ private slots:
                                                    Float(OutputSamplingFrequencyId, 44101.0), UInt(ChannelsId, 1),
                                                    UInt(BitDepthId, 16)})}))
             << "Track 1 [Audio]"
-            << QStringList{"Codec : FLAC (Free Lossless Audio Codec) (A_FLAC)", "Name : Café", "Language : German (ger)",
+            << QStringList{"Codec : FLAC (Free Lossless Audio Codec) (A_FLAC)", "Name : Café", "Language : German (ger)", flags,
                            "Sampling Frequency : 22050.5", "Output Sampling Frequency : 44101", "Channels : 1",
                            "Bit Depth : 16"};
         QTest::newRow("audio without an Audio element")
             << ToByteArray(Track(1, 2, "A_AAC")) << "Track 1 [Audio]"
-            << QStringList{"Codec : A_AAC", "Name : ", english, "Sampling Frequency : 0", "Channels : 0"};
+            << QStringList{"Codec : A_AAC", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
         QTest::newRow("language not in the table")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "xyz")})) << "Track 1 [Subtitles]"
-            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)"};
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)", flags};
         QTest::newRow("empty language")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "")})) << "Track 1 [Subtitles]"
-            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : "};
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", flags};
+        QTest::newRow("BCP 47 language and the flags that are set")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8",
+                                 {String(LanguageId, "por"), String(LanguageBcp47Id, "pt-BR"), UInt(FlagDefaultId, 0),
+                                  UInt(FlagForcedId, 1), UInt(FlagHearingImpairedId, 1), UInt(FlagVisualImpairedId, 0),
+                                  UInt(FlagTextDescriptionsId, 1), UInt(FlagOriginalId, 1), UInt(FlagCommentaryId, 1)}))
+            << "Track 1 [Subtitles]"
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language : Portuguese (por)",
+                           "Language BCP 47 : pt-BR", "Flags : Forced, Hearing impaired, Text descriptions, Original, Commentary"};
+        QTest::newRow("no flag set")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {UInt(FlagDefaultId, 0)})) << "Track 1 [Subtitles]"
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", english};
         QTest::newRow("complex track with an Audio element")
             << ToByteArray(Track(1, 3, "X", {Master(AudioId, {Float(SamplingFrequencyId, 48000.0)})}))
-            << "Track 1 [Complex]" << QStringList{"Codec : X", "Name : ", english};
+            << "Track 1 [Complex]" << QStringList{"Codec : X", "Name : ", english, flags};
         QTest::newRow("control track") << ToByteArray(Track(1, 0x20, "X")) << "Track 1 [Control]"
-                                       << QStringList{"Codec : X", "Name : ", english};
+                                       << QStringList{"Codec : X", "Name : ", english, flags};
         QTest::newRow("type without a name") << ToByteArray(Track(1, 0x12, "X")) << "Track 1 []"
-                                             << QStringList{"Codec : X", "Name : ", english};
+                                             << QStringList{"Codec : X", "Name : ", english, flags};
     }
 
     void trackNode()
@@ -174,8 +186,8 @@ private slots:
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         // Size, Duration, Title, Writing and Muxing Application come first (no date).
         QCOMPARE(Texts(info.Root.Children).mid(5), countNodes);
-        QCOMPARE(info.StreamItems, streamItems);
-        QVERIFY(!info.HasEditions);
+        QCOMPARE(info.StreamItemTexts(), streamItems);
+        QVERIFY(!info.HasEditions());
     }
 
     void segmentInformation_data()
@@ -239,10 +251,10 @@ private slots:
         const Bytes editions(chapters.begin(), chapters.end());
         const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), Element(ChaptersId, editions)}))));
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
-        QVERIFY(info.HasEditions);
+        QVERIFY(info.HasEditions());
         std::vector<TInfoNode> entryNodes(info.Root.Children.begin() + 5, info.Root.Children.end());
         QCOMPARE(TreeTextLines(entryNodes), entries);
-        QCOMPARE(info.StreamItems, QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
+        QCOMPARE(info.StreamItemTexts(), QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
     }
 
     void unreadableFileRaisesTheOpenError_data()
@@ -289,8 +301,8 @@ private slots:
         const TMatroskaInfo info = ReadBytes(bytes, "Failed.MKV");
         QCOMPARE(info.Outcome, outcome);
         QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
-        QVERIFY(info.StreamItems.isEmpty());
-        QVERIFY(!info.HasEditions);
+        QVERIFY(info.StreamItemTexts().isEmpty());
+        QVERIFY(!info.HasEditions());
     }
 
     void nameWithAnyCharactersOpens()

@@ -1,4 +1,5 @@
 #include "OutputExtension.h"
+#include "TrackExtension.h"
 
 #include <QTest>
 
@@ -9,6 +10,8 @@ class TOutputExtensionTest : public QObject
 private slots:
     void OutputExtension_data();
     void OutputExtension();
+    void TrackExtension_data();
+    void TrackExtension();
 };
 
 void TOutputExtensionTest::OutputExtension_data()
@@ -57,6 +60,38 @@ void TOutputExtensionTest::OutputExtension()
     QFETCH(QString, itemText);
     QFETCH(QString, extension);
     QCOMPARE(::OutputExtension(itemText), extension);
+}
+
+void TOutputExtensionTest::TrackExtension_data()
+{
+    QTest::addColumn<QString>("codecId");
+    QTest::addColumn<QString>("codecName");
+    QTest::addColumn<QString>("extension");
+
+    QTest::newRow("listed") << "V_MPEG4/ISO/ASP" << "MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)" << "m4v";
+    QTest::newRow("listed, ID alone") << "V_MPEG4/ISO/AVC" << "V_MPEG4/ISO/AVC" << "h264";
+    QTest::newRow("Opus") << "A_OPUS" << "A_OPUS" << "opus";
+    QTest::newRow("VP8") << "V_VP8" << "V_VP8" << "ivf";
+    QTest::newRow("VP9") << "V_VP9" << "V_VP9" << "ivf";
+    QTest::newRow("AV1") << "V_AV1" << "V_AV1" << "ivf";
+    QTest::newRow("HEVC") << "V_MPEGH/ISO/HEVC" << "V_MPEGH/ISO/HEVC" << "h265";
+    QTest::newRow("MPEG-4 simple profile") << "V_MPEG4/ISO/SP" << "MPEG4 ISO Simple Profile (V_MPEG4/ISO/SP)" << "m4v";
+    QTest::newRow("E-AC-3") << "A_EAC3" << "A_EAC3" << "eac3";
+    QTest::newRow("big-endian PCM") << "A_PCM/INT/BIG" << "A_PCM/INT/BIG" << "wav";
+    QTest::newRow("WebVTT") << "S_TEXT/WEBVTT" << "S_TEXT/WEBVTT" << "vtt";
+    QTest::newRow("PGS") << "S_HDMV/PGS" << "S_HDMV/PGS" << "sup";
+    QTest::newRow("no format") << "V_UNCOMPRESSED" << "Uncompressed video (V_UNCOMPRESSED)" << "bin";
+    QTest::newRow("codec ID holding Tags") << "V_Tags" << "V_Tags" << "bin";
+    QTest::newRow("friendly name holding Chapters") << "V_X" << "Chapters codec (V_X)" << "bin";
+    QTest::newRow("friendly name holding Attachment") << "A_OPUS" << "Attachment (A_OPUS)" << "opus";
+}
+
+void TOutputExtensionTest::TrackExtension()
+{
+    QFETCH(QString, codecId);
+    QFETCH(QString, codecName);
+    QFETCH(QString, extension);
+    QCOMPARE(::TrackExtension(codecId, codecName), extension);
 }
 
 QTEST_APPLESS_MAIN(TOutputExtensionTest)

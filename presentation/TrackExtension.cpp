@@ -34,23 +34,14 @@ constexpr std::array CodecFormats{
     TCodecFormat{u"S_KATE", u"ogg"},
 };
 
-// A track item ends with its codec ID, alone or in parentheses after the friendly name.
-QString CodecIdOfItem(const QString& itemText)
-{
-    QString id = itemText.mid(itemText.lastIndexOf(u' ') + 1);
-    if (id.startsWith(u'(') && id.endsWith(u')'))
-        id = id.mid(1, id.size() - 2);
-    return id;
-}
-
 } // namespace
 
-QString TrackExtension(const QString& itemText)
+QString TrackExtension(const QString& codecId, const QString& codecName)
 {
-    const QString extension = OutputExtension(itemText);
-    if (!extension.isEmpty() && extension != u"Tags")
+    // The table's rows for other kinds of items name no file format.
+    const QString extension = OutputExtension(codecName);
+    if (!extension.isEmpty() && extension != u"att" && extension != u"Chapters" && extension != u"Tags")
         return extension;
-    const QString codecId = CodecIdOfItem(itemText);
     for (const TCodecFormat& format : CodecFormats)
         if (codecId.startsWith(format.CodecPrefix))
             return format.Extension.toString();

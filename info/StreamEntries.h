@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The typed record of one file that the information pass hands over beside its tree:
+// what the stream list, the extraction engine and the JSON form work from. Texts are
+// decoded; numbers and flags are the file's own.
+
+// Matroska's track types, as the rules name them.
+namespace TrackType
+{
+inline constexpr std::uint8_t Video = 0x01;
+inline constexpr std::uint8_t Audio = 0x02;
+inline constexpr std::uint8_t Complex = 0x03;
+inline constexpr std::uint8_t Logo = 0x10;
+inline constexpr std::uint8_t Subtitles = 0x11;
+inline constexpr std::uint8_t Buttons = 0x12;
+inline constexpr std::uint8_t Control = 0x20;
+} // namespace TrackType
+
+struct TTrackFlags
+{
+    bool Enabled = true;
+    bool Default = true;
+    bool Forced = false;
+    bool HearingImpaired = false;
+    bool VisualImpaired = false;
+    bool TextDescriptions = false;
+    bool Original = false;
+    bool Commentary = false;
+};
+
+struct TTrackInfo
+{
+    int Number = 0;                // its place in the file's track list, from 1 ("Track 1")
+    int ExtractId = 0;             // mkvextract's track ID: from 0 in file order
+    std::uint32_t TrackNumber = 0; // the file's TrackNumber element
+    std::uint64_t Uid = 0;
+    std::uint8_t Type = 0;   // Matroska's TrackType (see TrackType)
+    QString TypeName;        // "Video", "Audio", "Subtitles", ... as the tree shows it
+    QString CodecId;         // "A_AC3"
+    QString CodecName;       // the friendly name the tree shows: "Dolby AC3 (A_AC3)"
+    QString FourCC;          // of a Video for Windows track; empty for others
+    int FormatTag = -1;      // of an ACM audio track; -1 for others
+    QString Language;        // ISO 639-2; "eng" when the file names none
+    QString LanguageBcp47;   // empty when the file has no LanguageBCP47
+    QString Name;
+    TTrackFlags Flags;
+    QString Extension;       // what mkvextract writes for the codec, without a dot
+    std::uint64_t DefaultDuration = 0; // nanoseconds per frame; 0 when not given
+    std::uint64_t CodecDelay = 0;      // nanoseconds
+    std::uint64_t SeekPreRoll = 0;     // nanoseconds
+    // Video
+    std::uint32_t PixelWidth = 0;
+    std::uint32_t PixelHeight = 0;
+    std::uint32_t DisplayWidth = 0;
+    std::uint32_t DisplayHeight = 0;
+    // Audio
+    double SamplingFrequency = 0.0;
+    double OutputSamplingFrequency = 0.0;
+    std::uint32_t Channels = 0;
+    std::uint32_t BitDepth = 0;
+};
+
+struct TAttachmentInfo
+{
+    int Number = 0;    // its place in the file's attachment list, from 1 ("Attachment 1")
+    int ExtractId = 0; // mkvextract's attachment ID, from 1
+    QString FileName;  // as the file stores it
+    QString MimeType;
+    QString Description;
+    std::int64_t Size = 0; // of its data
+    std::uint64_t Uid = 0;
+};
+
+struct TChapterName
+{
+    QString Text;
+    QString Language;
+    QString Country;
+};
+
+struct TChapterInfo
+{
+    std::uint64_t Uid = 0;
+    std::uint64_t Start = 0; // nanoseconds
+    std::uint64_t End = 0;   // nanoseconds
+    bool Hidden = false;
+    bool Enabled = false;
+    std::vector<TChapterName> Names;
+    std::vector<TChapterInfo> Chapters;
+};
+
+struct TEditionInfo
+{
+    int Number = 0; // from 1 ("Chapters Entry : 1")
+    std::uint64_t Uid = 0;
+    bool Hidden = false;
+    bool Default = false;
+    bool Ordered = false;
+    std::vector<TChapterInfo> Chapters;
+};
+
+struct TSimpleTagInfo
+{
+    QString Name;
+    QString Language;
+    bool Default = false;
+    QString Value;
+    std::vector<TSimpleTagInfo> Children;
+};
+
+struct TTagInfo
+{
+    std::uint32_t TargetTypeValue = 0;
+    QString TargetType;
+    std::uint64_t TrackUid = 0;
+    std::uint64_t EditionUid = 0;
+    std::uint64_t ChapterUid = 0;
+    std::uint64_t AttachmentUid = 0;
+    std::vector<TSimpleTagInfo> SimpleTags;
+};
+
+// One row of the stream list: what it offers and where its record is.
+enum class TStreamKind
+{
+    Track,
+    Attachment,
+    Chapters,
+};
+
+struct TStreamRow
+{
+    TStreamKind Kind = TStreamKind::Track;
+    int Index = 0; // into Tracks, Attachments or Editions
+    QString Text;  // the list's text: "Track 2 : Audio Dolby AC3 (A_AC3)"
+};
