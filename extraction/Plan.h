@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Selection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct TMatroskaInfo;
+
+// The plan of a run: before anything runs, for each input the outputs it will write
+// (their final paths and the names the tool writes them under in the input's private
+// folder) and so the exact mkvextract argument list. Made from the inputs' typed
+// records, the selection and the naming; nothing on disk changes while planning.
+
+// Output-name patterns. Placeholders: {file} (input name without its extension),
+// {number} (track number as the tree shows it), {id} (mkvextract's ID), {type},
+// {language}, {name} (track name), {codec}, {ext} (the extension the tool writes).
+// A "/" in a pattern makes subfolders of the output folder.
+struct TOutputNames
+{
+    QString Track = QStringLiteral("{file}_Track{number}.{ext}");
+    QString Subfolder; // per input, e.g. "{file}"; empty: none
+    QString Chapters = QStringLiteral("{file}_Chapters.{ext}"); // {ext}: "xml", or "txt" for the simple format
+    QString Tags = QStringLiteral("{file}_Tags.xml");
+    QString Cuesheet = QStringLiteral("{file}.cue");
+    QString Timestamps = QStringLiteral("{file}_Track{number}_timestamps.txt");
+    QString Cues = QStringLiteral("{file}_Track{number}_cues.txt");
+};
+
+struct TPlanSettings
+{
+    QString Tool;         // the mkvextract program
+    QString OutputFolder; // empty: each input's own folder
+    TOutputNames Names;
+};
+
+enum class TOutputKind
+{
+    Track,
+    Attachment,
+    Chapters,
+    Tags,
+    Cuesheet,
+    Timestamps,
+    Cues,
+};
+
+struct TPlannedOutput
+{
+    TOutputKind Kind = TOutputKind::Track;
+    int Id = -1;          // mkvextract's track or attachment ID; -1 for the others
+    int Number = 0;       // the track or attachment as the list shows it; 0 for the others
+    QString Path;         // where it lands, absolute
+    QString PrivateName;  // the file the tool writes inside the input's private folder
+    bool MayReplace = false; // the overwrite policy: an existing file at Path is replaced
+};
+
+struct TInputPlan
+{
+    QString InputPath;
+    QString OutputFolder;  // absolute: the chosen folder or the input's own
+    QString PrivateFolder; // inside OutputFolder; made by the run, removed after it
+    std::vector<TPlannedOutput> Outputs;
+    // Why the input runs nothing: it could not be read, or the selection finds
+    // nothing in it. Empty when it has outputs.
+    QString NothingToDo;
+};
+
+struct TPlan
+{
+    QString Tool;
+    std::vector<TInputPlan> Inputs;
+};
+
+enum class TConflictKind
+{
+    Exists,   // a file or folder already stands at the path
+    SamePath, // an earlier output of the same plan has the path
+};
+
+struct TConflict
+{
+    int Input = 0;
+    int Output = 0;
+    TConflictKind Kind = TConflictKind::Exists;
+    QString Path;
+};
+
+enum class TConflictPolicy
+{
+    Refuse,    // a plan with conflicts does not run
+    Skip,      // a conflicting output is not written
+    Rename,    // a conflicting output gets " (2)", " (3)", ... before its extension
+    Overwrite, // an existing file is replaced; outputs of one run never replace each other (renamed)
+};
+
+TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
+
+// The conflicts of a plan as the disk stands now.
+std::vector<TConflict> FindConflicts(const TPlan& plan);
+
+// Applies the policy to every conflict; afterwards FindConflicts finds none unless the
+// disk changed (Refuse leaves the plan as it is).
+void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
+
+// The arguments of the input's one mkvextract call: source first, then every mode
+// with its outputs in the private folder, with "--gui-mode" and "--ui-language en_US".
+QStringList ToolArguments(const TInputPlan& input);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct TTrackInfo;
+struct TAttachmentInfo;
+
+// What to extract from each file, as rules applied to its typed record. The wizard
+// builds one from its ticks, qorvex-extract from its options.
+
+enum class TTrackKindFilter
+{
+    All,
+    Video,
+    Audio,
+    Subtitles,
+};
+
+// A flag filter: the flag must be set, must not be set, or does not matter.
+enum class TFlagFilter
+{
+    Any,
+    Required,
+    Excluded,
+};
+
+struct TFlagFilters
+{
+    TFlagFilter Default = TFlagFilter::Any;
+    TFlagFilter Forced = TFlagFilter::Any;
+    TFlagFilter HearingImpaired = TFlagFilter::Any;
+    TFlagFilter VisualImpaired = TFlagFilter::Any;
+    TFlagFilter TextDescriptions = TFlagFilter::Any;
+    TFlagFilter Original = TFlagFilter::Any;
+    TFlagFilter Commentary = TFlagFilter::Any;
+};
+
+// One track rule; a track is selected when any rule matches it. Within a rule every
+// given condition must hold.
+struct TTrackRule
+{
+    TTrackKindFilter Kind = TTrackKindFilter::All;
+    // Language codes as the user writes them: "pt" and "por" match ISO 639-2 "por" and
+    // BCP 47 "pt", "pt-BR", "pt-PT"; "pt-BR" matches only that; "und" matches tracks
+    // marked undetermined. Empty: any language.
+    QStringList Languages;
+    QString CodecGlob;     // matched against the codec ID ("S_TEXT/*"); empty: any
+    QString NameContains;  // case-insensitive; empty: any
+    TFlagFilters Flags;
+    // Track numbers as the tree shows them (1 is the first track); for one file.
+    // Empty: any.
+    std::vector<int> Numbers;
+};
+
+enum class TChapterFormat
+{
+    Xml,
+    Simple,
+};
+
+struct TAttachmentRule
+{
+    bool All = false;
+    QStringList NameGlobs; // matched against the stored name
+    QStringList MimeGlobs;
+    std::vector<int> Numbers; // as the list shows them ("Attachment 1"); for one file
+};
+
+struct TSelection
+{
+    std::vector<TTrackRule> TrackRules;
+    TAttachmentRule Attachments;
+    std::optional<TChapterFormat> Chapters;
+    bool Tags = false;
+    bool Cuesheet = false;
+    bool Timestamps = false; // of every selected track
+    bool Cues = false;       // of every selected track
+
+    bool SelectsAnything() const;
+};
+
+bool TrackMatches(const TTrackRule& rule, const TTrackInfo& track);
+bool AttachmentMatches(const TAttachmentRule& rule, const TAttachmentInfo& attachment);
