@@ -4,27 +4,14 @@
 #include "FileReader.h"
 #include "Formatting.h"
 #include "MatroskaReader.h"
+#include "NativePath.h"
 #include "NumberText.h"
 #include "PathText.h"
 #include "TrackExtension.h"
 #include "TrackNodes.h"
 
-#include <QFile>
-
-#include <filesystem>
-
 namespace
 {
-
-// The path as the operating system names the file, every character kept.
-std::filesystem::path NativePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 QString Latin1(const std::string& bytes)
 {

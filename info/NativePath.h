@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+// A path as the operating system names the file, every character kept, and back.
+std::filesystem::path NativePath(const QString& path);
+QString NativePathText(const std::filesystem::path& path);
