@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QMetaType>
 
+#include <optional>
 #include <vector>
 
 enum TOutputType
@@ -20,6 +21,11 @@ struct TOutputLine
     bool operator==(const TOutputLine& other) const = default;
 };
 
+// The longest line delivered. A longer one is cut into lines of this length, so that
+// a tool printing megabytes without a line end costs memory and work in proportion to
+// what it prints, never more.
+inline constexpr qsizetype MaxLineLength = 64 * 1024;
+
 // Splits a process's output, as it arrives in reads of any size, into lines. CR, LF
 // and CR LF each end a line, also when the CR ends one read and the LF starts the
 // next; NUL bytes are dropped.
@@ -28,14 +34,22 @@ class TLineSplitter
 public:
     // The lines that this read completes, as otEntireLine (a line begun in an earlier
     // read comes whole), then the text left without a line end as otBeginningOfLine.
+    // That text is only delivered again once it has at least doubled, so that the
+    // beginnings of a line add up to less than twice its length.
     std::vector<TOutputLine> Feed(QByteArrayView bytes);
 
-    // Forgets everything, for the next process. Text left without a line end was
-    // already delivered by the read that brought it.
+    // At the end of the output: the text left without a line end, as
+    // otBeginningOfLine, unless the last read already delivered all of it.
+    std::optional<TOutputLine> Finish();
+
+    // Forgets everything, for the next process.
     void Reset();
 
 private:
+    void EndLine(std::vector<TOutputLine>& lines);
+
     QByteArray PendingLine;
+    qsizetype DeliveredLength = 0; // of PendingLine, as its last otBeginningOfLine
     bool LastWasCarriageReturn = false;
 };
 
