@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 
 // How a command of an outside tool ended. MKVToolNix's tools end with 0 on success,
 // 1 after warnings and 2 after an error.
@@ -18,6 +19,7 @@ struct TCommandEnd
 {
     TCommandOutcome Outcome = TCommandOutcome::Succeeded;
     int ExitCode = 0;
+    QString StartError; // FailedToStart: the system's reason
 };
 
 // The one place where the way a process ended becomes an outcome.

@@ -1,14 +1,31 @@
 #include "ConsoleRunner.h"
 
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+
+namespace
+{
+
+// Ends the process and every process in its group.
+void KillGroup(QProcess& process)
+{
+#ifdef Q_OS_UNIX
+    // Until the child has made its group there is none, and killing the process is enough.
+    if (const qint64 pid = process.processId(); pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+#endif
+    process.kill();
+}
+
+} // namespace
+
 TConsoleRunner::TConsoleRunner(QObject* parent)
     : QObject(parent)
 {
-    Process.setProcessChannelMode(QProcess::MergedChannels);
-    // Nothing is ever written to the tool.
-    Process.setStandardInputFile(QProcess::nullDevice());
-    connect(&Process, &QProcess::readyRead, this, &TConsoleRunner::ProcessReadyRead);
-    connect(&Process, &QProcess::finished, this, &TConsoleRunner::ProcessFinished);
-    connect(&Process, &QProcess::errorOccurred, this, &TConsoleRunner::ProcessErrorOccurred);
 }
 
 TConsoleRunner::~TConsoleRunner()
@@ -24,7 +41,18 @@ void TConsoleRunner::Start(const TCommand& command)
     Splitter.Reset();
     Running = true;
     StopRequested = false;
-    Process.start(command.Program(), command.Arguments(), QIODevice::ReadOnly);
+
+    Process = new QProcess(this);
+    Process->setProcessChannelMode(QProcess::MergedChannels);
+    // Nothing is ever written to the tool.
+    Process->setStandardInputFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    Process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
+    connect(Process, &QProcess::readyRead, this, &TConsoleRunner::ProcessReadyRead);
+    connect(Process, &QProcess::finished, this, &TConsoleRunner::ProcessFinished);
+    connect(Process, &QProcess::errorOccurred, this, &TConsoleRunner::ProcessErrorOccurred);
+    Process->start(command.Program(), command.Arguments(), QIODevice::ReadOnly);
 }
 
 void TConsoleRunner::Stop()
@@ -33,7 +61,7 @@ void TConsoleRunner::Stop()
         return;
     Running = false;
     StopRequested = true;
-    Process.kill();
+    KillGroup(*Process);
 }
 
 void TConsoleRunner::ProcessReadyRead()
@@ -44,19 +72,21 @@ void TConsoleRunner::ProcessReadyRead()
 void TConsoleRunner::ProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
     DeliverOutput();
-    Terminate({CommandOutcome(false, StopRequested, status == QProcess::CrashExit, exitCode), exitCode});
+    if (const std::optional<TOutputLine> rest = Splitter.Finish())
+        emit NewLine(rest->Text, rest->Type);
+    Terminate({CommandOutcome(false, StopRequested, status == QProcess::CrashExit, exitCode), exitCode, {}});
 }
 
 void TConsoleRunner::ProcessErrorOccurred(QProcess::ProcessError error)
 {
     // The other errors are followed by finished().
     if (error == QProcess::FailedToStart)
-        Terminate({CommandOutcome(true, StopRequested, false, -1), -1});
+        Terminate({CommandOutcome(true, StopRequested, false, -1), -1, Process->errorString()});
 }
 
 void TConsoleRunner::DeliverOutput()
 {
-    const QByteArray bytes = Process.readAll();
+    const QByteArray bytes = Process->readAll();
     for (const TOutputLine& line : Splitter.Feed(bytes))
         emit NewLine(line.Text, line.Type);
 }
@@ -75,14 +105,24 @@ void TConsoleRunner::Terminate(const TCommandEnd& end)
         Qt::QueuedConnection);
 }
 
+// Lets go of the current process without waiting for it: a running one is killed
+// and its object deleted once it has ended, which the event loop reports.
 void TConsoleRunner::KillSilently()
 {
-    if (Process.state() == QProcess::NotRunning)
+    QProcess* process = std::exchange(Process, nullptr);
+    if (!process)
         return;
-    const QSignalBlocker blocker(Process);
-    Process.kill();
-    Process.waitForFinished(-1);
-    Process.readAll();
+    process->disconnect(this);
+    if (process->state() == QProcess::NotRunning) {
+        delete process;
+        return;
+    }
+    process->setParent(nullptr);
+    connect(process, &QProcess::stateChanged, process, [process](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            process->deleteLater();
+    });
+    KillGroup(*process);
 }
 
 QString StartFailureText(const TCommand& command)

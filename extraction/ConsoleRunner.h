@@ -9,20 +9,25 @@
 
 // Runs one outside command at a time, with standard output and standard error
 // merged, and hands its output over line by line. Everything happens on the thread
-// that owns the runner: QProcess reports there, so no reading thread is needed.
+// that owns the runner: QProcess reports there, so no reading thread is needed, and
+// nothing here ever waits for a process.
+//
+// The command runs in a process group of its own, so that stopping it also ends
+// whatever it started (the children of a wrapper script).
 class TConsoleRunner : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TConsoleRunner(QObject* parent = nullptr);
+    // A command still running is killed, without a termination signal.
     ~TConsoleRunner() override;
 
     // Starts the command; a command this runner still runs is killed first, without
     // a termination signal of its own.
     void Start(const TCommand& command);
 
-    // Kills the running process at once; Terminated still follows, as Stopped.
+    // Kills the running process group at once; Terminated still follows, as Stopped.
     void Stop();
 
     // True from a start until the process has ended or a stop was asked.
@@ -43,7 +48,7 @@ private:
     void Terminate(const TCommandEnd& end);
     void KillSilently();
 
-    QProcess Process;
+    QProcess* Process = nullptr; // a child of this runner while it is the current one
     TLineSplitter Splitter;
     TCommand CurrentCommand;
     bool Running = false;

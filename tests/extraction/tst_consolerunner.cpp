@@ -1,5 +1,6 @@
 #include "ConsoleRunner.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,23 @@ TRecorded Run(const TCommand& command)
     return recorded;
 }
 
+// A wrapper script: it starts a child that would outlive it, says the child's
+// process ID, and waits.
+TCommand WrapperWithChild()
+{
+    return Shell("sleep 60 & echo $!; wait");
+}
+
+// True while the process exists and has not ended (a zombie has ended).
+bool IsAlive(const QByteArray& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 QByteArrayList EntireLines(const QList<TOutputLine>& lines)
 {
     QByteArrayList texts;
@@ -61,6 +79,8 @@ private slots:
     void StartFailure();
     void StopKillsAtOnce();
     void RestartKillsTheFormerCommandSilently();
+    void StopEndsTheWholeProcessGroup();
+    void DestructionEndsTheWholeProcessGroup();
 };
 
 void TConsoleRunnerTest::ToolOutputLineByLine()
@@ -114,7 +134,9 @@ void TConsoleRunnerTest::StartFailure()
     runner.Start(command);
     QCOMPARE(terminated.size(), 0); // never from inside Start
     QVERIFY(terminated.wait(10000));
-    QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::FailedToStart);
+    const TCommandEnd end = terminated.front().front().value<TCommandEnd>();
+    QCOMPARE(end.Outcome, TCommandOutcome::FailedToStart);
+    QVERIFY2(end.StartError.contains("No such file or directory"), qPrintable(end.StartError));
     QVERIFY(!runner.IsRunning());
     QCOMPARE(StartFailureText(runner.Command()),
              R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");
@@ -147,6 +169,33 @@ void TConsoleRunnerTest::RestartKillsTheFormerCommandSilently()
     QCOMPARE(terminated.size(), 1);
     QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Succeeded);
     QCOMPARE(lines, (QList<QByteArray>{"first", "second"}));
+}
+
+void TConsoleRunnerTest::StopEndsTheWholeProcessGroup()
+{
+    TConsoleRunner runner;
+    QByteArray child;
+    connect(&runner, &TConsoleRunner::NewLine, [&](const QByteArray& line) { child = line; });
+    QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
+    runner.Start(WrapperWithChild());
+    QTRY_VERIFY(!child.isEmpty());
+    QVERIFY(IsAlive(child));
+    runner.Stop();
+    QVERIFY(terminated.wait(10000));
+    QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Stopped);
+    QTRY_VERIFY(!IsAlive(child));
+}
+
+void TConsoleRunnerTest::DestructionEndsTheWholeProcessGroup()
+{
+    QByteArray child;
+    {
+        TConsoleRunner runner;
+        connect(&runner, &TConsoleRunner::NewLine, [&](const QByteArray& line) { child = line; });
+        runner.Start(WrapperWithChild());
+        QTRY_VERIFY(!child.isEmpty());
+    }
+    QTRY_VERIFY(!IsAlive(child));
 }
 
 QTEST_GUILESS_MAIN(TConsoleRunnerTest)
