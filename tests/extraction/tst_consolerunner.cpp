@@ -136,7 +136,7 @@ void TConsoleRunnerTest::StartFailure()
     QVERIFY(terminated.wait(10000));
     const TCommandEnd end = terminated.front().front().value<TCommandEnd>();
     QCOMPARE(end.Outcome, TCommandOutcome::FailedToStart);
-    QVERIFY2(end.StartError.contains("No such file or directory"), qPrintable(end.StartError));
+    QCOMPARE(end.StartError, "execvp: No such file or directory");
     QVERIFY(!runner.IsRunning());
     QCOMPARE(StartFailureText(runner.Command()),
              R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");

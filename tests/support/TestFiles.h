@@ -34,6 +34,13 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A shell script that can be run, standing in for a tool.
+inline bool WriteScript(const QString& path, const QByteArray& body)
+{
+    return WriteFile(path, "#!/bin/sh\n" + body)
+        && QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+}
+
 // Runs a tool to its end; its standard output, or nothing when it did not finish
 // or failed (exit code 2 or more; 1 means warnings).
 inline std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments)
