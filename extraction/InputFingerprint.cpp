@@ -1,0 +1,18 @@
+#include "InputFingerprint.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+std::optional<TInputFingerprint> FingerprintOf(const QString& path, QString* error)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    return TInputFingerprint{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
