@@ -99,6 +99,8 @@ void TMainForm::FormCreate()
 void TMainForm::FormShow()
 {
     LogEvent(QStringLiteral("QORVEX Wizard 1.2 loaded..."), 0);
+    if (const QString note = SetForm->SettingsFileNote(); !note.isEmpty())
+        LogEvent(note, 2);
 }
 
 bool TMainForm::FormCloseQuery()

@@ -20,6 +20,9 @@ public:
     TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* parent);
     ~TSetForm() override;
 
+    // What the event log says at start about the settings file; empty when all is well.
+    QString SettingsFileNote() const { return Settings.UnreadableFileNote(); }
+
     QLineEdit* const edQORVEXSettings;
     QToolButton* const ImgSettings;
     QPushButton* const btOk;

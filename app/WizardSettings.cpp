@@ -3,10 +3,13 @@
 #include "PathText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -27,6 +30,29 @@ bool CanWrite(const QString& fileName)
     return folder.isDir() && folder.isWritable();
 }
 
+// INI text as QSettings reads it back unchanged: UTF-8 without control characters
+// other than tabs and line ends, each line blank, a comment, a section or a key with
+// "=". QSettings reads anything, and what it writes back of other bytes is no longer
+// the user's file.
+bool IsSettingsText(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return false;
+    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+    if (control)
+        return false;
+    const QStringList lines = text.split(u'\n');
+    return std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+        const QString trimmed = line.trimmed();
+        return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#')
+            || (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) || trimmed.contains(u'=');
+    });
+}
+
 } // namespace
 
 TWizardSettings::TWizardSettings(QString programFolder)
@@ -44,7 +70,7 @@ QString TWizardSettings::ReadToolFolder() const
     if (QFileInfo(JoinPath(ProgramFolder, KToolFileName)).isFile())
         return FolderWithSeparator(ProgramFolder);
 
-    const QString folder = QSettings(SettingsFile, QSettings::IniFormat).value(KToolFolderKey).toString().trimmed();
+    const QString folder = !FileIsReadable() ? QString() : QSettings(SettingsFile, QSettings::IniFormat).value(KToolFolderKey).toString().trimmed();
     if (!folder.isEmpty())
         return folder;
 
@@ -54,10 +80,29 @@ QString TWizardSettings::ReadToolFolder() const
 
 void TWizardSettings::WriteToolFolder(const QString& folder) const
 {
+    if (!FileIsReadable())
+        return;
     QDir().mkpath(QFileInfo(SettingsFile).absolutePath());
     QSettings file(SettingsFile, QSettings::IniFormat);
     file.setValue(KToolFolderKey, folder);
     file.sync();
-    if (file.status() != QSettings::NoError)
+    // A format error is about what was read, not about the write.
+    if (file.status() == QSettings::AccessError)
         throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(SettingsFile).toStdString());
+}
+
+bool TWizardSettings::FileIsReadable() const
+{
+    QFile file(SettingsFile);
+    if (!file.exists())
+        return true;
+    return file.open(QIODevice::ReadOnly) && IsSettingsText(file.readAll());
+}
+
+QString TWizardSettings::UnreadableFileNote() const
+{
+    if (FileIsReadable())
+        return {};
+    return QStringLiteral("%1 cannot be read as settings: it is left as it is, and the MKVToolNix folder "
+                          "is not saved in it").arg(SettingsFile);
 }

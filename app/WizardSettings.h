@@ -24,9 +24,19 @@ public:
     // PATH; else the empty text. Folders found by the program end with a separator.
     QString ReadToolFolder() const;
 
-    // Writes the folder text as it stands. Raises std::runtime_error
-    // "Unable to write to <file>" when the file cannot be written.
+    // Writes the folder text as it stands; a file that cannot be read as settings is
+    // left as it is and nothing is written. Raises std::runtime_error
+    // "Unable to write to <file>" when writing the file failed.
     void WriteToolFolder(const QString& folder) const;
+
+    // False when the file exists but is not settings text (binary data, a file of
+    // another kind, one that cannot be read): it is neither read nor written, so
+    // that the user keeps it as it is.
+    bool FileIsReadable() const;
+
+    // What the event log says once at start when the file cannot be read as
+    // settings; empty when it can.
+    QString UnreadableFileNote() const;
 
 private:
     QString ProgramFolder;

@@ -29,6 +29,7 @@ private slots:
     void finishAsks_data();
     void finishAsks();
     void closeRefusedWhileProcessRuns();
+    void settingsFileThatIsNotSettingsIsKept();
 };
 
 void TMainFormTest::startUp()
@@ -225,6 +226,30 @@ void TMainFormTest::closeRefusedWhileProcessRuns()
     QVERIFY(Form->close());
     QVERIFY(!Form->isVisible());
     QCOMPARE(Dialogs.Asked.size(), std::size_t(1));
+}
+
+void TMainFormTest::settingsFileThatIsNotSettingsIsKept()
+{
+    Form.reset();
+    const QString fileName = Root->filePath(QStringLiteral("QORVEXWizard.cfg"));
+    const QByteArray garbage("\x7f" "ELF\x02\x01\x01\0\0\0[Main\xff\xfe\n=\x01", 22);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+
+    Form = std::make_unique<TMainForm>(Dialogs, Root->path());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QCOMPARE(Log().topLevelItemCount(), 2);
+    QVERIFY(LogText(1).startsWith(fileName + QStringLiteral(" cannot be read as settings")));
+    const QIcon warning = Log().style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &Log());
+    QCOMPARE(Log().topLevelItem(1)->icon(0).pixmap(16).toImage(), warning.pixmap(16).toImage());
+
+    Form.reset(); // the settings are written at the end
+    QVERIFY(Dialogs.Asked.empty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
 }
 
 QTEST_MAIN(TMainFormTest)

@@ -26,6 +26,10 @@ private slots:
     void fileLivesBesideWritableProgram();
     void unwritableProgramFolderUsesUserConfigFolder();
     void unwritableEverywhereRaisesUnableToWrite();
+    void fileThatIsNotSettingsIsKept_data();
+    void fileThatIsNotSettingsIsKept();
+    void settingsTextIsWritten_data();
+    void settingsTextIsWritten();
 
 private:
     QString ProgramFolder() const { return Root->filePath(QStringLiteral("program")); }
@@ -183,6 +187,64 @@ void TWizardSettingsTest::unwritableEverywhereRaisesUnableToWrite()
     {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + UserConfigFile());
     }
+}
+
+void TWizardSettingsTest::fileThatIsNotSettingsIsKept_data()
+{
+    QTest::addColumn<QByteArray>("fileText");
+    QByteArray garbage(4096, '\0');
+    quint32 state = 12345;
+    for (char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    QTest::newRow("binary garbage") << garbage;
+    QTest::newRow("a NUL in a value") << QByteArray("[Main]\nMKVToolnix_path=/opt/\0x\n", 22);
+    QTest::newRow("not UTF-8") << QByteArray("[Main]\nMKVToolnix_path=/opt/Vid\xe9os/\n");
+    QTest::newRow("a line of prose") << QByteArray("[Main]\nMKVToolnix_path=/opt/\nremember to update\n");
+    QTest::newRow("a section left open") << QByteArray("[Main\nMKVToolnix_path=/opt/\n");
+}
+
+void TWizardSettingsTest::fileThatIsNotSettingsIsKept()
+{
+    QFETCH(QByteArray, fileText);
+    const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
+    WriteText(fileName, fileText);
+    qputenv("PATH", "/usr/bin");
+
+    const TWizardSettings settings(ProgramFolder());
+    QCOMPARE(settings.FileName(), fileName);
+    QVERIFY(!settings.FileIsReadable());
+    QVERIFY(settings.UnreadableFileNote().startsWith(fileName + QStringLiteral(" cannot be read as settings")));
+    QCOMPARE(settings.ReadToolFolder(), QStringLiteral("/usr/bin/"));
+    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/")); // no error: nothing was to be written
+
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fileText);
+}
+
+void TWizardSettingsTest::settingsTextIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("fileText");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("comments and blank lines")
+        << QByteArray("; kept by hand\n# also a comment\n\n[Main]\nMKVToolnix_path=/old/\n");
+    QTest::newRow("CR LF line ends") << QByteArray("[Main]\r\nMKVToolnix_path=/old/\r\n");
+    QTest::newRow("outside ASCII") << QByteArray("[Main]\nMKVToolnix_path=/home/\xd0\xb8/\n");
+}
+
+void TWizardSettingsTest::settingsTextIsWritten()
+{
+    QFETCH(QByteArray, fileText);
+    const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
+    WriteText(fileName, fileText);
+
+    const TWizardSettings settings(ProgramFolder());
+    QVERIFY(settings.FileIsReadable());
+    QVERIFY(settings.UnreadableFileNote().isEmpty());
+    settings.WriteToolFolder(QStringLiteral("/new/"));
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), QStringLiteral("/new/"));
 }
 
 QTEST_GUILESS_MAIN(TWizardSettingsTest)
