@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTime>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -32,6 +34,39 @@ public:
 
 private:
     QTreeView& View;
+};
+
+// Keeps the newest row in sight: a logged row scrolls the view to its end once the
+// rows of the moment are in (many rows logged at once lay the view out once, not once
+// per row), and the view stays at its end while it grows or a scroll bar appears,
+// until the user scrolls elsewhere.
+class TNewestRowFollower : public QObject
+{
+public:
+    explicit TNewestRowFollower(QTreeView& view) : QObject(&view), View(view)
+    {
+        Scroll.setSingleShot(true);
+        Scroll.setInterval(0);
+        QScrollBar& bar = *View.verticalScrollBar();
+        connect(&Scroll, &QTimer::timeout, this, [this] { View.scrollToBottom(); });
+        connect(&bar, &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+            if (AtEnd)
+                View.verticalScrollBar()->setValue(maximum);
+        });
+        connect(&bar, &QScrollBar::valueChanged, this,
+                [this](int value) { AtEnd = value == View.verticalScrollBar()->maximum(); });
+    }
+
+    void RowAdded()
+    {
+        AtEnd = true;
+        Scroll.start();
+    }
+
+private:
+    QTreeView& View;
+    QTimer Scroll;
+    bool AtEnd = true;
 };
 
 bool IsHourLetter(QChar c)
@@ -84,6 +119,7 @@ void SetUpEventLog(QTreeWidget& view)
     header.resizeSection(KTimeColumn, 60);
     header.resizeSection(KEventColumn, 400);
     QObject::connect(&header, &QHeaderView::sectionResized, &view, [&view] { view.doItemsLayout(); });
+    new TNewestRowFollower(view);
 }
 
 void LogEvent(QTreeWidget& view, const QString& message, int icon)
@@ -96,4 +132,7 @@ void LogEvent(QTreeWidget& view, const QString& message, int icon)
         row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon], nullptr, &view));
     row->setText(KTimeColumn, EventTimeText(QTime::currentTime(), QLocale::system()));
     row->setText(KEventColumn, message);
+    for (QObject* child : view.children())
+        if (auto* follower = dynamic_cast<TNewestRowFollower*>(child))
+            follower->RowAdded();
 }

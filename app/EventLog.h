@@ -15,10 +15,10 @@ QString EventTimeText(const QTime& time, const QLocale& locale);
 QString TimeSeparator(const QLocale& locale);
 
 // Gives a list view the event log's three columns: the icon alone (30 pixels), "Time"
-// (60 pixels) and "Event" (400 pixels).
+// (60 pixels) and "Event" (400 pixels), and its scrolling to the newest row.
 void SetUpEventLog(QTreeWidget& view);
 
 // Appends one row: the icon (0 information, 1 error, 2 warning, none for any other
-// value), the current local time and the message. The view is neither scrolled nor
-// is the row selected.
+// value), the current local time and the message. The view scrolls to its newest row
+// once the rows of the moment are in; no row is selected.
 void LogEvent(QTreeWidget& view, const QString& message, int icon);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTime>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@ private slots:
     void rowIcon_data();
     void rowIcon();
     void rowsAreAppendedInOrder();
+    void scrollsToTheNewestRow();
 };
 
 void TEventLogTest::eventTimeText_data()
@@ -100,6 +102,25 @@ void TEventLogTest::rowsAreAppendedInOrder()
     QCOMPARE(view.topLevelItemCount(), 2);
     QCOMPARE(view.topLevelItem(0)->text(2), QStringLiteral("first"));
     QCOMPARE(view.topLevelItem(1)->text(2), cyrillicAndChinese);
+    QVERIFY(view.selectedItems().isEmpty());
+}
+
+void TEventLogTest::scrollsToTheNewestRow()
+{
+    QTreeWidget view;
+    SetUpEventLog(view);
+    view.resize(500, 120);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int row = 0; row < 40; ++row)
+        LogEvent(view, QStringLiteral("row %1").arg(row), 0);
+
+    const auto newestRowShown = [&view] {
+        const QRect row = view.visualItemRect(view.topLevelItem(39));
+        return row.top() >= 0 && row.bottom() <= view.viewport()->height();
+    };
+    QTRY_VERIFY(newestRowShown());
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
     QVERIFY(view.selectedItems().isEmpty());
 }
 
