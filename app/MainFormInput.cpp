@@ -32,16 +32,18 @@ namespace
 // Qt separates the masks of a file type by blanks. Any file may be dropped on the
 // window, so the dialogs end with every file as well.
 const QStringList KInputFileTypes = {
-    QStringLiteral("Matroska Files (*.mkv *.mka *.mks)"),
+    QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
     QStringLiteral("MKV Video Files (*.mkv)"),
     QStringLiteral("MKA Audio Files (*.mka)"),
+    QStringLiteral("WebM Files (*.webm)"),
     QStringLiteral("All Files (*)"),
 };
 const QStringList KClassicInputFileTypes = {
-    QStringLiteral("Matroska Files (*.mkv *.mka *.mks)"),
+    QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
     QStringLiteral("MKV Files (*.mkv)"),
     QStringLiteral("MKA Files (*.mka)"),
     QStringLiteral("MKS Files (*.mks)"),
+    QStringLiteral("WebM Files (*.webm)"),
     QStringLiteral("All Files (*)"),
 };
 
@@ -141,7 +143,8 @@ void TMainForm::ProcessMatroskaInfo(const QString& path)
 void TMainForm::xtFile1Click()
 {
     RunUserAction(Dialogs, this, [this] {
-        const QString name = Dialogs.SaveFileName(this, DefaultTextExportName(Page1->edInput->text()),
+        const QString input = Page1->edInput->text();
+        const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultTextExportName(input)),
                                                   QStringLiteral("Txt Files (*.txt)"));
         if (!name.isEmpty())
             SaveTreeAsText(InfoTreeNodes(*Page1->InfoTreeView), name);
@@ -151,7 +154,8 @@ void TMainForm::xtFile1Click()
 void TMainForm::XMLFile1Click()
 {
     RunUserAction(Dialogs, this, [this] {
-        const QString name = Dialogs.SaveFileName(this, DefaultXmlExportName(Page1->edInput->text()),
+        const QString input = Page1->edInput->text();
+        const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultXmlExportName(input)),
                                                   QStringLiteral("XML Files (*.xml)"));
         if (!name.isEmpty())
             SaveTreeAsXml(InfoTreeNodes(*Page1->InfoTreeView), name,

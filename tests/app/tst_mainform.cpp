@@ -136,8 +136,8 @@ void TMainFormTest::nextOnlyAfterOpening()
     QCOMPARE(Dialogs.Asked.size(), std::size_t(2));
     QCOMPARE(Dialogs.Asked[0].What, TAskedDialog::OpenFile);
     QCOMPARE(Dialogs.Asked[0].Filters,
-             QStringList({"Matroska Files (*.mkv *.mka *.mks)", "MKV Video Files (*.mkv)",
-                          "MKA Audio Files (*.mka)", "All Files (*)"}));
+             QStringList({"Matroska Files (*.mkv *.mka *.mks *.webm)", "MKV Video Files (*.mkv)",
+                          "MKA Audio Files (*.mka)", "WebM Files (*.webm)", "All Files (*)"}));
     // The second dialog opens where the first file was.
     QCOMPARE(Dialogs.Asked[1].Text, QString());
     OpenByDialog(QString());

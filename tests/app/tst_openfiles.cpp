@@ -193,7 +193,8 @@ void TOpenFilesTest::exports()
     Control<QAction>(action.toLatin1().constData()).trigger();
 
     QCOMPARE(Dialogs.Asked.back().What, TAskedDialog::SaveFile);
-    QCOMPARE(Dialogs.Asked.back().Text, defaultName);
+    // In the input file's folder.
+    QCOMPARE(Dialogs.Asked.back().Text, MediaDir + u'/' + defaultName);
     QCOMPARE(Dialogs.Asked.back().Filters, QStringList(filter));
     QVERIFY(Dialogs.Messages().isEmpty());
     const QStringList files = QDir(Root->path()).entryList({QStringLiteral("info.*")}, QDir::Files);
