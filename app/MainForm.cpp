@@ -98,7 +98,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    LogEvent(QStringLiteral("QORVEX Wizard 1.2 loaded..."), 0);
+    LogEvent(QStringLiteral("QORVEX Wizard " QORVEX_VERSION " loaded..."), 0);
     if (const QString note = SetForm->SettingsFileNote(); !note.isEmpty())
         LogEvent(note, 2);
 }

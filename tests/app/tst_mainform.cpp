@@ -40,7 +40,7 @@ void TMainFormTest::startUp()
 
     QCOMPARE(Log().topLevelItemCount(), 1);
     const QTreeWidgetItem& row = *Log().topLevelItem(0);
-    QCOMPARE(row.text(2), QStringLiteral("QORVEX Wizard 1.2 loaded..."));
+    QCOMPARE(row.text(2), QStringLiteral("QORVEX Wizard " QORVEX_VERSION " loaded..."));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\D\\d\\d\\D\\d\\d$")).match(row.text(1)).hasMatch());
     const QIcon information = Log().style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &Log());
     QCOMPARE(row.icon(0).pixmap(16).toImage(), information.pixmap(16).toImage());
