@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     mkvtoolnix ffmpeg            # the tool the wizard drives, and test media
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
+    help2man                     # manual pages, made from each program's --help
+    dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
 )
 missing=()
 for package in "${packages[@]}"; do
