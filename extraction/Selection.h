@@ -68,6 +68,8 @@ struct TAttachmentRule
     QStringList NameGlobs; // matched against the stored name
     QStringList MimeGlobs;
     std::vector<int> Numbers; // as the list shows them ("Attachment 1"); for one file
+
+    bool SelectsAny() const;
 };
 
 struct TSelection
@@ -81,7 +83,16 @@ struct TSelection
     bool Cues = false;       // of every selected track
 
     bool SelectsAnything() const;
+    // Whether a rule names tracks or attachments by number, which only means
+    // something for one file.
+    bool UsesNumbers() const;
 };
 
+// Globs ("S_TEXT/*", "*.ttf", "font/*") match the whole text, in any case: "*" any
+// text ("/" too), "?" any one character.
 bool TrackMatches(const TTrackRule& rule, const TTrackInfo& track);
 bool AttachmentMatches(const TAttachmentRule& rule, const TAttachmentInfo& attachment);
+
+// A track's language: its BCP 47 tag when it has one (Matroska lets that take
+// precedence), otherwise its ISO 639-2 code ("eng" when the file names none).
+QString TrackLanguage(const TTrackInfo& track);

@@ -1,0 +1,255 @@
+#include "RuleTexts.h"
+
+#include "OutputNames.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+struct TKindWord
+{
+    QStringView Word;
+    TTrackKindFilter Kind;
+};
+
+constexpr std::array<TKindWord, 4> KindWords{{
+    {u"video", TTrackKindFilter::Video},
+    {u"audio", TTrackKindFilter::Audio},
+    {u"subtitles", TTrackKindFilter::Subtitles},
+    {u"all", TTrackKindFilter::All},
+}};
+
+struct TFlagWord
+{
+    QStringView Word;
+    TFlagFilter TFlagFilters::*Filter;
+};
+
+constexpr std::array<TFlagWord, 7> FlagWords{{
+    {u"default", &TFlagFilters::Default},
+    {u"forced", &TFlagFilters::Forced},
+    {u"hearing-impaired", &TFlagFilters::HearingImpaired},
+    {u"visual-impaired", &TFlagFilters::VisualImpaired},
+    {u"text-descriptions", &TFlagFilters::TextDescriptions},
+    {u"original", &TFlagFilters::Original},
+    {u"commentary", &TFlagFilters::Commentary},
+}};
+
+constexpr int MaxTrackNumber = 1'000'000;
+
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+// The comma-separated items of a text, each trimmed; none may be empty.
+QStringList Items(const QString& text, QStringView what)
+{
+    QStringList items = text.split(u',');
+    for (QString& item : items) {
+        item = item.trimmed();
+        if (item.isEmpty())
+            throw TRuleError(QStringLiteral("empty %1 in %2").arg(what, Quoted(text)));
+    }
+    return items;
+}
+
+bool IsLanguageCode(const QString& code)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$"));
+    return form.match(code).hasMatch();
+}
+
+TTrackRule TypeRule(const QString& item)
+{
+    const qsizetype colon = item.indexOf(u':');
+    const QString word = item.left(colon).trimmed().toLower();
+    TTrackRule rule;
+    auto kind = std::find_if(KindWords.begin(), KindWords.end(), [&](const TKindWord& known) { return known.Word == word; });
+    if (kind == KindWords.end())
+        throw TRuleError(QStringLiteral("unknown track type %1 in %2 (use video, audio, subtitles or all)")
+                             .arg(Quoted(item.left(colon)), Quoted(item)));
+    rule.Kind = kind->Kind;
+    if (colon < 0)
+        return rule;
+    const QString languages = item.mid(colon + 1).trimmed();
+    if (languages.isEmpty())
+        throw TRuleError(QStringLiteral("no language codes after \":\" in %1").arg(Quoted(item)));
+    for (const QString& code : languages.split(u'+')) {
+        if (!IsLanguageCode(code.trimmed()))
+            throw TRuleError(QStringLiteral("bad language code %1 in %2").arg(Quoted(code), Quoted(item)));
+        rule.Languages.append(code.trimmed());
+    }
+    return rule;
+}
+
+QString FlagList()
+{
+    QStringList words;
+    for (const TFlagWord& flag : FlagWords)
+        words.append(flag.Word.toString());
+    return words.join(QStringLiteral(", "));
+}
+
+void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QStringView option)
+{
+    for (const QString& item : Items(text, u"flag")) {
+        auto flag = std::find_if(FlagWords.begin(), FlagWords.end(), [&](const TFlagWord& known) { return known.Word == item; });
+        if (flag == FlagWords.end())
+            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, FlagList()));
+        TFlagFilter& filter = filters.*(flag->Filter);
+        if (filter != TFlagFilter::Any && filter != value)
+            throw TRuleError(QStringLiteral("the flag %1 is both in --with and --without").arg(Quoted(item)));
+        filter = value;
+    }
+}
+
+QString PlaceholderList()
+{
+    QStringList names;
+    for (const TPlaceholder& placeholder : Placeholders)
+        names.append(placeholder.Name.toString());
+    return names.join(QStringLiteral(" "));
+}
+
+} // namespace
+
+TRuleError::TRuleError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+QString TRuleError::Message() const
+{
+    return QString::fromUtf8(what());
+}
+
+std::vector<TTrackRule> ParseTrackRules(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        throw TRuleError(QStringLiteral("no tracks given"));
+    std::vector<TTrackRule> rules;
+    TTrackRule numbers;
+    for (const QString& item : Items(text, u"track rule")) {
+        if (!item.front().isDigit()) {
+            rules.push_back(TypeRule(item));
+            continue;
+        }
+        bool isNumber = false;
+        const int number = item.toInt(&isNumber);
+        if (!isNumber || number < 1 || number > MaxTrackNumber)
+            throw TRuleError(QStringLiteral("bad track number %1 (tracks count from 1, as the tree shows them)").arg(Quoted(item)));
+        numbers.Numbers.push_back(number);
+    }
+    if (!numbers.Numbers.empty())
+        rules.push_back(numbers);
+    return rules;
+}
+
+TFlagFilters ParseFlagFilters(const std::optional<QString>& with, const std::optional<QString>& without)
+{
+    TFlagFilters filters;
+    if (with)
+        SetFlags(filters, *with, TFlagFilter::Required, u"--with");
+    if (without)
+        SetFlags(filters, *without, TFlagFilter::Excluded, u"--without");
+    return filters;
+}
+
+TAttachmentRule ParseAttachmentRule(const std::optional<QString>& globs)
+{
+    TAttachmentRule rule;
+    if (!globs) {
+        rule.All = true;
+        return rule;
+    }
+    const QStringList items = Items(*globs, u"pattern");
+    rule.NameGlobs = items;
+    rule.MimeGlobs = items;
+    return rule;
+}
+
+TChapterFormat ParseChapterFormat(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == u"xml")
+        return TChapterFormat::Xml;
+    if (word == u"simple")
+        return TChapterFormat::Simple;
+    throw TRuleError(QStringLiteral("unknown chapter format %1 (use xml or simple)").arg(Quoted(text)));
+}
+
+TConflictPolicy ParseConflictPolicy(const QString& text)
+{
+    const QString word = text.trimmed().toLower();
+    if (word == u"skip")
+        return TConflictPolicy::Skip;
+    if (word == u"rename")
+        return TConflictPolicy::Rename;
+    if (word == u"overwrite")
+        return TConflictPolicy::Overwrite;
+    throw TRuleError(QStringLiteral("unknown conflict policy %1 (use skip, rename or overwrite)").arg(Quoted(text)));
+}
+
+void CheckNamePattern(const QString& pattern, TPatternUse use)
+{
+    if (pattern.trimmed().isEmpty())
+        throw TRuleError(QStringLiteral("empty name pattern"));
+    if (use == TPatternUse::Track && pattern.endsWith(u'/'))
+        throw TRuleError(QStringLiteral("the name pattern %1 ends with \"/\": it names a folder, not a file").arg(Quoted(pattern)));
+    for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', open + 1)) {
+        const qsizetype close = pattern.indexOf(u'}', open);
+        if (close < 0)
+            throw TRuleError(QStringLiteral("unclosed \"{\" in %1").arg(Quoted(pattern)));
+        const QString name = pattern.mid(open, close - open + 1);
+        const bool known = std::any_of(Placeholders.begin(), Placeholders.end(),
+                                       [&](const TPlaceholder& placeholder) { return placeholder.Name == name; });
+        if (!known)
+            throw TRuleError(QStringLiteral("unknown placeholder %1 in %2 (use %3)").arg(Quoted(name), Quoted(pattern), PlaceholderList()));
+        if (use == TPatternUse::Subfolder && name != u"{file}")
+            throw TRuleError(QStringLiteral("%1 has no value in the subfolder pattern %2 (only {file} has)").arg(Quoted(name), Quoted(pattern)));
+    }
+}
+
+TSelection ParseSelection(const TSelectionTexts& texts)
+{
+    TSelection selection;
+    if (texts.Codec && texts.Codec->trimmed().isEmpty())
+        throw TRuleError(QStringLiteral("empty codec pattern"));
+    if (texts.TrackName && texts.TrackName->isEmpty())
+        throw TRuleError(QStringLiteral("empty track name"));
+    const bool filtered = texts.Codec || texts.TrackName || texts.With || texts.Without;
+    if (texts.Tracks)
+        selection.TrackRules = ParseTrackRules(*texts.Tracks);
+    else if (filtered)
+        selection.TrackRules.emplace_back();
+    const TFlagFilters flags = ParseFlagFilters(texts.With, texts.Without);
+    for (TTrackRule& rule : selection.TrackRules) {
+        rule.CodecGlob = texts.Codec.value_or(QString()).trimmed();
+        rule.NameContains = texts.TrackName.value_or(QString());
+        rule.Flags = flags;
+    }
+    if (texts.Attachments)
+        selection.Attachments = ParseAttachmentRule(texts.AttachmentGlobs);
+    if (texts.Chapters)
+        selection.Chapters = ParseChapterFormat(*texts.Chapters);
+    selection.Tags = texts.Tags;
+    selection.Cuesheet = texts.Cuesheet;
+    selection.Timestamps = texts.Timestamps;
+    selection.Cues = texts.Cues;
+    if ((texts.Timestamps || texts.Cues) && selection.TrackRules.empty())
+        throw TRuleError(QStringLiteral("--timestamps and --cues need tracks: give -t or a track filter"));
+    if (!selection.SelectsAnything())
+        throw TRuleError(QStringLiteral("nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet"));
+    return selection;
+}
+
+void CheckNumbersForInputs(const TSelection& selection, std::size_t inputCount)
+{
+    if (selection.UsesNumbers() && inputCount != 1)
+        throw TRuleError(QStringLiteral("track numbers (as in -t 1,3) need exactly one input file, not %1").arg(inputCount));
+}

@@ -1,0 +1,104 @@
+#include "Selection.h"
+
+#include "LanguageCodes.h"
+#include "StreamEntries.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace
+{
+
+// "*" any text, "?" any one character, everything else itself.
+bool GlobMatches(const QString& glob, const QString& text)
+{
+    QString expression;
+    for (const QChar c : glob)
+        expression += c == u'*' ? QStringLiteral(".*") : c == u'?' ? QStringLiteral(".") : QRegularExpression::escape(c);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(expression),
+                                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(text).hasMatch();
+}
+
+bool AnyGlobMatches(const QStringList& globs, const QString& text)
+{
+    return std::any_of(globs.begin(), globs.end(), [&](const QString& glob) { return GlobMatches(glob, text); });
+}
+
+bool Contains(const std::vector<int>& numbers, int number)
+{
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+bool KindMatches(TTrackKindFilter kind, std::uint8_t type)
+{
+    switch (kind) {
+    case TTrackKindFilter::All:
+        return true;
+    case TTrackKindFilter::Video:
+        return type == TrackType::Video;
+    case TTrackKindFilter::Audio:
+        return type == TrackType::Audio;
+    case TTrackKindFilter::Subtitles:
+        return type == TrackType::Subtitles;
+    }
+    return false;
+}
+
+bool FlagMatches(TFlagFilter filter, bool set)
+{
+    return filter == TFlagFilter::Any || (filter == TFlagFilter::Required) == set;
+}
+
+bool FlagsMatch(const TFlagFilters& filters, const TTrackFlags& flags)
+{
+    return FlagMatches(filters.Default, flags.Default) && FlagMatches(filters.Forced, flags.Forced)
+           && FlagMatches(filters.HearingImpaired, flags.HearingImpaired)
+           && FlagMatches(filters.VisualImpaired, flags.VisualImpaired)
+           && FlagMatches(filters.TextDescriptions, flags.TextDescriptions)
+           && FlagMatches(filters.Original, flags.Original) && FlagMatches(filters.Commentary, flags.Commentary);
+}
+
+bool LanguageMatchesAny(const QStringList& wanted, const QString& language)
+{
+    return std::any_of(wanted.begin(), wanted.end(), [&](const QString& code) { return LanguageMatches(code, language); });
+}
+
+} // namespace
+
+bool TAttachmentRule::SelectsAny() const
+{
+    return All || !NameGlobs.isEmpty() || !MimeGlobs.isEmpty() || !Numbers.empty();
+}
+
+bool TSelection::SelectsAnything() const
+{
+    return !TrackRules.empty() || Attachments.SelectsAny() || Chapters || Tags || Cuesheet;
+}
+
+bool TSelection::UsesNumbers() const
+{
+    return !Attachments.Numbers.empty()
+           || std::any_of(TrackRules.begin(), TrackRules.end(), [](const TTrackRule& rule) { return !rule.Numbers.empty(); });
+}
+
+bool TrackMatches(const TTrackRule& rule, const TTrackInfo& track)
+{
+    return KindMatches(rule.Kind, track.Type)
+           && (rule.Languages.isEmpty() || LanguageMatchesAny(rule.Languages, TrackLanguage(track)))
+           && (rule.CodecGlob.isEmpty() || GlobMatches(rule.CodecGlob, track.CodecId))
+           && track.Name.contains(rule.NameContains, Qt::CaseInsensitive) && FlagsMatch(rule.Flags, track.Flags)
+           && (rule.Numbers.empty() || Contains(rule.Numbers, track.Number));
+}
+
+bool AttachmentMatches(const TAttachmentRule& rule, const TAttachmentInfo& attachment)
+{
+    return rule.All || AnyGlobMatches(rule.NameGlobs, attachment.FileName)
+           || AnyGlobMatches(rule.MimeGlobs, attachment.MimeType) || Contains(rule.Numbers, attachment.Number);
+}
+
+QString TrackLanguage(const TTrackInfo& track)
+{
+    return track.LanguageBcp47.isEmpty() ? track.Language : track.LanguageBcp47;
+}
