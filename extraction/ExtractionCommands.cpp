@@ -2,9 +2,9 @@
 
 #include "AttachmentItem.h"
 #include "PathText.h"
+#include "Plan.h"
 #include "TrackExtension.h"
 
-#include <QDir>
 
 namespace
 {
@@ -38,13 +38,6 @@ QString CodecIdOfItem(const QString& itemText)
 QString MkvextractPath(const QString& toolFolder)
 {
     return JoinPath(toolFolder, ExecutableFileName(QStringLiteral("mkvextract")));
-}
-
-QString InputArgument(const QString& inputPath)
-{
-    if (inputPath.startsWith(u'-') || inputPath.startsWith(u'@'))
-        return u'.' + QDir::separator() + inputPath;
-    return inputPath;
 }
 
 QString TrackOutputName(const QString& inputPath, int position, const QString& extension)

@@ -20,10 +20,6 @@ struct TExtractionInput
 // The mkvextract program in the MKVToolNix folder.
 QString MkvextractPath(const QString& toolFolder);
 
-// The input path as an argument: a relative path that could be read as an option
-// ("-x", "@file") gets a leading "./".
-QString InputArgument(const QString& inputPath);
-
 // "<input name without its last extension>_Track<n>.<extension>".
 QString TrackOutputName(const QString& inputPath, int position, const QString& extension);
 

@@ -52,9 +52,10 @@ struct TPlannedOutput
     TOutputKind Kind = TOutputKind::Track;
     int Id = -1;          // mkvextract's track or attachment ID; -1 for the others
     int Number = 0;       // the track or attachment as the list shows it; 0 for the others
-    QString Path;         // where it lands, absolute
+    QString Path;         // where it lands, absolute; its folders below the output folder may not exist yet
     QString PrivateName;  // the file the tool writes inside the input's private folder
-    bool MayReplace = false; // the overwrite policy: an existing file at Path is replaced
+    bool MayReplace = false; // the overwrite policy: an existing file (or symbolic link) at Path is replaced
+    TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
 };
 
 struct TInputPlan
@@ -62,10 +63,11 @@ struct TInputPlan
     QString InputPath;
     QString OutputFolder;  // absolute: the chosen folder or the input's own
     QString PrivateFolder; // inside OutputFolder; made by the run, removed after it
-    std::vector<TPlannedOutput> Outputs;
-    // Why the input runs nothing: it could not be read, or the selection finds
-    // nothing in it. Empty when it has outputs.
+    std::vector<TPlannedOutput> Outputs; // in the order of the tool's modes
+    // Why the input runs nothing: it could not be read, the selection finds nothing
+    // in it, or the skip policy left nothing. Empty when it has outputs.
     QString NothingToDo;
+    std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
 };
 
 struct TPlan
@@ -76,14 +78,15 @@ struct TPlan
 
 enum class TConflictKind
 {
-    Exists,   // a file or folder already stands at the path
-    SamePath, // an earlier output of the same plan has the path
+    Exists,   // a file, folder or symbolic link (even a dangling one) already stands at the path
+    SamePath, // an earlier output of the same plan has the path, or another output needs it as a folder
+    Blocked,  // a folder on the way (Path) is a file or a symbolic link
 };
 
 struct TConflict
 {
-    int Input = 0;
-    int Output = 0;
+    int Input = 0;  // index into TPlan::Inputs
+    int Output = 0; // index into that input's Outputs
     TConflictKind Kind = TConflictKind::Exists;
     QString Path;
 };
@@ -96,15 +99,27 @@ enum class TConflictPolicy
     Overwrite, // an existing file is replaced; outputs of one run never replace each other (renamed)
 };
 
+// An input whose info is not Read gets NothingToDo: "cannot be opened" when the info
+// has no size (give an info with only its Path for a file the pass could not open),
+// "not a Matroska file" (Refused), or "cannot be read: the file is damaged"
+// (ReadFailed). Chapters are planned only when the file has editions, tags only when it has
+// tags, a cue sheet only when it has both (mkvextract writes none otherwise),
+// attachments only when mkvextract can extract them (ExtractId above 0).
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 
 // The conflicts of a plan as the disk stands now.
 std::vector<TConflict> FindConflicts(const TPlan& plan);
 
 // Applies the policy to every conflict; afterwards FindConflicts finds none unless the
-// disk changed (Refuse leaves the plan as it is).
+// disk changed (Refuse leaves the plan as it is). Rename and Overwrite never replace
+// a folder: a folder at an output's path, or a file or link in the way of one of its
+// folders, is renamed away from.
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode
 // with its outputs in the private folder, with "--gui-mode" and "--ui-language en_US".
 QStringList ToolArguments(const TInputPlan& input);
+
+// The input path as an argument: a relative path that could be read as an option
+// ("-x", "@file") gets a leading "./".
+QString InputArgument(const QString& inputPath);

@@ -1,7 +1,7 @@
 #include "UncatCommand.h"
 
-#include "ExtractionCommands.h"
 #include "PathText.h"
+#include "Plan.h"
 
 #include <QFileInfo>
 

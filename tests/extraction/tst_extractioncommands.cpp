@@ -32,7 +32,6 @@ private slots:
     void CommandsOnlyWithWork_data();
     void CommandsOnlyWithWork();
     void ChapterCommandForXml();
-    void InputThatLooksLikeAnOption();
 };
 
 void TExtractionCommandsTest::ItemKindOfText_data()
@@ -177,13 +176,6 @@ void TExtractionCommandsTest::ChapterCommandForXml()
     QCOMPARE(BuildChapterCommand(input).Arguments(),
              (QStringList{"chapters", "/video/movie.mkv", "--ui-language", "en_US"}));
     QCOMPARE(ChapterFilePath(input), "/out/Chapters.xml");
-}
-
-void TExtractionCommandsTest::InputThatLooksLikeAnOption()
-{
-    QCOMPARE(InputArgument("-movie.mkv"), "./-movie.mkv");
-    QCOMPARE(InputArgument("@options.json"), "./@options.json");
-    QCOMPARE(InputArgument("/video/-movie.mkv"), "/video/-movie.mkv");
 }
 
 QTEST_GUILESS_MAIN(TExtractionCommandsTest)

@@ -21,6 +21,7 @@ ff -f lavfi -i sine=frequency=550:sample_rate=48000 -t 2 -ac 2 -c:a aac audio.aa
 ff -f lavfi -i sine=frequency=440:duration=240 -c:a ac3 -b:a 128k long.ac3
 printf '1\r\n00:00:00,000 --> 00:00:01,000\r\nHello\r\n\r\n2\r\n00:00:01,000 --> 00:00:02,000\r\nWorld \xc3\xa9\r\n\r\n' > subtitles.srt
 printf 'Attached notes\n' > notes.txt
+printf 'not really a font\n' > font.ttf
 head -c 3000 /dev/urandom > cover.jpg
 
 cat > chapters.xml <<'XML'
@@ -89,6 +90,25 @@ mux -o movie.mkv --engage native_mpeg4 --title "Movie title" \
 mux -o vfw.mkv video.avi
 mux -o audio.mka --language 0:jpn audio.flac
 mux -o subtitles.mks --language 0:spa subtitles.srt
+
+# Three files for selection rules: languages as ISO 639-2 and BCP 47, flags, names,
+# hostile attachment names; with and without chapters and tags.
+mux -o rules-1.mkv --chapters chapters.xml --global-tags tags.xml \
+    --language 0:und video.avi \
+    --language 0:jpn audio.ac3 \
+    --language 0:en --track-name "0:Director's commentary" --commentary-flag 0:yes --default-track-flag 0:no audio.aac \
+    --language 0:pt-BR --forced-display-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt \
+    --language 0:eng --track-name "0:English SDH" --hearing-impaired-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt \
+    --attachment-mime-type font/ttf --attach-file font.ttf \
+    --attachment-mime-type image/jpeg --attach-file cover.jpg \
+    --attachment-name "$(printf 'line\nbreak.txt')" --attachment-mime-type text/plain --attach-file notes.txt \
+    --attachment-name ../../escape.txt --attachment-mime-type text/plain --attach-file notes.txt
+mux -o rules-2.mkv --disable-track-statistics-tags \
+    --language 0:pt-PT --original-flag 0:yes audio.flac \
+    --language 0:ger --visual-impaired-flag 0:yes --default-track-flag 0:no audio.ac3 \
+    --language 0:und --text-descriptions-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt
+mux -o rules-3.mka --disable-track-statistics-tags --chapters chapters.xml \
+    --language 0:por --track-name 0:Narration audio.aac
 
 # Files written by FFmpeg: with known sizes, WebM, and to a pipe (unknown sizes).
 ff -i video.mp4 -i audio.ac3 -c copy -metadata title="FFmpeg file" ffmpeg.mkv

@@ -1,0 +1,184 @@
+#include "Plan.h"
+
+#include "DiskState.h"
+#include "SafeFileName.h"
+
+#include <QSet>
+
+namespace
+{
+
+// The paths a plan's outputs take: as files, and as the folders they need below
+// their output folders.
+struct TTakenPaths
+{
+    QSet<QString> Files;
+    QSet<QString> Folders;
+
+    bool Contains(const QString& path) const { return Files.contains(path) || Folders.contains(path); }
+};
+
+// The folders between the output folder and the output, outermost first.
+QStringList FoldersOnTheWay(const QString& outputFolder, const QString& path)
+{
+    QStringList folders;
+    const qsizetype start = outputFolder.endsWith(u'/') ? outputFolder.size() : outputFolder.size() + 1;
+    for (qsizetype slash = path.indexOf(u'/', start); slash >= 0; slash = path.indexOf(u'/', slash + 1))
+        folders.append(path.left(slash));
+    return folders;
+}
+
+TTakenPaths TakenPaths(const TPlan& plan)
+{
+    TTakenPaths taken;
+    for (const TInputPlan& input : plan.Inputs) {
+        for (const TPlannedOutput& output : input.Outputs) {
+            taken.Files.insert(output.Path);
+            for (const QString& folder : FoldersOnTheWay(input.OutputFolder, output.Path))
+                taken.Folders.insert(folder);
+        }
+    }
+    return taken;
+}
+
+// The first folder on the output's way that is not a real folder: the run could not
+// make it, or it might lead out of the output folder.
+QString BlockedFolder(const QString& outputFolder, const QString& path)
+{
+    for (const QString& folder : FoldersOnTheWay(outputFolder, path)) {
+        const TDiskState state = StateOnDisk(folder);
+        if (state == TDiskState::Missing)
+            return {};
+        if (state != TDiskState::Folder)
+            return folder;
+    }
+    return {};
+}
+
+bool Replaceable(TDiskState state)
+{
+    return state == TDiskState::File || state == TDiskState::Link;
+}
+
+QString ParentOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'/'));
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The first numbered variant of the path that neither the disk nor the plan uses.
+QString FreePath(const QString& path, const TTakenPaths& taken)
+{
+    for (int number = 2;; ++number) {
+        const QString candidate = ParentOf(path) + u'/' + NumberedFileName(NameOf(path), number);
+        if (!taken.Contains(candidate) && StateOnDisk(candidate) == TDiskState::Missing)
+            return candidate;
+    }
+}
+
+void RenameOutput(TPlan& plan, TPlannedOutput& output)
+{
+    output.Path = FreePath(output.Path, TakenPaths(plan));
+    output.MayReplace = false;
+}
+
+// Moves every output below the blocked folder to a free folder beside it, so that
+// outputs that shared a folder still do.
+void RenameFolder(TPlan& plan, const QString& blocked)
+{
+    const QString renamed = FreePath(blocked, TakenPaths(plan));
+    const QString prefix = blocked + u'/';
+    for (TInputPlan& input : plan.Inputs)
+        for (TPlannedOutput& output : input.Outputs)
+            if (output.Path.startsWith(prefix))
+                output.Path = renamed + output.Path.mid(blocked.size());
+}
+
+void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std::vector<bool>& skipped)
+{
+    TPlannedOutput& output = plan.Inputs[conflict.Input].Outputs[conflict.Output];
+    if (policy == TConflictPolicy::Skip) {
+        skipped[conflict.Output] = true;
+        return;
+    }
+    if (conflict.Kind == TConflictKind::Blocked) {
+        // An earlier conflict of the same folder has moved this output already.
+        if (output.Path.startsWith(conflict.Path + u'/'))
+            RenameFolder(plan, conflict.Path);
+        return;
+    }
+    if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists
+        && Replaceable(StateOnDisk(output.Path))) {
+        output.MayReplace = true;
+        return;
+    }
+    RenameOutput(plan, output);
+}
+
+void MoveSkippedOutputs(TInputPlan& input, const std::vector<bool>& skipped)
+{
+    std::vector<TPlannedOutput> kept;
+    for (std::size_t i = 0; i < input.Outputs.size(); ++i)
+        (skipped[i] ? input.Skipped : kept).push_back(std::move(input.Outputs[i]));
+    input.Outputs = std::move(kept);
+    if (input.Outputs.empty() && !input.Skipped.empty()) {
+        input.NothingToDo = QStringLiteral("every output skipped: something already stands in its place");
+        input.PrivateFolder.clear();
+    }
+}
+
+} // namespace
+
+std::vector<TConflict> FindConflicts(const TPlan& plan)
+{
+    std::vector<TConflict> conflicts;
+    const TTakenPaths taken = TakenPaths(plan);
+    QSet<QString> earlier;
+    for (std::size_t i = 0; i < plan.Inputs.size(); ++i) {
+        const TInputPlan& input = plan.Inputs[i];
+        for (std::size_t j = 0; j < input.Outputs.size(); ++j) {
+            const TPlannedOutput& output = input.Outputs[j];
+            const int inputIndex = static_cast<int>(i);
+            const int outputIndex = static_cast<int>(j);
+            const QString blocked = BlockedFolder(input.OutputFolder, output.Path);
+            const TDiskState state = StateOnDisk(output.Path);
+            if (!blocked.isEmpty())
+                conflicts.push_back({inputIndex, outputIndex, TConflictKind::Blocked, blocked});
+            else if (earlier.contains(output.Path) || taken.Folders.contains(output.Path))
+                conflicts.push_back({inputIndex, outputIndex, TConflictKind::SamePath, output.Path});
+            else if (state != TDiskState::Missing && !(output.MayReplace && Replaceable(state)))
+                conflicts.push_back({inputIndex, outputIndex, TConflictKind::Exists, output.Path});
+            earlier.insert(output.Path);
+        }
+    }
+    return conflicts;
+}
+
+void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
+{
+    if (policy == TConflictPolicy::Refuse)
+        return;
+    // Renaming can only move an output onto a free path, so each round leaves fewer
+    // conflicts; the bound only guards against a disk that changes meanwhile.
+    for (int round = 0; round < 16; ++round) {
+        const std::vector<TConflict> conflicts = FindConflicts(plan);
+        if (conflicts.empty())
+            return;
+        int input = -1;
+        std::vector<bool> skipped;
+        for (const TConflict& conflict : conflicts) {
+            if (conflict.Input != input) {
+                if (input >= 0)
+                    MoveSkippedOutputs(plan.Inputs[input], skipped);
+                input = conflict.Input;
+                skipped.assign(plan.Inputs[input].Outputs.size(), false);
+            }
+            Resolve(plan, conflict, policy, skipped);
+        }
+        MoveSkippedOutputs(plan.Inputs[input], skipped);
+    }
+}

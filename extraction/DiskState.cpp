@@ -1,0 +1,35 @@
+#include "DiskState.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+TDiskState StateOnDisk(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const std::filesystem::path native(path.toStdWString());
+#else
+    const std::filesystem::path native(QFile::encodeName(path).toStdString());
+#endif
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(native, error);
+    switch (status.type()) {
+    case std::filesystem::file_type::not_found:
+        return TDiskState::Missing;
+    case std::filesystem::file_type::regular:
+        return TDiskState::File;
+    case std::filesystem::file_type::directory:
+        return TDiskState::Folder;
+    case std::filesystem::file_type::symlink:
+        return TDiskState::Link;
+    default:
+        return TDiskState::Other;
+    }
+}
+
+QString JoinFolder(const QString& folder, const QString& relative)
+{
+    if (relative.isEmpty())
+        return folder;
+    return folder.endsWith(u'/') ? folder + relative : folder + u'/' + relative;
+}

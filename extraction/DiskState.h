@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What stands at a path, the path's last component not followed when it is a
+// symbolic link.
+enum class TDiskState
+{
+    Missing,
+    File,
+    Folder,
+    Link, // a symbolic link, whether or not it leads anywhere
+    Other, // a device, a pipe, a socket, or a path that cannot be examined
+};
+
+TDiskState StateOnDisk(const QString& path);
+
+// A folder path and a relative path joined by one "/"; an empty relative path gives
+// the folder.
+QString JoinFolder(const QString& folder, const QString& relative);

@@ -1,0 +1,177 @@
+#include "Plan.h"
+
+#include "DiskState.h"
+#include "MatroskaInfo.h"
+#include "OutputNames.h"
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+
+namespace
+{
+
+// What the plan of one input is made from.
+struct TInputContext
+{
+    const TMatroskaInfo& Info;
+    const TSelection& Selection;
+    const TOutputNames& Names;
+    QString InputPath;
+    QString Folder; // the output folder with the input's subfolder
+};
+
+QString WhyNotRead(const TMatroskaInfo& info)
+{
+    if (info.Size < 0)
+        return QStringLiteral("cannot be opened");
+    if (info.Outcome == TInfoOutcome::Refused)
+        return QStringLiteral("not a Matroska file");
+    return QStringLiteral("cannot be read: the file is damaged");
+}
+
+// The path of an output named by a pattern; a pattern that gives no component at
+// all still names a file.
+QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
+{
+    QStringList components = ExpandPattern(pattern, fields);
+    if (components.isEmpty())
+        components.append(SafeFileName({}));
+    return JoinFolder(context.Folder, components.join(u'/'));
+}
+
+bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
+{
+    return std::any_of(selection.TrackRules.begin(), selection.TrackRules.end(),
+                       [&](const TTrackRule& rule) { return TrackMatches(rule, track); });
+}
+
+// One output of the given kind (a track, its timestamps or its cues) per selected
+// track.
+void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QString& pattern,
+                     std::vector<TPlannedOutput>& outputs)
+{
+    for (const TTrackInfo& track : context.Info.Tracks) {
+        if (!TrackSelected(context.Selection, track))
+            continue;
+        const bool isTrack = kind == TOutputKind::Track;
+        const QString ext = isTrack ? SafeFileName(track.Extension) : QStringLiteral("txt");
+        const QString privatePrefix = isTrack ? QStringLiteral("track")
+                                      : kind == TOutputKind::Timestamps ? QStringLiteral("timestamps")
+                                                                        : QStringLiteral("cues");
+        TPlannedOutput output;
+        output.Kind = kind;
+        output.Id = track.ExtractId;
+        output.Number = track.Number;
+        output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
+        output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
+        outputs.push_back(output);
+    }
+}
+
+void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs)
+{
+    for (const TAttachmentInfo& attachment : context.Info.Attachments) {
+        // An ID of 0 marks an attachment mkvextract cannot reach.
+        if (attachment.ExtractId <= 0 || !AttachmentMatches(context.Selection.Attachments, attachment))
+            continue;
+        TPlannedOutput output;
+        output.Kind = TOutputKind::Attachment;
+        output.Id = attachment.ExtractId;
+        output.Number = attachment.Number;
+        output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
+        output.PrivateName = QStringLiteral("attachment%1").arg(attachment.ExtractId);
+        outputs.push_back(output);
+    }
+}
+
+TPlannedOutput WholeFileOutput(const TInputContext& context, TOutputKind kind, const QString& pattern,
+                               const QString& ext, const QString& privateName)
+{
+    TPlannedOutput output;
+    output.Kind = kind;
+    output.Path = PatternPath(context, pattern, InputNameFields(context.InputPath, ext));
+    output.PrivateName = privateName;
+    return output;
+}
+
+// In the order of the tool's modes: tracks, attachments, chapters, tags, cue sheet,
+// timestamps, cues.
+std::vector<TPlannedOutput> Outputs(const TInputContext& context)
+{
+    const TMatroskaInfo& info = context.Info;
+    const TSelection& selection = context.Selection;
+    const TOutputNames& names = context.Names;
+    std::vector<TPlannedOutput> outputs;
+    AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs);
+    AddAttachmentOutputs(context, outputs);
+    if (selection.Chapters && info.HasEditions()) {
+        const bool simple = *selection.Chapters == TChapterFormat::Simple;
+        const QString ext = simple ? QStringLiteral("txt") : QStringLiteral("xml");
+        outputs.push_back(WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext));
+        outputs.back().ChapterFormat = *selection.Chapters;
+    }
+    if (selection.Tags && !info.Tags.empty())
+        outputs.push_back(WholeFileOutput(context, TOutputKind::Tags, names.Tags, "xml", "tags.xml"));
+    // mkvextract makes a cue sheet from the chapters and the tags together.
+    if (selection.Cuesheet && info.HasEditions() && !info.Tags.empty())
+        outputs.push_back(WholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, "cue", "cuesheet.cue"));
+    if (selection.Timestamps)
+        AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs);
+    if (selection.Cues)
+        AddTrackOutputs(context, TOutputKind::Cues, names.Cues, outputs);
+    return outputs;
+}
+
+// A hidden folder name that nothing on disk and no other input of the plan uses.
+QString PrivateFolder(const QString& outputFolder, const QSet<QString>& taken)
+{
+    static const QString digits = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyz");
+    for (;;) {
+        QString name = QStringLiteral(".qorvex-");
+        for (int i = 0; i < 8; ++i)
+            name += digits[QRandomGenerator::global()->bounded(static_cast<int>(digits.size()))];
+        const QString path = JoinFolder(outputFolder, name);
+        if (!taken.contains(path) && StateOnDisk(path) == TDiskState::Missing)
+            return path;
+    }
+}
+
+QString AbsolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings)
+{
+    TPlan plan;
+    plan.Tool = settings.Tool;
+    QSet<QString> privateFolders;
+    for (const TMatroskaInfo& info : inputs) {
+        TInputPlan input;
+        input.InputPath = AbsolutePath(info.Path);
+        input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
+                                                             : AbsolutePath(settings.OutputFolder);
+        if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
+            input.NothingToDo = WhyNotRead(info);
+        } else {
+            const QString folder = JoinFolder(input.OutputFolder,
+                                              ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
+            const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
+            input.Outputs = Outputs(context);
+            if (input.Outputs.empty())
+                input.NothingToDo = QStringLiteral("nothing in it matches the selection");
+            else
+                input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);
+            privateFolders.insert(input.PrivateFolder);
+        }
+        plan.Inputs.push_back(std::move(input));
+    }
+    return plan;
+}

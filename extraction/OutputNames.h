@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+struct TTrackInfo;
+struct TAttachmentInfo;
+
+// The names of the outputs: patterns with placeholders, filled in per output.
+
+// The values of the placeholders for one output; those that do not apply to it
+// (a track's for the chapters) are empty.
+struct TNameFields
+{
+    QString File;     // {file}: the input's name without its extension
+    QString Number;   // {number}: the track as the tree shows it
+    QString Id;       // {id}: mkvextract's track ID
+    QString Type;     // {type}: "video", "audio", "subtitles", ...
+    QString Language; // {language}: see TrackLanguage
+    QString Name;     // {name}: the track's name
+    QString Codec;    // {codec}: the codec ID
+    QString Ext;      // {ext}: the extension the tool writes, without a dot
+};
+
+struct TPlaceholder
+{
+    QStringView Name; // "{file}"
+    QString TNameFields::*Field;
+};
+
+extern const std::array<TPlaceholder, 8> Placeholders;
+
+// The fields of an output that belongs to the input as a whole.
+TNameFields InputNameFields(const QString& inputPath, const QString& ext);
+// The fields of one of a track's outputs; `ext` is what that output is written as.
+TNameFields TrackNameFields(const QString& inputPath, const TTrackInfo& track, const QString& ext);
+
+// The word {type} gives for a Matroska track type: "video", "audio", "subtitles",
+// "complex", "logo", "buttons", "control"; "unknown" for others.
+QString TrackTypeWord(std::uint8_t type);
+
+// The path components a pattern gives: the pattern split at each "/" written in it
+// (empty pieces dropped, so that no path starts at the root), the placeholders of each
+// piece replaced by their values and the piece made a safe file name (so a "/" in a
+// value stays inside its component). Text in braces that is no placeholder stays.
+QStringList ExpandPattern(const QString& pattern, const TNameFields& fields);
+
+// The name an attachment is written under: the last component of its stored name
+// (after any "/" or "\"), made safe; "Attachment_<n>" when that leaves nothing usable.
+QString AttachmentFileName(const TAttachmentInfo& attachment);

@@ -1,0 +1,301 @@
+#include "CodecNames.h"
+#include "MatroskaInfo.h"
+#include "Plan.h"
+#include "RuleTexts.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+const QStringList RuleFiles{"rules-1.mkv", "rules-2.mkv", "rules-3.mka"};
+
+// What a plan says of each input, one line per input: "file: output, output" with
+// the outputs' paths below the output folder, or "file: <why nothing>".
+QStringList PlanLines(const TPlan& plan)
+{
+    QStringList lines;
+    for (const TInputPlan& input : plan.Inputs) {
+        QStringList outputs;
+        for (const TPlannedOutput& output : input.Outputs)
+            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
+        lines.append(QFileInfo(input.InputPath).fileName() + ": "
+                     + (input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>'));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TMakePlanTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void PlansOfThreeFiles_data();
+    void PlansOfThreeFiles();
+    void OutputsOfOneTrack();
+    void ChaptersAsSimpleText();
+    void OutputFolders();
+    void PrivateFoldersDiffer();
+    void InputsThatWereNotRead_data();
+    void InputsThatWereNotRead();
+    void ToolWritesEveryMode();
+
+private:
+    TMatroskaInfo Info(const QString& name) const;
+    std::vector<TMatroskaInfo> RuleInfos() const;
+    TPlanSettings Settings() const;
+
+    TCodecNames CodecNames;
+    QTemporaryDir Out;
+};
+
+void TMakePlanTest::initTestCase()
+{
+    CodecNames = TCodecNames::LoadCodecNames({});
+    QVERIFY(Out.isValid());
+}
+
+TMatroskaInfo TMakePlanTest::Info(const QString& name) const
+{
+    return ReadMatroskaInfo(MediaPath(name), CodecNames);
+}
+
+std::vector<TMatroskaInfo> TMakePlanTest::RuleInfos() const
+{
+    std::vector<TMatroskaInfo> infos;
+    for (const QString& name : RuleFiles)
+        infos.push_back(Info(name));
+    return infos;
+}
+
+TPlanSettings TMakePlanTest::Settings() const
+{
+    TPlanSettings settings;
+    settings.Tool = QStringLiteral("mkvextract");
+    settings.OutputFolder = Out.path();
+    return settings;
+}
+
+void TMakePlanTest::PlansOfThreeFiles_data()
+{
+    QTest::addColumn<TSelectionTexts>("texts");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString none = QStringLiteral("<nothing in it matches the selection>");
+    auto tracks = [](const QString& rules) {
+        TSelectionTexts texts;
+        texts.Tracks = rules;
+        return texts;
+    };
+    TSelectionTexts texts;
+
+    QTest::newRow("Portuguese audio, ISO and BCP 47")
+        << tracks("audio:pt") << QStringList{"rules-1.mkv: " + none, "rules-2.mkv: rules-2_Track1.flac", "rules-3.mka: rules-3_Track1.aac"};
+    QTest::newRow("Brazilian subtitles only")
+        << tracks("subtitles:pt-BR") << QStringList{"rules-1.mkv: rules-1_Track4.srt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    QTest::newRow("English or undetermined subtitles")
+        << tracks("subtitles:eng+und")
+        << QStringList{"rules-1.mkv: rules-1_Track5.srt", "rules-2.mkv: rules-2_Track3.srt", "rules-3.mka: " + none};
+    QTest::newRow("two rules")
+        << tracks("audio:jpn,subtitles:eng")
+        << QStringList{"rules-1.mkv: rules-1_Track2.ac3, rules-1_Track5.srt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    QTest::newRow("video") << tracks("video")
+                           << QStringList{"rules-1.mkv: rules-1_Track1.avi", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+
+    texts = {};
+    texts.Without = "default";
+    QTest::newRow("not default")
+        << texts << QStringList{"rules-1.mkv: rules-1_Track3.aac", "rules-2.mkv: rules-2_Track2.ac3", "rules-3.mka: " + none};
+    texts = tracks("audio");
+    texts.With = "original";
+    QTest::newRow("original audio") << texts << QStringList{"rules-1.mkv: " + none, "rules-2.mkv: rules-2_Track1.flac", "rules-3.mka: " + none};
+    texts = {};
+    texts.With = "forced";
+    QTest::newRow("forced") << texts << QStringList{"rules-1.mkv: rules-1_Track4.srt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    texts = {};
+    texts.TrackName = "sdh";
+    QTest::newRow("track name") << texts << QStringList{"rules-1.mkv: rules-1_Track5.srt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    texts = {};
+    texts.Codec = "A_AAC*";
+    QTest::newRow("codec glob")
+        << texts << QStringList{"rules-1.mkv: rules-1_Track3.aac", "rules-2.mkv: " + none, "rules-3.mka: rules-3_Track1.aac"};
+
+    texts = {};
+    texts.Chapters = "xml";
+    texts.Tags = true;
+    texts.Cuesheet = true;
+    QTest::newRow("chapters, tags and cue sheet only where the file has them")
+        << texts
+        << QStringList{"rules-1.mkv: rules-1_Chapters.xml, rules-1_Tags.xml, rules-1.cue", "rules-2.mkv: " + none,
+                       "rules-3.mka: rules-3_Chapters.xml"};
+
+    texts = {};
+    texts.Attachments = true;
+    QTest::newRow("every attachment, hostile names cleaned")
+        << texts
+        << QStringList{"rules-1.mkv: font.ttf, cover.jpg, line_break.txt, escape.txt", "rules-2.mkv: " + none,
+                       "rules-3.mka: " + none};
+    texts.AttachmentGlobs = "font/*,*.JPG";
+    QTest::newRow("attachments by MIME type and name")
+        << texts << QStringList{"rules-1.mkv: font.ttf, cover.jpg", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+
+    texts = tracks("audio:jpn,audio:ja");
+    texts.Timestamps = true;
+    QTest::newRow("timestamps after the tracks, each track once")
+        << texts << QStringList{"rules-1.mkv: rules-1_Track2.ac3, rules-1_Track2_timestamps.txt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+}
+
+void TMakePlanTest::PlansOfThreeFiles()
+{
+    QFETCH(TSelectionTexts, texts);
+    QFETCH(QStringList, lines);
+    const TPlan plan = MakePlan(RuleInfos(), ParseSelection(texts), Settings());
+    QCOMPARE(PlanLines(plan), lines);
+}
+
+void TMakePlanTest::OutputsOfOneTrack()
+{
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.TrackRules.back().Numbers = {2};
+    selection.Timestamps = true;
+    const TPlan plan = MakePlan({Info("rules-1.mkv")}, selection, Settings());
+    QCOMPARE(plan.Tool, "mkvextract");
+    QCOMPARE(plan.Inputs.size(), 1u);
+    const std::vector<TPlannedOutput>& outputs = plan.Inputs[0].Outputs;
+    QCOMPARE(outputs.size(), 2u);
+    QCOMPARE(outputs[0].Kind, TOutputKind::Track);
+    QCOMPARE(outputs[0].Id, 1);
+    QCOMPARE(outputs[0].Number, 2);
+    QCOMPARE(outputs[0].Path, Out.filePath("rules-1_Track2.ac3"));
+    QCOMPARE(outputs[0].PrivateName, "track1.ac3");
+    QVERIFY(!outputs[0].MayReplace);
+    QCOMPARE(outputs[1].Kind, TOutputKind::Timestamps);
+    QCOMPARE(outputs[1].Id, 1);
+    QCOMPARE(outputs[1].PrivateName, "timestamps1.txt");
+}
+
+void TMakePlanTest::ChaptersAsSimpleText()
+{
+    TSelection selection;
+    selection.Chapters = TChapterFormat::Simple;
+    const TPlan plan = MakePlan({Info("rules-3.mka")}, selection, Settings());
+    const TPlannedOutput& output = plan.Inputs[0].Outputs.at(0);
+    QCOMPARE(output.Kind, TOutputKind::Chapters);
+    QCOMPARE(output.Id, -1);
+    QCOMPARE(output.Path, Out.filePath("rules-3_Chapters.txt"));
+    QCOMPARE(output.ChapterFormat, TChapterFormat::Simple);
+}
+
+void TMakePlanTest::OutputFolders()
+{
+    TSelection selection;
+    selection.Tags = true;
+    TPlanSettings settings = Settings();
+    settings.OutputFolder.clear();
+    settings.Names.Subfolder = "{file}";
+    TMatroskaInfo info = Info("rules-1.mkv");
+    const QString mediaFolder = QFileInfo(info.Path).absolutePath();
+    // A relative input path is planned from where the program runs.
+    info.Path = QDir::current().relativeFilePath(info.Path);
+    const TPlan plan = MakePlan({info}, selection, settings);
+    const TInputPlan& input = plan.Inputs[0];
+    QCOMPARE(input.InputPath, mediaFolder + "/rules-1.mkv");
+    QCOMPARE(input.OutputFolder, mediaFolder);
+    QCOMPARE(input.Outputs.at(0).Path, mediaFolder + "/rules-1/rules-1_Tags.xml");
+    QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(mediaFolder) + "/\\.qorvex-[0-9a-z]{8}$")
+                 .match(input.PrivateFolder)
+                 .hasMatch(),
+             qPrintable(input.PrivateFolder));
+}
+
+void TMakePlanTest::PrivateFoldersDiffer()
+{
+    TSelection selection;
+    selection.Attachments.All = true;
+    const std::vector<TMatroskaInfo> infos(20, Info("rules-1.mkv"));
+    const TPlan plan = MakePlan(infos, selection, Settings());
+    QSet<QString> folders;
+    for (const TInputPlan& input : plan.Inputs) {
+        QCOMPARE(QFileInfo(input.PrivateFolder).absolutePath(), Out.path());
+        folders.insert(input.PrivateFolder);
+    }
+    QCOMPARE(folders.size(), 20);
+}
+
+void TMakePlanTest::InputsThatWereNotRead_data()
+{
+    QTest::addColumn<TInfoOutcome>("outcome");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("not opened") << TInfoOutcome::ReadFailed << qint64(-1) << "cannot be opened";
+    QTest::newRow("not opened, outcome left alone") << TInfoOutcome::Refused << qint64(-1) << "cannot be opened";
+    QTest::newRow("refused") << TInfoOutcome::Refused << qint64(20) << "not a Matroska file";
+    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << qint64(2000) << "cannot be read: the file is damaged";
+}
+
+void TMakePlanTest::InputsThatWereNotRead()
+{
+    QFETCH(TInfoOutcome, outcome);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
+    TMatroskaInfo info;
+    info.Path = Out.filePath("input.mkv");
+    info.Outcome = outcome;
+    info.Size = size;
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    const TPlan plan = MakePlan({info, Info("rules-3.mka")}, selection, Settings());
+    QCOMPARE(plan.Inputs.size(), 2u);
+    QCOMPARE(plan.Inputs[0].NothingToDo, why);
+    QVERIFY(plan.Inputs[0].Outputs.empty());
+    QVERIFY(plan.Inputs[0].PrivateFolder.isEmpty());
+    QCOMPARE(plan.Inputs[1].Outputs.size(), 1u);
+}
+
+// Every mode in one call of the real tool, each output where the plan says.
+void TMakePlanTest::ToolWritesEveryMode()
+{
+    TSelectionTexts texts;
+    texts.Tracks = "all";
+    texts.Attachments = true;
+    texts.Chapters = "simple";
+    texts.Tags = true;
+    texts.Cuesheet = true;
+    texts.Timestamps = true;
+    QTemporaryDir out;
+    TPlanSettings settings = Settings();
+    settings.OutputFolder = out.path();
+    // A name that starts like an option.
+    const QString input = out.filePath("-rules.mkv");
+    QVERIFY(QFile::copy(MediaPath("rules-1.mkv"), input));
+    const TPlan plan = MakePlan({ReadMatroskaInfo(input, CodecNames)}, ParseSelection(texts), settings);
+    const TInputPlan& inputPlan = plan.Inputs.at(0);
+    QVERIFY(QDir().mkdir(inputPlan.PrivateFolder));
+    QVERIFY(RunTool(plan.Tool, ToolArguments(inputPlan)));
+
+    QStringList kinds;
+    for (const TPlannedOutput& output : inputPlan.Outputs) {
+        const QByteArray bytes = ReadFile(inputPlan.PrivateFolder + '/' + output.PrivateName);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(output.PrivateName));
+        kinds.append(output.PrivateName);
+    }
+    QCOMPARE(kinds, QStringList({"track0.avi", "track1.ac3", "track2.aac", "track3.srt", "track4.srt", "attachment1",
+                                 "attachment2", "attachment3", "attachment4", "chapters.txt", "tags.xml", "cuesheet.cue",
+                                 "timestamps0.txt", "timestamps1.txt", "timestamps2.txt", "timestamps3.txt",
+                                 "timestamps4.txt"}));
+    QCOMPARE(ReadFile(inputPlan.PrivateFolder + "/attachment3"), ReadFile(MediaPath("notes.txt")));
+    QVERIFY(ReadFile(inputPlan.PrivateFolder + "/chapters.txt").contains("CHAPTER01=00:00:00.000"));
+    QCOMPARE(QDir(inputPlan.PrivateFolder).entryList(QDir::Files).size(), kinds.size());
+}
+
+QTEST_GUILESS_MAIN(TMakePlanTest)
+#include "tst_makeplan.moc"
