@@ -1,18 +1,11 @@
 #include "DiskState.h"
 
-#include <QFile>
-
-#include <filesystem>
+#include "NativePath.h"
 
 TDiskState StateOnDisk(const QString& path)
 {
-#ifdef Q_OS_WIN
-    const std::filesystem::path native(path.toStdWString());
-#else
-    const std::filesystem::path native(QFile::encodeName(path).toStdString());
-#endif
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(native, error);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(NativePath(path), error);
     switch (status.type()) {
     case std::filesystem::file_type::not_found:
         return TDiskState::Missing;
