@@ -18,6 +18,13 @@ QString Latin1(const std::string& bytes)
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// The reader keeps the file's values and applies no defaults; an empty language is
+// no language, so Matroska's default stands for it.
+QString LanguageOr(const std::string& language, const char* matroskaDefault)
+{
+    return language.empty() ? QString::fromLatin1(matroskaDefault) : Latin1(language);
+}
+
 void Add(TInfoNode& parent, const QString& text)
 {
     parent.Children.push_back({text, {}});
@@ -85,7 +92,7 @@ TChapterInfo ChapterInfo(const TMatroskaChapterAtom& atom)
                          atom.ChapterFlagHidden != 0, atom.ChapterFlagEnabled != 0, {}, {}};
     for (const TMatroskaChapterDisplay& display : atom.Displays)
         chapter.Names.push_back(
-            {Utf8ToText(display.ChapString), Latin1(display.ChapLanguage), Latin1(display.ChapCountry)});
+            {Utf8ToText(display.ChapString), LanguageOr(display.ChapLanguage, "eng"), Latin1(display.ChapCountry)});
     for (const TMatroskaChapterAtom& child : atom.SubChapters)
         chapter.Chapters.push_back(ChapterInfo(child));
     return chapter;
@@ -102,7 +109,7 @@ TEditionInfo EditionInfo(const TMatroskaEdition& edition, int number)
 
 TSimpleTagInfo SimpleTagInfo(const TMatroskaSimpleTag& tag)
 {
-    TSimpleTagInfo info{Utf8ToText(tag.TagName), Latin1(tag.TagLanguage), tag.TagDefault != 0,
+    TSimpleTagInfo info{Utf8ToText(tag.TagName), LanguageOr(tag.TagLanguage, "und"), tag.TagDefault != 0,
                         Utf8ToText(tag.TagString), {}};
     for (const TMatroskaSimpleTag& child : tag.SubTags)
         info.Children.push_back(SimpleTagInfo(child));
@@ -112,7 +119,9 @@ TSimpleTagInfo SimpleTagInfo(const TMatroskaSimpleTag& tag)
 TTagInfo TagInfo(const TMatroskaTag& tag)
 {
     const TMatroskaTagTarget& targets = tag.Targets;
-    TTagInfo info{targets.TargetTypeValue, Latin1(targets.TargetType), targets.TrackUID, targets.EditionUID,
+    // The reader keeps 0 for a value not given, which no tag may have: Matroska's default is 50.
+    const std::uint32_t targetTypeValue = targets.TargetTypeValue != 0 ? targets.TargetTypeValue : 50;
+    TTagInfo info{targetTypeValue, Latin1(targets.TargetType), targets.TrackUID, targets.EditionUID,
                   targets.ChapterUID, targets.AttachmentUID, {}};
     for (const TMatroskaSimpleTag& simpleTag : tag.SimpleTags)
         info.SimpleTags.push_back(SimpleTagInfo(simpleTag));
@@ -227,9 +236,10 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
     bool parsed = false;
     try {
         parsed = reader.Parse();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A damaged file shows what was read before the damage: the root and its size.
         info.Outcome = TInfoOutcome::ReadFailed;
+        info.Error = QString::fromUtf8(error.what());
         return info;
     }
     if (!parsed) {

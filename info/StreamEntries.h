@@ -79,7 +79,7 @@ struct TAttachmentInfo
 struct TChapterName
 {
     QString Text;
-    QString Language;
+    QString Language; // ISO 639-2; "eng" (Matroska's default) when the file names none
     QString Country;
 };
 
@@ -89,7 +89,7 @@ struct TChapterInfo
     std::uint64_t Start = 0; // nanoseconds
     std::uint64_t End = 0;   // nanoseconds
     bool Hidden = false;
-    bool Enabled = false;
+    bool Enabled = false; // the file's ChapterFlagEnabled; the reader keeps 0 when it is not given
     std::vector<TChapterName> Names;
     std::vector<TChapterInfo> Chapters;
 };
@@ -107,15 +107,15 @@ struct TEditionInfo
 struct TSimpleTagInfo
 {
     QString Name;
-    QString Language;
-    bool Default = false;
+    QString Language;     // "und" (Matroska's default) when the file names none
+    bool Default = false; // the file's TagDefault; the reader keeps 0 when it is not given
     QString Value;
     std::vector<TSimpleTagInfo> Children;
 };
 
 struct TTagInfo
 {
-    std::uint32_t TargetTypeValue = 0;
+    std::uint32_t TargetTypeValue = 50; // Matroska's default when the file gives none
     QString TargetType;
     std::uint64_t TrackUid = 0;
     std::uint64_t EditionUid = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class QIODevice;
+struct TMatroskaInfo;
+
+// The JSON form of the typed record, for scripts: one object per file, snake_case
+// keys, the same keys for every outcome (README lists them). UIDs are decimal strings,
+// since 64 bits do not survive a reader that keeps numbers as doubles; times are
+// nanoseconds as numbers beside "hh:mm:ss.nnnnnnnnn" texts.
+
+QJsonObject InfoJsonObject(const TMatroskaInfo& info);
+
+// The object of a file that could not be opened: its path, outcome "not_opened" and
+// the message; every other key empty or null.
+QJsonObject NotOpenedJsonObject(const QString& path, const QString& message);
+
+// Writes one JSON array piece by piece, so that a long list is neither held whole nor
+// late: "[", each object compact on a line of its own, "]". Raises std::runtime_error
+// with the device's error when a write fails.
+class TJsonArrayWriter
+{
+public:
+    explicit TJsonArrayWriter(QIODevice& device);
+    void Add(const QJsonObject& object);
+    void Finish();
+
+private:
+    QIODevice& Device;
+    bool Empty = true;
+    void Write(const QByteArray& bytes);
+};
