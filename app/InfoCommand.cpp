@@ -1,76 +1,111 @@
-// qorvex-info: prints the information tree of Matroska files without a window.
+// qorvex-info: prints the information of Matroska files without a window.
 
 #include "CodecNames.h"
+#include "InfoJson.h"
+#include "InputFiles.h"
 #include "MatroskaInfo.h"
 #include "ReadError.h"
 #include "TreeExport.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <variant>
 
 namespace
 {
 
 constexpr int ExitRead = 0;
-constexpr int ExitNotOpened = 1; // also: the output cannot be written
+constexpr int ExitNotOpened = 1; // also: a folder cannot be searched, the output cannot be written
 constexpr int ExitNotRead = 2;
 constexpr int ExitUsage = 3;
 
 constexpr const char* HelpText =
-    "Usage: qorvex-info [--xml] FILE...\n"
+    "Usage: qorvex-info [OPTIONS] FILE|FOLDER...\n"
     "\n"
-    "Prints the information tree of each Matroska file (.mkv, .mka, .mks, .webm),\n"
-    "as the wizard shows it: one line per node, indented by tabs, in UTF-8.\n"
+    "Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by\n"
+    "default its information tree as the wizard shows it, one line per node,\n"
+    "indented by tabs, in UTF-8. A file named explicitly is read whatever its\n"
+    "extension; a folder is searched recursively for those four extensions, in\n"
+    "sorted order.\n"
     "\n"
-    "  --xml    print the XML export instead: one tree2xml document holding one\n"
-    "           item per file\n"
-    "  --help   show this help\n"
-    "  --       every argument after it is a file\n"
+    "      --xml        print the XML export instead: one tree2xml document holding\n"
+    "                   one item per file\n"
+    "      --json       print the typed record instead: one JSON array holding one\n"
+    "                   object per file, also for a file that could not be opened\n"
+    "                   (README lists the keys)\n"
+    "  -h, --help       show this help\n"
+    "  -V, --version    show the version\n"
+    "      --           every argument after it is a file or folder\n"
     "\n"
     "Exit status:\n"
     "  0  every file was read\n"
-    "  1  a file could not be opened (\"Can't open file ...\" on standard error;\n"
-    "     the other files are still read), or the output could not be written\n"
+    "  1  a file could not be opened or a folder could not be searched (\"Can't open\n"
+    "     file ...\", \"Can't read folder ...\" on standard error; the other files\n"
+    "     are still read), or the output could not be written\n"
     "  2  a file is not Matroska or its reading failed; its tree is printed as far\n"
     "     as the reading got (the file name and its size)\n"
     "  3  wrong arguments\n"
     "When both 1 and 2 happen, the status is 1.\n";
 
-struct TArguments
+enum class TFormat
 {
-    QStringList Files;
-    bool Xml = false;
-    bool Help = false;
-    QString Error;
+    Text,
+    Xml,
+    Json,
 };
 
-TArguments ParseArguments(const QStringList& arguments)
+struct TArguments
 {
-    TArguments parsed;
-    bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (optionsEnded || argument == "-" || !argument.startsWith('-'))
-            parsed.Files.append(argument);
-        else if (argument == "--")
-            optionsEnded = true;
-        else if (argument == "--xml")
-            parsed.Xml = true;
-        else if (argument == "--help" || argument == "-h")
-            parsed.Help = true;
-        else if (parsed.Error.isEmpty())
-            parsed.Error = "Unknown option " + argument;
-    }
-    if (parsed.Error.isEmpty() && !parsed.Help && parsed.Files.isEmpty())
-        parsed.Error = "No file given";
-    return parsed;
-}
+    QStringList Paths;
+    TFormat Format = TFormat::Text;
+};
 
 void PrintError(const QString& message)
 {
     std::fputs((message + "\n").toUtf8().constData(), stderr);
+}
+
+int ExitWithUsageError(const QString& message)
+{
+    PrintError("qorvex-info: " + message);
+    PrintError("Try 'qorvex-info --help' for more information.");
+    return ExitUsage;
+}
+
+// The arguments, or the exit status when the command ends here (help, version, usage).
+std::variant<TArguments, int> ParseArguments(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption xml("xml");
+    const QCommandLineOption json("json");
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"V", "version"});
+    parser.addOptions({xml, json, help, version});
+    if (!parser.parse(arguments))
+        return ExitWithUsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        std::fputs(HelpText, stdout);
+        return ExitRead;
+    }
+    if (parser.isSet(version)) {
+        std::fputs("qorvex-info " QORVEX_VERSION "\n", stdout);
+        return ExitRead;
+    }
+    if (parser.isSet(xml) && parser.isSet(json))
+        return ExitWithUsageError("--xml and --json cannot be used together");
+    TArguments parsed;
+    parsed.Paths = parser.positionalArguments();
+    if (parsed.Paths.isEmpty())
+        return ExitWithUsageError("no file or folder given");
+    parsed.Format = parser.isSet(json) ? TFormat::Json : parser.isSet(xml) ? TFormat::Xml : TFormat::Text;
+    return parsed;
 }
 
 TCodecNames LoadCodecNamesOrNone()
@@ -83,56 +118,97 @@ TCodecNames LoadCodecNamesOrNone()
     }
 }
 
+// Standard output, every write checked.
+class TOutput
+{
+public:
+    TOutput()
+    {
+        if (!File.open(stdout, QIODevice::WriteOnly))
+            Fail();
+    }
+    QIODevice& Device() { return File; }
+    void Write(const QByteArray& bytes)
+    {
+        if (File.write(bytes) != bytes.size())
+            Fail();
+    }
+    void Flush()
+    {
+        if (!File.flush())
+            Fail();
+    }
+    [[noreturn]] void Fail()
+    {
+        throw std::runtime_error(QString("Can't write to standard output (%1)").arg(File.errorString()).toStdString());
+    }
+
+private:
+    QFile File;
+};
+
+int Run(const TArguments& arguments)
+{
+    const TInputFiles inputs = ExpandInputs(arguments.Paths);
+    bool anyNotOpened = !inputs.UnreadableFolders.empty();
+    bool anyNotRead = false;
+    for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
+        PrintError(QString("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+    if (inputs.Files.isEmpty() && !anyNotOpened)
+        PrintError("No Matroska file found");
+
+    const TCodecNames codecNames = LoadCodecNamesOrNone();
+    TOutput output;
+    TJsonArrayWriter json(output.Device());
+    std::vector<TInfoNode> xmlTrees;
+    for (const QString& path : inputs.Files) {
+        std::optional<TMatroskaInfo> info;
+        try {
+            info = ReadMatroskaInfo(path, codecNames);
+        } catch (const TReadError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            PrintError(message);
+            anyNotOpened = true;
+            if (arguments.Format == TFormat::Json)
+                json.Add(NotOpenedJsonObject(path, message));
+            continue;
+        }
+        anyNotRead = anyNotRead || info->Outcome != TInfoOutcome::Read;
+        switch (arguments.Format) {
+        case TFormat::Text:
+            output.Write((TreeTextLines({info->Root}).join('\n') + '\n').toUtf8());
+            output.Flush();
+            break;
+        case TFormat::Xml:
+            xmlTrees.push_back(std::move(info->Root));
+            break;
+        case TFormat::Json:
+            json.Add(InfoJsonObject(*info));
+            break;
+        }
+    }
+    if (arguments.Format == TFormat::Json)
+        json.Finish();
+    if (arguments.Format == TFormat::Xml) {
+        WriteTreeAsXml(xmlTrees, QCoreApplication::applicationFilePath(), output.Device());
+        output.Write("\n");
+    }
+    output.Flush();
+    return anyNotOpened ? ExitNotOpened : anyNotRead ? ExitNotRead : ExitRead;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const TArguments arguments = ParseArguments(application.arguments().mid(1));
-    if (arguments.Help) {
-        std::fputs(HelpText, stdout);
-        return ExitRead;
-    }
-    if (!arguments.Error.isEmpty()) {
-        PrintError(arguments.Error);
-        std::fputs(HelpText, stderr);
-        return ExitUsage;
-    }
-
-    const TCodecNames codecNames = LoadCodecNamesOrNone();
-    QFile output;
-    if (!output.open(stdout, QIODevice::WriteOnly)) {
-        PrintError("Can't write to standard output");
+    const std::variant<TArguments, int> arguments = ParseArguments(application.arguments());
+    if (const int* status = std::get_if<int>(&arguments))
+        return *status;
+    try {
+        return Run(std::get<TArguments>(arguments));
+    } catch (const std::runtime_error& error) {
+        PrintError(QString::fromUtf8(error.what()));
         return ExitNotOpened;
     }
-
-    bool anyNotOpened = false;
-    bool anyNotRead = false;
-    std::vector<TInfoNode> xmlTrees;
-    for (const QString& path : arguments.Files) {
-        try {
-            TMatroskaInfo info = ReadMatroskaInfo(path, codecNames);
-            anyNotRead = anyNotRead || info.Outcome != TInfoOutcome::Read;
-            if (arguments.Xml) {
-                xmlTrees.push_back(std::move(info.Root));
-                continue;
-            }
-            for (const QString& line : TreeTextLines({info.Root}))
-                output.write((line + '\n').toUtf8());
-            output.flush();
-        } catch (const TReadError& error) {
-            PrintError(QString::fromUtf8(error.what()));
-            anyNotOpened = true;
-        }
-    }
-    if (arguments.Xml) {
-        try {
-            WriteTreeAsXml(xmlTrees, QCoreApplication::applicationFilePath(), output);
-            output.write("\n");
-        } catch (const std::exception& error) {
-            PrintError(QString::fromUtf8(error.what()));
-            return ExitNotOpened;
-        }
-    }
-    return anyNotOpened ? ExitNotOpened : anyNotRead ? ExitNotRead : ExitRead;
 }

@@ -1,9 +1,12 @@
 #include "CodecNames.h"
+#include "InfoJson.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
 #include "TreeExport.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +14,8 @@
 #include <QXmlStreamReader>
 
 #include <map>
+
+#include <unistd.h>
 
 namespace
 {
@@ -303,8 +308,11 @@ private slots:
         QTest::newRow("one missing, the next still read")
             << QStringList{missing, MediaPath("audio.mka")} << 1 << QStringList{"audio.mka"}
             << QStringList{"Can't open file " + missing};
-        QTest::newRow("folder") << QStringList{MediaPath("")} << 1 << QStringList{}
-                                << QStringList{"Can't open file " + MediaPath("")};
+        QTest::newRow("folder searched")
+            << QStringList{MediaPath(""), MediaPath("movie.mkv")} << 0
+            << QStringList{"audio.mka", "ffmpeg-pipe.mkv", "ffmpeg.mkv", "ffmpeg.webm", "movie.mkv", "subtitles.mks",
+                           "vfw.mkv"}
+            << QStringList{};
         QTest::newRow("not Matroska") << QStringList{MediaPath("subtitles.srt")} << 2
                                       << QStringList{"subtitles.srt"} << QStringList{};
         QTest::newRow("not Matroska and missing")
@@ -337,21 +345,92 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<bool>("helpOnOutput");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << true;
-        QTest::newRow("no file") << QStringList{} << 3 << false;
-        QTest::newRow("unknown option") << QStringList{"--frobnicate", MediaPath("movie.mkv")} << 3 << false;
-        QTest::newRow("file after --") << QStringList{"--", "--xml"} << 1 << false;
+        QTest::addColumn<QByteArray>("outputStart");
+        QTest::addColumn<QByteArray>("errors");
+        const QByteArray tryHelp = "Try 'qorvex-info --help' for more information.\n";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: qorvex-info [OPTIONS] FILE|FOLDER...\n")
+                              << QByteArray();
+        QTest::newRow("short help, files ignored") << QStringList{"-h", MediaPath("movie.mkv")} << 0 << QByteArray("Usage: ") << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("qorvex-info " QORVEX_VERSION "\n")
+                                 << QByteArray();
+        QTest::newRow("short version") << QStringList{"-V"} << 0 << QByteArray("qorvex-info 2.0.0\n") << QByteArray();
+        QTest::newRow("no file") << QStringList{} << 3 << QByteArray()
+                                 << "qorvex-info: no file or folder given\n" + tryHelp;
+        QTest::newRow("unknown option") << QStringList{"--frobnicate", MediaPath("movie.mkv")} << 3 << QByteArray()
+                                        << "qorvex-info: Unknown option 'frobnicate'.\n" + tryHelp;
+        QTest::newRow("two formats") << QStringList{"--json", "--xml", MediaPath("movie.mkv")} << 3 << QByteArray()
+                                     << "qorvex-info: --xml and --json cannot be used together\n" + tryHelp;
+        QTest::newRow("file after --") << QStringList{"--", "--xml"} << 1 << QByteArray()
+                                       << QByteArray("Can't open file --xml\n");
+        QTest::newRow("a dash is a file") << QStringList{"-"} << 1 << QByteArray() << QByteArray("Can't open file -\n");
+        QTest::newRow("options after files") << QStringList{MediaPath("movie.mkv"), "--json"} << 0 << QByteArray("[\n{")
+                                             << QByteArray();
     }
 
     void arguments()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        QFETCH(bool, helpOnOutput);
+        QFETCH(QByteArray, outputStart);
+        QFETCH(QByteArray, errors);
         const TRun run = RunInfo(arguments);
         QCOMPARE(run.ExitCode, exitCode);
-        QCOMPARE(run.Output.startsWith("Usage: qorvex-info"), helpOnOutput);
+        QVERIFY2(run.Output.startsWith(outputStart), run.Output.left(100).constData());
+        QCOMPARE(run.Errors, errors);
+    }
+
+    void jsonHoldsOneObjectPerFile()
+    {
+        const QString missing = MediaPath("missing.mkv");
+        const QStringList paths{MediaPath("movie.mkv"), missing, MediaPath("subtitles.srt")};
+        const TRun run = RunInfo(QStringList{"--json"} + paths);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Errors, "Can't open file " + missing.toUtf8() + "\n");
+        QJsonParseError error;
+        const QJsonArray printed = QJsonDocument::fromJson(run.Output, &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(printed.size(), 3);
+        const TCodecNames builtIn = TCodecNames::LoadCodecNames(QTemporaryDir().path());
+        QCOMPARE(printed[0].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[0], builtIn)));
+        QCOMPARE(printed[1].toObject(), NotOpenedJsonObject(missing, "Can't open file " + missing));
+        QCOMPARE(printed[2].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[2], builtIn)));
+    }
+
+    void emptyFolderGivesAnEmptyArray()
+    {
+        QTemporaryDir folder;
+        const TRun run = RunInfo({"--json", folder.path()});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Output, QByteArray("[]\n"));
+        QCOMPARE(run.Errors, QByteArray("No Matroska file found\n"));
+    }
+
+    void unreadableFolderNamedAndSkipped()
+    {
+        QTemporaryDir folder;
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(folder.path(), open));
+        QVERIFY(QFile::copy(MediaPath("audio.mka"), folder.filePath("a.mka")));
+        QVERIFY(QDir(folder.path()).mkdir("locked"));
+        QVERIFY(QFile::setPermissions(folder.filePath("locked"), QFileDevice::Permissions()));
+
+        QProcess process;
+        // Permissions bind root only without its rights.
+        if (geteuid() == 0)
+            process.setChildProcessModifier([] {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(99);
+            });
+        process.start(QORVEX_INFO_PATH, {folder.path()});
+        QVERIFY(process.waitForFinished(60000));
+        QFile::setPermissions(folder.filePath("locked"), open);
+        if (process.exitCode() == 99)
+            QSKIP("cannot run the command without root rights");
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 "Can't read folder " + folder.filePath("locked").toUtf8() + " (Permission denied)\n");
+        QVERIFY(process.readAllStandardOutput().startsWith("a.mka\n\tSize : "));
     }
 
     void xmlHoldsOneItemPerFile()
