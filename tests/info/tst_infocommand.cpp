@@ -308,11 +308,6 @@ private slots:
         QTest::newRow("one missing, the next still read")
             << QStringList{missing, MediaPath("audio.mka")} << 1 << QStringList{"audio.mka"}
             << QStringList{"Can't open file " + missing};
-        QTest::newRow("folder searched")
-            << QStringList{MediaPath(""), MediaPath("movie.mkv")} << 0
-            << QStringList{"audio.mka", "ffmpeg-pipe.mkv", "ffmpeg.mkv", "ffmpeg.webm", "movie.mkv", "subtitles.mks",
-                           "vfw.mkv"}
-            << QStringList{};
         QTest::newRow("not Matroska") << QStringList{MediaPath("subtitles.srt")} << 2
                                       << QStringList{"subtitles.srt"} << QStringList{};
         QTest::newRow("not Matroska and missing")
@@ -394,6 +389,22 @@ private slots:
         QCOMPARE(printed[0].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[0], builtIn)));
         QCOMPARE(printed[1].toObject(), NotOpenedJsonObject(missing, "Can't open file " + missing));
         QCOMPARE(printed[2].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[2], builtIn)));
+    }
+
+    void foldersSearched()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("b"));
+        QVERIFY(QFile::copy(MediaPath("movie.mkv"), folder.filePath("b/movie.mkv")));
+        QVERIFY(QFile::copy(MediaPath("audio.mka"), folder.filePath("Audio.MKA")));
+        QVERIFY(QFile::copy(MediaPath("subtitles.srt"), folder.filePath("subtitles.srt")));
+        const TRun run = RunInfo({folder.filePath("b/movie.mkv"), folder.path()});
+        QCOMPARE(run.ExitCode, 0);
+        QStringList printedRoots;
+        for (const TLine& root : ParseOwnOutput(run.Output).Children)
+            printedRoots.append(root.Text);
+        QCOMPARE(printedRoots, QStringList({"movie.mkv", "Audio.MKA"}));
+        QVERIFY(run.Errors.isEmpty());
     }
 
     void emptyFolderGivesAnEmptyArray()

@@ -229,7 +229,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char* name : {"movie.mkv", "vfw.mkv", "audio.mka", "subtitles.mks", "ffmpeg.mkv", "ffmpeg.webm",
-                                 "ffmpeg-pipe.mkv"})
+                                 "ffmpeg-pipe.mkv", "rules-1.mkv", "rules-2.mkv", "rules-3.mka"})
             QTest::newRow(name) << name;
     }
 
