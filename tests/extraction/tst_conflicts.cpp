@@ -1,0 +1,243 @@
+#include "MatroskaInfo.h"
+#include "Plan.h"
+#include "TestFiles.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+TTrackInfo Track(int number, std::uint8_t type, const QString& extension)
+{
+    TTrackInfo track;
+    track.Number = number;
+    track.ExtractId = number - 1;
+    track.Type = type;
+    track.Extension = extension;
+    return track;
+}
+
+// A file as the information pass would have read it.
+TMatroskaInfo Input(const QString& path, std::vector<TTrackInfo> tracks, bool chapters)
+{
+    TMatroskaInfo info;
+    info.Path = path;
+    info.Size = 1000;
+    info.Outcome = TInfoOutcome::Read;
+    info.Tracks = std::move(tracks);
+    if (chapters)
+        info.Editions.push_back({});
+    return info;
+}
+
+TSelection TracksAndChapters()
+{
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.Chapters = TChapterFormat::Xml;
+    return selection;
+}
+
+QString KindText(TConflictKind kind)
+{
+    switch (kind) {
+    case TConflictKind::Exists:
+        return "exists";
+    case TConflictKind::SamePath:
+        return "same path";
+    case TConflictKind::Blocked:
+        break;
+    }
+    return "blocked";
+}
+
+} // namespace
+
+class TConflictsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void ThingsInTheWay_data();
+    void ThingsInTheWay();
+    void FoldersInTheWay_data();
+    void FoldersInTheWay();
+    void ReplaceableOnlyWithThePolicy();
+
+private:
+    QString Path(const QString& relative) const { return Out->filePath(relative); }
+    QStringList Lines(const TPlan& plan) const;
+    QStringList ConflictLines(const TPlan& plan) const;
+    QStringList Disk() const;
+    void Check(TPlan plan, TConflictPolicy policy, const QStringList& conflicts, const QStringList& lines);
+
+    std::unique_ptr<QTemporaryDir> Out;
+};
+
+void TConflictsTest::init()
+{
+    Out = std::make_unique<QTemporaryDir>();
+    QVERIFY(Out->isValid());
+}
+
+// Per input: its outputs below the output folder ("[replace]" when one may replace
+// what stands there) and the skipped ones, or why it has nothing to do.
+QStringList TConflictsTest::Lines(const TPlan& plan) const
+{
+    QStringList lines;
+    for (const TInputPlan& input : plan.Inputs) {
+        QStringList outputs;
+        for (const TPlannedOutput& output : input.Outputs)
+            outputs.append(QDir(Out->path()).relativeFilePath(output.Path) + (output.MayReplace ? " [replace]" : ""));
+        QStringList skipped;
+        for (const TPlannedOutput& output : input.Skipped)
+            skipped.append(QDir(Out->path()).relativeFilePath(output.Path));
+        QString line = input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>';
+        if (!skipped.isEmpty())
+            line += "; skipped " + skipped.join(", ");
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList TConflictsTest::ConflictLines(const TPlan& plan) const
+{
+    QStringList lines;
+    for (const TConflict& conflict : FindConflicts(plan))
+        lines.append(QString("%1.%2 %3 %4")
+                         .arg(conflict.Input)
+                         .arg(conflict.Output)
+                         .arg(KindText(conflict.Kind), QDir(Out->path()).relativeFilePath(conflict.Path)));
+    return lines;
+}
+
+// Everything in the output folder, links not followed.
+QStringList TConflictsTest::Disk() const
+{
+    QStringList entries;
+    QDirIterator it(Out->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    entries.sort();
+    return entries;
+}
+
+// The conflicts the plan has, then the plan after the policy, which then has none
+// (but with Refuse); planning never changes the disk.
+void TConflictsTest::Check(TPlan plan, TConflictPolicy policy, const QStringList& conflicts, const QStringList& lines)
+{
+    const QStringList disk = Disk();
+    QCOMPARE(ConflictLines(plan), conflicts);
+    ResolveConflicts(plan, policy);
+    QCOMPARE(Lines(plan), lines);
+    QCOMPARE(ConflictLines(plan), policy == TConflictPolicy::Refuse ? conflicts : QStringList());
+    QCOMPARE(Disk(), disk);
+}
+
+void TConflictsTest::ThingsInTheWay_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("refuse") << TConflictPolicy::Refuse
+                            << QStringList{"m_Track1.ac3, m_Track2.aac, m_Track3.srt, m_Chapters.xml", "m_Track1.ac3, m_Chapters.xml"};
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{"m_Chapters.xml; skipped m_Track1.ac3, m_Track2.aac, m_Track3.srt",
+                                         "<every output skipped: something already stands in its place>; skipped m_Track1.ac3, "
+                                         "m_Chapters.xml"};
+    QTest::newRow("rename") << TConflictPolicy::Rename
+                            << QStringList{"m_Track1 (3).ac3, m_Track2 (2).aac, m_Track3 (2).srt, m_Chapters.xml",
+                                           "m_Track1 (4).ac3, m_Chapters (2).xml"};
+    QTest::newRow("overwrite") << TConflictPolicy::Overwrite
+                               << QStringList{"m_Track1.ac3 [replace], m_Track2 (2).aac, m_Track3.srt [replace], m_Chapters.xml",
+                                              "m_Track1 (3).ac3, m_Chapters (2).xml"};
+}
+
+// A file, a folder and a dangling link where outputs go; two inputs of the same
+// name from different folders into one output folder.
+void TConflictsTest::ThingsInTheWay()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QVERIFY(WriteFile(Path("m_Track1.ac3"), "mine"));
+    QVERIFY(WriteFile(Path("m_Track1 (2).ac3"), "mine too"));
+    QVERIFY(QDir(Out->path()).mkdir("m_Track2.aac"));
+    QVERIFY(QFile::link(Path("nowhere"), Path("m_Track3.srt")));
+
+    const std::vector<TMatroskaInfo> inputs{
+        Input("/in1/m.mkv", {Track(1, TrackType::Audio, "ac3"), Track(2, TrackType::Audio, "aac"), Track(3, TrackType::Subtitles, "srt")}, true),
+        Input("/in2/m.mkv", {Track(1, TrackType::Audio, "ac3")}, true),
+    };
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    Check(MakePlan(inputs, TracksAndChapters(), settings), policy,
+          {"0.0 exists m_Track1.ac3", "0.1 exists m_Track2.aac", "0.2 exists m_Track3.srt", "1.0 same path m_Track1.ac3",
+           "1.1 same path m_Chapters.xml"},
+          lines);
+}
+
+void TConflictsTest::FoldersInTheWay_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString skipped = "<every output skipped: something already stands in its place>; skipped ";
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{skipped + "m/audio/1.ac3, m/audio/2.aac", skipped + "n/audio/1.ac3",
+                                         "audio/audio/1.ac3; skipped audio/audio"};
+    const QStringList renamed{"m (2)/audio/1.ac3, m (2)/audio/2.aac", "n (2)/audio/1.ac3", "audio/audio/1.ac3, audio/audio (2)"};
+    QTest::newRow("rename") << TConflictPolicy::Rename << renamed;
+    QTest::newRow("overwrite never replaces with a folder") << TConflictPolicy::Overwrite << renamed;
+}
+
+// A file and a link to a folder where an input's subfolder goes; an output whose
+// path another output needs as its folder.
+void TConflictsTest::FoldersInTheWay()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QTemporaryDir elsewhere;
+    QVERIFY(WriteFile(Path("m"), "mine"));
+    QVERIFY(QFile::link(elsewhere.path(), Path("n")));
+
+    const std::vector<TMatroskaInfo> inputs{
+        Input("/in/m.mkv", {Track(1, TrackType::Audio, "ac3"), Track(2, TrackType::Audio, "aac")}, false),
+        Input("/in/n.mkv", {Track(1, TrackType::Audio, "ac3")}, false),
+        Input("/in/audio.mkv", {Track(1, TrackType::Audio, "ac3")}, true),
+    };
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    settings.Names.Subfolder = "{file}";
+    settings.Names.Track = "{type}/{number}.{ext}";
+    settings.Names.Chapters = "{file}";
+    Check(MakePlan(inputs, TracksAndChapters(), settings), policy,
+          {"0.0 blocked m", "0.1 blocked m", "1.0 blocked n", "2.1 same path audio/audio"}, lines);
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TConflictsTest::ReplaceableOnlyWithThePolicy()
+{
+    QVERIFY(WriteFile(Path("m_Track1.ac3"), "mine"));
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    TPlan plan = MakePlan({Input("/in/m.mkv", {Track(1, TrackType::Audio, "ac3")}, false)}, selection, settings);
+    QVERIFY(!plan.Inputs[0].Outputs[0].MayReplace);
+    QCOMPARE(FindConflicts(plan).size(), 1u);
+    ResolveConflicts(plan, TConflictPolicy::Overwrite);
+    QVERIFY(plan.Inputs[0].Outputs[0].MayReplace);
+    // The file gone since: nothing to replace, and no conflict either.
+    QVERIFY(QFile::remove(Path("m_Track1.ac3")));
+    QVERIFY(FindConflicts(plan).empty());
+    // A folder standing there now cannot be replaced.
+    QVERIFY(QDir(Out->path()).mkdir("m_Track1.ac3"));
+    QCOMPARE(FindConflicts(plan).size(), 1u);
+}
+
+QTEST_GUILESS_MAIN(TConflictsTest)
+#include "tst_conflicts.moc"
