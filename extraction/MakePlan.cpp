@@ -31,7 +31,7 @@ QString WhyNotRead(const TMatroskaInfo& info)
         return QStringLiteral("cannot be opened");
     if (info.Outcome == TInfoOutcome::Refused)
         return QStringLiteral("not a Matroska file");
-    return QStringLiteral("cannot be read: the file is damaged");
+    return QStringLiteral("cannot be read: ") + (info.Error.isEmpty() ? QStringLiteral("the file is damaged") : info.Error);
 }
 
 // The path of an output named by a pattern; a pattern that gives no component at

@@ -138,13 +138,14 @@ void TMakePlanTest::PlansOfThreeFiles_data()
 
     texts = {};
     texts.Attachments = true;
-    QTest::newRow("every attachment, hostile names cleaned")
-        << texts
-        << QStringList{"rules-1.mkv: font.ttf, cover.jpg, line_break.txt, escape.txt", "rules-2.mkv: " + none,
-                       "rules-3.mka: " + none};
-    texts.AttachmentGlobs = "font/*,*.JPG";
-    QTest::newRow("attachments by MIME type and name")
+    QTest::newRow("every attachment")
         << texts << QStringList{"rules-1.mkv: font.ttf, cover.jpg", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    texts.AttachmentGlobs = "font/*";
+    QTest::newRow("attachments by MIME type")
+        << texts << QStringList{"rules-1.mkv: font.ttf", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+    texts.AttachmentGlobs = "*.JPG";
+    QTest::newRow("attachments by name")
+        << texts << QStringList{"rules-1.mkv: cover.jpg", "rules-2.mkv: " + none, "rules-3.mka: " + none};
 
     texts = tracks("audio:jpn,audio:ja");
     texts.Timestamps = true;
@@ -234,23 +235,29 @@ void TMakePlanTest::InputsThatWereNotRead_data()
 {
     QTest::addColumn<TInfoOutcome>("outcome");
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("not opened") << TInfoOutcome::ReadFailed << qint64(-1) << "cannot be opened";
-    QTest::newRow("not opened, outcome left alone") << TInfoOutcome::Refused << qint64(-1) << "cannot be opened";
-    QTest::newRow("refused") << TInfoOutcome::Refused << qint64(20) << "not a Matroska file";
-    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << qint64(2000) << "cannot be read: the file is damaged";
+    QTest::newRow("not opened") << TInfoOutcome::ReadFailed << qint64(-1) << QString() << "cannot be opened";
+    QTest::newRow("not opened, outcome left alone") << TInfoOutcome::Refused << qint64(-1) << QString() << "cannot be opened";
+    QTest::newRow("refused") << TInfoOutcome::Refused << qint64(20) << QString() << "not a Matroska file";
+    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << qint64(2000) << QString() << "cannot be read: the file is damaged";
+    QTest::newRow("damaged, the reader's words")
+        << TInfoOutcome::ReadFailed << qint64(2000) << "TEbmlReader.ReaderHeader : Can't read EBML header."
+        << "cannot be read: TEbmlReader.ReaderHeader : Can't read EBML header.";
 }
 
 void TMakePlanTest::InputsThatWereNotRead()
 {
     QFETCH(TInfoOutcome, outcome);
     QFETCH(qint64, size);
+    QFETCH(QString, error);
     QFETCH(QString, why);
     TMatroskaInfo info;
     info.Path = Out.filePath("input.mkv");
     info.Outcome = outcome;
     info.Size = size;
+    info.Error = error;
     TSelection selection;
     selection.TrackRules.push_back({});
     const TPlan plan = MakePlan({info, Info("rules-3.mka")}, selection, Settings());
@@ -261,7 +268,8 @@ void TMakePlanTest::InputsThatWereNotRead()
     QCOMPARE(plan.Inputs[1].Outputs.size(), 1u);
 }
 
-// Every mode in one call of the real tool, each output where the plan says.
+// Every mode in one call of the real tool, each output where the plan says; stored
+// names the tool would refuse as output names (a newline) do not reach it.
 void TMakePlanTest::ToolWritesEveryMode()
 {
     TSelectionTexts texts;
@@ -276,25 +284,30 @@ void TMakePlanTest::ToolWritesEveryMode()
     settings.OutputFolder = out.path();
     // A name that starts like an option.
     const QString input = out.filePath("-rules.mkv");
-    QVERIFY(QFile::copy(MediaPath("rules-1.mkv"), input));
+    const QString notes = MediaPath("notes.txt");
+    QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", input, MediaPath("rules-1.mkv"), "--attachment-name", "line\nbreak.txt",
+                                 "--attach-file", notes, "--attachment-name", "../../escape.txt", "--attach-file", notes}));
     const TPlan plan = MakePlan({ReadMatroskaInfo(input, CodecNames)}, ParseSelection(texts), settings);
     const TInputPlan& inputPlan = plan.Inputs.at(0);
     QVERIFY(QDir().mkdir(inputPlan.PrivateFolder));
     QVERIFY(RunTool(plan.Tool, ToolArguments(inputPlan)));
 
-    QStringList kinds;
+    QStringList names;
     for (const TPlannedOutput& output : inputPlan.Outputs) {
         const QByteArray bytes = ReadFile(inputPlan.PrivateFolder + '/' + output.PrivateName);
         QVERIFY2(!bytes.isEmpty(), qPrintable(output.PrivateName));
-        kinds.append(output.PrivateName);
+        names.append(output.PrivateName + " " + QFileInfo(output.Path).fileName());
     }
-    QCOMPARE(kinds, QStringList({"track0.avi", "track1.ac3", "track2.aac", "track3.srt", "track4.srt", "attachment1",
-                                 "attachment2", "attachment3", "attachment4", "chapters.txt", "tags.xml", "cuesheet.cue",
-                                 "timestamps0.txt", "timestamps1.txt", "timestamps2.txt", "timestamps3.txt",
-                                 "timestamps4.txt"}));
-    QCOMPARE(ReadFile(inputPlan.PrivateFolder + "/attachment3"), ReadFile(MediaPath("notes.txt")));
+    QCOMPARE(names, QStringList({"track0.avi -rules_Track1.avi", "track1.ac3 -rules_Track2.ac3", "track2.aac -rules_Track3.aac",
+                                 "track3.srt -rules_Track4.srt", "track4.srt -rules_Track5.srt", "attachment1 line_break.txt",
+                                 "attachment2 escape.txt", "attachment3 font.ttf", "attachment4 cover.jpg",
+                                 "chapters.txt -rules_Chapters.txt", "tags.xml -rules_Tags.xml", "cuesheet.cue -rules.cue",
+                                 "timestamps0.txt -rules_Track1_timestamps.txt", "timestamps1.txt -rules_Track2_timestamps.txt",
+                                 "timestamps2.txt -rules_Track3_timestamps.txt", "timestamps3.txt -rules_Track4_timestamps.txt",
+                                 "timestamps4.txt -rules_Track5_timestamps.txt"}));
+    QCOMPARE(ReadFile(inputPlan.PrivateFolder + "/attachment1"), ReadFile(notes));
     QVERIFY(ReadFile(inputPlan.PrivateFolder + "/chapters.txt").contains("CHAPTER01=00:00:00.000"));
-    QCOMPARE(QDir(inputPlan.PrivateFolder).entryList(QDir::Files).size(), kinds.size());
+    QCOMPARE(QDir(inputPlan.PrivateFolder).entryList(QDir::Files).size(), names.size());
 }
 
 QTEST_GUILESS_MAIN(TMakePlanTest)

@@ -91,8 +91,8 @@ mux -o vfw.mkv video.avi
 mux -o audio.mka --language 0:jpn audio.flac
 mux -o subtitles.mks --language 0:spa subtitles.srt
 
-# Three files for selection rules: languages as ISO 639-2 and BCP 47, flags, names,
-# hostile attachment names; with and without chapters and tags.
+# Three files for selection rules: languages as ISO 639-2 and BCP 47, flags, names;
+# with and without chapters and tags.
 mux -o rules-1.mkv --chapters chapters.xml --global-tags tags.xml \
     --language 0:und video.avi \
     --language 0:jpn audio.ac3 \
@@ -100,9 +100,7 @@ mux -o rules-1.mkv --chapters chapters.xml --global-tags tags.xml \
     --language 0:pt-BR --forced-display-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt \
     --language 0:eng --track-name "0:English SDH" --hearing-impaired-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt \
     --attachment-mime-type font/ttf --attach-file font.ttf \
-    --attachment-mime-type image/jpeg --attach-file cover.jpg \
-    --attachment-name "$(printf 'line\nbreak.txt')" --attachment-mime-type text/plain --attach-file notes.txt \
-    --attachment-name ../../escape.txt --attachment-mime-type text/plain --attach-file notes.txt
+    --attachment-mime-type image/jpeg --attach-file cover.jpg
 mux -o rules-2.mkv --disable-track-statistics-tags \
     --language 0:pt-PT --original-flag 0:yes audio.flac \
     --language 0:ger --visual-impaired-flag 0:yes --default-track-flag 0:no audio.ac3 \
