@@ -6,11 +6,11 @@
 // symbolic link.
 enum class TDiskState
 {
-    Missing,
+    Missing, // also a path that cannot be examined
     File,
     Folder,
-    Link, // a symbolic link, whether or not it leads anywhere
-    Other, // a device, a pipe, a socket, or a path that cannot be examined
+    Link,  // a symbolic link, whether or not it leads anywhere
+    Other, // a device, a pipe or a socket
 };
 
 TDiskState StateOnDisk(const QString& path);
