@@ -165,11 +165,12 @@ TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selec
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
             input.Outputs = Outputs(context);
-            if (input.Outputs.empty())
+            if (input.Outputs.empty()) {
                 input.NothingToDo = QStringLiteral("nothing in it matches the selection");
-            else
+            } else {
                 input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);
-            privateFolders.insert(input.PrivateFolder);
+                privateFolders.insert(input.PrivateFolder);
+            }
         }
         plan.Inputs.push_back(std::move(input));
     }
