@@ -2,13 +2,9 @@
 
 #include "InfoNode.h"
 
-#include <vector>
+class QTreeWidgetItem;
 
-class QTreeWidget;
-
-// Shows a tree of node texts in the view, replacing what it showed: the root as the
-// only top-level item, every node collapsed.
-void ShowInfoTree(QTreeWidget& view, const TInfoNode& root);
-
-// The view's tree as the exports read it: its top-level nodes with their children.
-std::vector<TInfoNode> InfoTreeNodes(const QTreeWidget& view);
+// A top-level item for a file's tree, made whole before it joins a view (one change
+// of the view instead of one per node): the root with its children, every node
+// collapsed.
+QTreeWidgetItem* MakeInfoTreeItem(const TInfoNode& root);

@@ -49,11 +49,15 @@ TInputPage::TInputPage(QWidget* parent)
       edOutput(new QLineEdit(this)),
       ImgOutput(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgOutput"),
                                   QStringLiteral("Choose the output folder"), this)),
+      gbInfo(new QGroupBox(QStringLiteral("Information"), this)),
       InfoTreeView(new QTreeWidget(this)),
       PopupMenu1(new QMenu(this)),
       SaveInfosas1(PopupMenu1->addMenu(QStringLiteral("Save Infos as..."))),
       xtFile1(SaveInfosas1->addAction(QStringLiteral("Text File"))),
-      XMLFile1(SaveInfosas1->addAction(QStringLiteral("Xml File")))
+      XMLFile1(SaveInfosas1->addAction(QStringLiteral("Xml File"))),
+      AddFiles1(new QAction(QStringLiteral("Add Files..."), this)),
+      AddFolder1(new QAction(QStringLiteral("Add Folder..."), this)),
+      RemoveFile1(new QAction(QStringLiteral("Remove File"), this))
 {
     edInput->setObjectName(QStringLiteral("edInput"));
     edInput->setReadOnly(true);
@@ -82,6 +86,14 @@ TInputPage::TInputPage(QWidget* parent)
     SaveInfosas1->menuAction()->setEnabled(false);
     xtFile1->setObjectName(QStringLiteral("xtFile1"));
     XMLFile1->setObjectName(QStringLiteral("XMLFile1"));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(AddFiles1);
+    PopupMenu1->addAction(AddFolder1);
+    PopupMenu1->addAction(RemoveFile1);
+    AddFiles1->setObjectName(QStringLiteral("AddFiles1"));
+    AddFolder1->setObjectName(QStringLiteral("AddFolder1"));
+    RemoveFile1->setObjectName(QStringLiteral("RemoveFile1"));
+    RemoveFile1->setEnabled(false);
 
     auto* gbFiles = new QGroupBox(this);
     gbFiles->setObjectName(QStringLiteral("gbFiles"));
@@ -94,7 +106,6 @@ TInputPage::TInputPage(QWidget* parent)
     files->addWidget(edOutput, 1, 1);
     files->addWidget(ImgOutput, 1, 2);
 
-    auto* gbInfo = new QGroupBox(QStringLiteral("Information"), this);
     gbInfo->setObjectName(QStringLiteral("gbInfo"));
     auto* info = new QVBoxLayout(gbInfo);
     info->addWidget(InfoTreeView);

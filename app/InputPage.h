@@ -3,13 +3,15 @@
 #include <QWidget>
 
 class QAction;
+class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QToolButton;
 class QTreeWidget;
 
 // Page 1's controls: the input file, the output folder and the information tree with
-// its pop-up menu. The main window handles their events.
+// its pop-up menu, one root per file of the queue. The main window handles their
+// events.
 class TInputPage : public QWidget
 {
     Q_OBJECT
@@ -21,9 +23,13 @@ public:
     QToolButton* const ImgInput;
     QLineEdit* const edOutput;
     QToolButton* const ImgOutput;
+    QGroupBox* const gbInfo;
     QTreeWidget* const InfoTreeView;
     QMenu* const PopupMenu1;
     QMenu* const SaveInfosas1;
     QAction* const xtFile1;
     QAction* const XMLFile1;
+    QAction* const AddFiles1;
+    QAction* const AddFolder1;
+    QAction* const RemoveFile1;
 };

@@ -3,6 +3,7 @@
 #include "EventLog.h"
 #include "ExtractionRun.h"
 #include "InputPage.h"
+#include "InputQueue.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
@@ -55,13 +56,10 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     connect(Wizard, &TWizard::HelpClicked, this, &TMainForm::WizardHelpButtonClick);
     connect(Wizard, &TWizard::CancelClicked, this, &TMainForm::WizardCancelButtonClick);
     connect(Wizard, &TWizard::FinishClicked, this, &TMainForm::Page3FinishButtonClick);
-    connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
-    connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
-    connect(Page1->xtFile1, &QAction::triggered, this, &TMainForm::xtFile1Click);
-    connect(Page1->XMLFile1, &QAction::triggered, this, &TMainForm::XMLFile1Click);
     ConnectRun();
 
     FormCreate();
+    ConnectInput();
     SetForm = std::make_unique<TSetForm>(Dialogs, TWizardSettings(ProgramFolder), this);
 }
 

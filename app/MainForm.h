@@ -7,15 +7,19 @@
 #include <functional>
 #include <memory>
 
+class QTreeWidgetItem;
 class TExtractionRun;
 class TInputPage;
+class TInputQueue;
 class TProcessPage;
 class TSelectionPage;
 class TSetForm;
 class TUserDialogs;
 class TWizard;
 struct TExtractionInput;
+struct TMatroskaInfo;
 struct TMessageBox;
+struct TSettledInput;
 
 // The wizard's main window "QORVEX Wizard": three pages and the settings window. It
 // holds the controls and handles their events; the work is done by the libraries.
@@ -37,8 +41,9 @@ public:
     // Appends a row to the event log of page 3 (0 information, 1 error, 2 warning).
     void LogEvent(const QString& message, int icon);
 
-    // The steps that follow the choice of an input file, by dialog or by drop.
-    void OpenInputFile(const QString& path);
+    // Files and folders to open, as a drop or the command line gives them: they
+    // replace the queue. Relative paths are taken from the working folder.
+    void OpenInputs(const QStringList& paths);
 
 signals:
     // Cancel, or Yes to the Finish question: the program is to end at once.
@@ -66,10 +71,19 @@ private:
     void WizardCancelButtonClick();
     void Page3FinishButtonClick();
 
+    // Page 1 and the queue of input files (MainFormInput.cpp).
+    void ConnectInput();
     void ImgInputClick();
     void ImgOutputClick();
-    void scFileDropDrop(const QStringList& paths);
-    void ProcessMatroskaInfo(const QString& path);
+    void AddFiles1Click();
+    void AddFolder1Click();
+    void RemoveFile1Click();
+    void AddInputs(const QStringList& paths);
+    void ShowSettledInputs(const std::vector<TSettledInput>& batch);
+    void ShowQueueProgress();
+    void ShowQueueState();
+    void ShowSelectedFile(QTreeWidgetItem* current);
+    void FillStreamList(const TMatroskaInfo* info);
     void xtFile1Click();
     void XMLFile1Click();
 
@@ -97,6 +111,10 @@ private:
     TInputPage* const Page1;
     TSelectionPage* const Page2;
     TProcessPage* const Page3;
+    // The files of the queue; made once the codec names are loaded.
+    std::unique_ptr<TInputQueue> Inputs;
+    // The file whose root is selected: edInput names it, page 2 lists its streams.
+    quint64 ShownFile = 0;
     // Its runners kill their tools when it goes, at the latest when the program ends.
     std::unique_ptr<TExtractionRun> Run;
     // Last, so that it goes first: its destruction writes the settings, perhaps with

@@ -1,10 +1,11 @@
-// The main window's input side: the input file and output folder of page 1, the
-// information tree and its exports.
+// The main window's input side: the queue of input files and the output folder of
+// page 1, the information tree with one root per read file, and its exports.
 #include "MainForm.h"
 
 #include "Formatting.h"
 #include "InfoTreeView.h"
 #include "InputPage.h"
+#include "InputQueue.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
 #include "SelectionPage.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +27,10 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -47,6 +53,9 @@ const QStringList KClassicInputFileTypes = {
     QStringLiteral("All Files (*)"),
 };
 
+// The role of a root's data that holds the queue's id of its file.
+constexpr int KFileIdRole = Qt::UserRole;
+
 QStringList DroppedFiles(const QMimeData& data)
 {
     QStringList paths;
@@ -56,7 +65,50 @@ QStringList DroppedFiles(const QMimeData& data)
     return paths;
 }
 
+QStringList AbsolutePaths(const QStringList& paths)
+{
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute.append(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    return absolute;
+}
+
+// The output folder that opening a path proposes: the folder itself, or the file's.
+QString OutputFolderFor(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    return QFileInfo(path).isDir() ? FolderWithSeparator(native) : FolderPart(native);
+}
+
+QTreeWidgetItem* RootOf(QTreeWidgetItem* item)
+{
+    while (item && item->parent())
+        item = item->parent();
+    return item;
+}
+
+quint64 FileId(const QTreeWidgetItem& root)
+{
+    return root.data(0, KFileIdRole).toULongLong();
+}
+
 } // namespace
+
+void TMainForm::ConnectInput()
+{
+    Inputs = std::make_unique<TInputQueue>(CodecNames, this);
+    Inputs->setObjectName(QStringLiteral("InputQueue"));
+    connect(Inputs.get(), &TInputQueue::InputsSettled, this, &TMainForm::ShowSettledInputs);
+    connect(Inputs.get(), &TInputQueue::ProgressChanged, this, &TMainForm::ShowQueueProgress);
+    connect(Page1->InfoTreeView, &QTreeWidget::currentItemChanged, this, &TMainForm::ShowSelectedFile);
+    connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
+    connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
+    connect(Page1->AddFiles1, &QAction::triggered, this, &TMainForm::AddFiles1Click);
+    connect(Page1->AddFolder1, &QAction::triggered, this, &TMainForm::AddFolder1Click);
+    connect(Page1->RemoveFile1, &QAction::triggered, this, &TMainForm::RemoveFile1Click);
+    connect(Page1->xtFile1, &QAction::triggered, this, &TMainForm::xtFile1Click);
+    connect(Page1->XMLFile1, &QAction::triggered, this, &TMainForm::XMLFile1Click);
+}
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -70,26 +122,38 @@ void TMainForm::dropEvent(QDropEvent* event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    // Opened once the drop is over, so that an error box does not keep the source waiting.
-    QMetaObject::invokeMethod(this, [this, paths] { scFileDropDrop(paths); }, Qt::QueuedConnection);
+    // Opened once the drop is over, so that the source is not kept waiting.
+    QMetaObject::invokeMethod(this, [this, paths] { OpenInputs(paths); }, Qt::QueuedConnection);
 }
 
-void TMainForm::scFileDropDrop(const QStringList& paths)
+void TMainForm::OpenInputs(const QStringList& paths)
 {
-    RunUserAction(Dialogs, this, [this, &paths] {
-        for (const QString& path : paths)
-            OpenInputFile(path);
-    });
+    if (paths.isEmpty())
+        return;
+    QTreeWidget& tree = *Page1->InfoTreeView;
+    // Only a shown tree takes the focus: a file dropped on another page leaves it alone.
+    if (tree.isVisible())
+        tree.setFocus();
+    tree.clear();
+    ShowSelectedFile(nullptr);
+    Inputs->Replace({});
+    AddInputs(paths);
+}
+
+void TMainForm::AddInputs(const QStringList& paths)
+{
+    const bool emptyQueue = Inputs->ReadCount() == 0 && !Inputs->IsBusy();
+    const QStringList absolute = AbsolutePaths(paths);
+    if (emptyQueue)
+        Page1->edOutput->setText(OutputFolderFor(absolute.first()));
+    Inputs->Add(absolute);
+    ShowQueueState();
 }
 
 void TMainForm::ImgInputClick()
 {
-    RunUserAction(Dialogs, this, [this] {
-        const QString path = Dialogs.OpenFileName(this, FolderPart(Page1->edInput->text()),
-                                                  IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes);
-        if (!path.isEmpty())
-            OpenInputFile(path);
-    });
+    OpenInputs(Dialogs.OpenFileNames(this, FolderPart(Page1->edInput->text()),
+                                     IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes));
 }
 
 void TMainForm::ImgOutputClick()
@@ -99,66 +163,133 @@ void TMainForm::ImgOutputClick()
         Page1->edOutput->setText(FolderWithSeparator(folder));
 }
 
-void TMainForm::OpenInputFile(const QString& path)
+void TMainForm::AddFiles1Click()
 {
-    const QString input = QDir::toNativeSeparators(path);
-    Page1->edInput->setText(input);
-    Page1->edOutput->setText(FolderPart(input));
-    Wizard->SetButtonEnabled(KPage1, TWizardButton::Next, true);
-    Page1->SaveInfosas1->menuAction()->setEnabled(true);
-    LogEvent(QStringLiteral("%1 opened...").arg(FileNamePart(input)), 0);
-    ProcessMatroskaInfo(input);
+    const QStringList paths = Dialogs.OpenFileNames(this, FolderPart(Page1->edInput->text()),
+                                                    IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes);
+    if (!paths.isEmpty())
+        AddInputs(paths);
 }
 
-void TMainForm::ProcessMatroskaInfo(const QString& path)
+void TMainForm::AddFolder1Click()
 {
-    QTreeWidget& tree = *Page1->InfoTreeView;
-    // Only a shown tree takes the focus: a file dropped on another page leaves it alone.
-    if (tree.isVisible())
-        tree.setFocus();
-    Page2->StreamsCheckListBox->clear();
-    StreamsCheckListBoxClick(); // nothing of the new file is ticked
-    ShowInfoTree(tree, {FileNamePart(path), {}});
+    const QString folder = Dialogs.ExistingFolder(this, FolderPart(Page1->edInput->text()));
+    if (!folder.isEmpty())
+        AddInputs({folder});
+}
 
-    const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
-    ShowInfoTree(tree, info.Root);
-    for (const QString& text : info.StreamItemTexts()) {
-        // Made whole before it joins the list, so that it reports no tick change.
-        auto* item = new QListWidgetItem(text);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        Page2->StreamsCheckListBox->addItem(item);
+void TMainForm::RemoveFile1Click()
+{
+    QTreeWidgetItem* root = RootOf(Page1->InfoTreeView->currentItem());
+    if (!root)
+        return;
+    const quint64 id = FileId(*root);
+    Inputs->Remove(id);
+    delete root; // the selection moves to a neighbour, which page 2 and edInput follow
+    ShowSelectedFile(Page1->InfoTreeView->currentItem());
+    ShowQueueState();
+}
+
+void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
+{
+    QList<QTreeWidgetItem*> roots;
+    for (const TSettledInput& input : batch) {
+        if (!input.Info) {
+            LogEvent(input.Refusal, 2);
+            continue;
+        }
+        LogEvent(QStringLiteral("%1 opened...").arg(FileNamePart(input.Path)), 0);
+        QTreeWidgetItem* root = MakeInfoTreeItem(input.Info->Root);
+        root->setData(0, KFileIdRole, input.Id);
+        roots.append(root);
     }
-    if (info.Outcome == TInfoOutcome::Read)
-        for (QWidget* control : std::initializer_list<QWidget*>{Page2->lbSavingChap, Page2->rbOGM, Page2->rbXML})
-            control->setEnabled(info.HasEditions());
-    if (info.Outcome != TInfoOutcome::ReadFailed) {
-        QTreeWidgetItem& root = *tree.topLevelItem(0);
+    QTreeWidget& tree = *Page1->InfoTreeView;
+    tree.addTopLevelItems(roots);
+    if (!roots.isEmpty() && !tree.currentItem()) {
+        QTreeWidgetItem& root = *roots.first();
         root.setExpanded(true);
         tree.setCurrentItem(&root);
         tree.horizontalScrollBar()->setValue(0);
     }
+    ShowQueueState();
 }
 
+void TMainForm::ShowQueueProgress()
+{
+    const int known = Inputs->KnownCount();
+    QString caption = QStringLiteral("Information");
+    if (Inputs->IsBusy() && known > 1)
+        caption += QStringLiteral(" (%1 of %2 files read)").arg(Inputs->SettledCount()).arg(known);
+    else if (!Inputs->IsBusy() && Inputs->ReadCount() > 1)
+        caption += QStringLiteral(" (%1 files)").arg(Inputs->ReadCount());
+    Page1->gbInfo->setTitle(caption);
+}
+
+void TMainForm::ShowQueueState()
+{
+    const auto& files = Inputs->ReadFiles();
+    Wizard->SetButtonEnabled(KPage1, TWizardButton::Next, !files.empty());
+    const bool chapters = std::any_of(files.begin(), files.end(), [](const auto& file) { return file->HasEditions(); });
+    for (QWidget* control : std::initializer_list<QWidget*>{Page2->lbSavingChap, Page2->rbOGM, Page2->rbXML})
+        control->setEnabled(chapters);
+    Page1->SaveInfosas1->menuAction()->setEnabled(ShownFile != 0);
+    Page1->RemoveFile1->setEnabled(ShownFile != 0);
+}
+
+void TMainForm::ShowSelectedFile(QTreeWidgetItem* current)
+{
+    QTreeWidgetItem* root = RootOf(current);
+    const quint64 id = root ? FileId(*root) : 0;
+    if (id == ShownFile)
+        return;
+    ShownFile = id;
+    const TMatroskaInfo* info = Inputs->Find(id);
+    Page1->edInput->setText(info ? QDir::toNativeSeparators(info->Path) : QString());
+    FillStreamList(info);
+    ShowQueueState();
+}
+
+void TMainForm::FillStreamList(const TMatroskaInfo* info)
+{
+    QListWidget& list = *Page2->StreamsCheckListBox;
+    list.clear();
+    StreamsCheckListBoxClick(); // nothing of the new file is ticked
+    if (!info)
+        return;
+    for (const QString& text : info->StreamItemTexts()) {
+        // Made whole before it joins the list, so that it reports no tick change.
+        auto* item = new QListWidgetItem(text);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        list.addItem(item);
+    }
+}
+
+// The exports write the selected file's tree.
 void TMainForm::xtFile1Click()
 {
-    RunUserAction(Dialogs, this, [this] {
+    const TMatroskaInfo* info = Inputs->Find(ShownFile);
+    if (!info)
+        return;
+    RunUserAction(Dialogs, this, [this, root = info->Root] {
         const QString input = Page1->edInput->text();
         const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultTextExportName(input)),
                                                   QStringLiteral("Txt Files (*.txt)"));
         if (!name.isEmpty())
-            SaveTreeAsText(InfoTreeNodes(*Page1->InfoTreeView), name);
+            SaveTreeAsText({root}, name);
     });
 }
 
 void TMainForm::XMLFile1Click()
 {
-    RunUserAction(Dialogs, this, [this] {
+    const TMatroskaInfo* info = Inputs->Find(ShownFile);
+    if (!info)
+        return;
+    RunUserAction(Dialogs, this, [this, root = info->Root] {
         const QString input = Page1->edInput->text();
         const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultXmlExportName(input)),
                                                   QStringLiteral("XML Files (*.xml)"));
         if (!name.isEmpty())
-            SaveTreeAsXml(InfoTreeNodes(*Page1->InfoTreeView), name,
-                          QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+            SaveTreeAsXml({root}, name, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
     });
 }

@@ -42,10 +42,10 @@ TMessageAnswer TQtUserDialogs::ShowMessage(QWidget* parent, TMessageKind kind, c
     }
 }
 
-QString TQtUserDialogs::OpenFileName(QWidget* parent, const QString& folder, const QStringList& filters)
+QStringList TQtUserDialogs::OpenFileNames(QWidget* parent, const QString& folder, const QStringList& filters)
 {
     QString selected = filters.value(0);
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filters.join(QStringLiteral(";;")), &selected);
+    return QFileDialog::getOpenFileNames(parent, QString(), folder, filters.join(QStringLiteral(";;")), &selected);
 }
 
 QString TQtUserDialogs::SaveFileName(QWidget* parent, const QString& defaultName, const QString& filter)

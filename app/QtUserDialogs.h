@@ -8,7 +8,7 @@ class TQtUserDialogs : public TUserDialogs
 public:
     TMessageAnswer ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
                                TMessageButtons buttons) override;
-    QString OpenFileName(QWidget* parent, const QString& folder, const QStringList& filters) override;
+    QStringList OpenFileNames(QWidget* parent, const QString& folder, const QStringList& filters) override;
     QString SaveFileName(QWidget* parent, const QString& defaultName, const QString& filter) override;
     QString ExistingFolder(QWidget* parent, const QString& folder) override;
 };

@@ -22,8 +22,9 @@ public:
     virtual TMessageAnswer ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
                                        TMessageButtons buttons) = 0;
 
-    // The chosen file's path, empty when cancelled. The first filter is selected.
-    virtual QString OpenFileName(QWidget* parent, const QString& folder, const QStringList& filters) = 0;
+    // The chosen files' paths, one or more; none when cancelled. The first filter is
+    // selected.
+    virtual QStringList OpenFileNames(QWidget* parent, const QString& folder, const QStringList& filters) = 0;
 
     // The confirmed name, exactly as confirmed; empty when cancelled. The dialog asks
     // before replacing an existing file.

@@ -37,6 +37,8 @@ int main(int argc, char* argv[])
     TMainForm mainForm(dialogs, QCoreApplication::applicationDirPath());
     QObject::connect(&mainForm, &TMainForm::ProgramEndRequested, &application, &QCoreApplication::quit);
     mainForm.show();
+    // Files and folders on the command line open as a drop of them would.
+    mainForm.OpenInputs(parser.positionalArguments());
     return QApplication::exec();
     // Leaving destroys the windows; the settings window writes the settings file.
 }

@@ -236,8 +236,10 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
     bool parsed = false;
     try {
         parsed = reader.Parse();
+        info.DocType = Latin1(reader.EbmlReader.Header.DocType);
     } catch (const std::exception& error) {
         // A damaged file shows what was read before the damage: the root and its size.
+        info.DocType = Latin1(reader.EbmlReader.Header.DocType);
         info.Outcome = TInfoOutcome::ReadFailed;
         info.Error = QString::fromUtf8(error.what());
         return info;

@@ -25,6 +25,7 @@ struct TMatroskaInfo
     QString Path;
     std::int64_t Size = -1;
     TInfoOutcome Outcome = TInfoOutcome::Refused;
+    QString DocType; // of the EBML header; empty when none was read
     QString Error; // ReadFailed: the reader's message; empty otherwise
     TInfoNode Root;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputQueue.h"
 #include "MainForm.h"
 #include "ScriptedDialogs.h"
 #include "Wizard.h"
@@ -61,11 +62,28 @@ protected:
     QString LogText(int row) const { return Log().topLevelItem(row)->text(2); }
     QString Media(const char* name) const { return MediaDir + u'/' + QString::fromLatin1(name); }
 
-    // Chooses the path in the input file dialog; an empty path cancels it.
-    void OpenByDialog(const QString& path)
+    TInputQueue& Queue() const { return Control<TInputQueue>("InputQueue"); }
+
+    // Waits until the queue's files are read and shown.
+    void WaitForInputs() const { QTRY_VERIFY_WITH_TIMEOUT(!Queue().IsBusy(), 30000); }
+
+    // Chooses the paths in the input file dialog, none cancels it, and waits until
+    // they are read.
+    void OpenByDialog(const QStringList& paths)
     {
-        Dialogs.Paths.push_back(path);
+        Dialogs.Files.push_back(paths);
         Control<QToolButton>("ImgInput").click();
+        WaitForInputs();
+    }
+    void OpenByDialog(const QString& path) { OpenByDialog(path.isEmpty() ? QStringList() : QStringList(path)); }
+
+    // Drops local files on a widget, as a file manager does, and waits until they are read.
+    void DropAndWait(QWidget& target, const QStringList& paths)
+    {
+        Drop(target, paths);
+        // The window opens them once the drop is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        WaitForInputs();
     }
 
     // Drops local files on a widget, as a file manager does.

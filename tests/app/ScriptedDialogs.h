@@ -24,7 +24,8 @@ class TScriptedDialogs : public TUserDialogs
 {
 public:
     std::deque<TMessageAnswer> Answers;
-    std::deque<QString> Paths;
+    std::deque<QString> Paths;      // for save and folder dialogs
+    std::deque<QStringList> Files;  // for open dialogs; none cancels
     std::vector<TAskedDialog> Asked;
 
     TMessageAnswer ShowMessage(QWidget*, TMessageKind kind, const QString& text, TMessageButtons buttons) override
@@ -40,10 +41,10 @@ public:
         return TMessageAnswer::No;
     }
 
-    QString OpenFileName(QWidget*, const QString& folder, const QStringList& filters) override
+    QStringList OpenFileNames(QWidget*, const QString& folder, const QStringList& filters) override
     {
         Asked.push_back({TAskedDialog::OpenFile, {}, {}, folder, filters});
-        return TakePath();
+        return Files.empty() ? QStringList() : Take(Files);
     }
 
     QString SaveFileName(QWidget*, const QString& defaultName, const QString& filter) override

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,9 +10,36 @@
 #include <QRadioButton>
 #include <QXmlStreamReader>
 
+#include "PathText.h"
+
 class TOpenFilesTest : public QObject, private TMainFormFixture
 {
     Q_OBJECT
+
+    // A folder of copies of a small Matroska file, each a file of its own.
+    QString MakeFolder(const QString& name, int count)
+    {
+        const QString folder = Root->filePath(name);
+        QDir().mkpath(folder);
+        for (int i = 1; i <= count; ++i)
+            QFile::copy(Media("subtitles.mks"), QStringLiteral("%1/part %2.mks").arg(folder).arg(i));
+        return folder;
+    }
+
+    static QString RootText(QTreeWidgetItem* item)
+    {
+        while (item && item->parent())
+            item = item->parent();
+        return item ? item->text(0) : QString();
+    }
+
+    QStringList Roots() const
+    {
+        QStringList texts;
+        for (int i = 0; i < Tree().topLevelItemCount(); ++i)
+            texts.append(Tree().topLevelItem(i)->text(0));
+        return texts;
+    }
 
 private slots:
     void initTestCase() { FindMedia(); }
@@ -20,9 +48,15 @@ private slots:
 
     void openingFillsTreeLogAndOutput();
     void pathOutsideAscii();
-    void chapterControlsFollowReadFiles();
+    void chapterControlsFollowTheQueue();
     void droppingTwoFilesOnAnyPage();
-    void folderThatCannotBeOpenedStopsTheDrop();
+    void commandLineFilesAreOpened();
+    void dropOfFilesAndAFolderMakesAQueue();
+    void refusedFileGetsAWarningAndNoRoot();
+    void treeMenuAddsAndRemovesFiles();
+    void countWhileReading();
+    void replacedWhileReading();
+    void closedWhileReading();
     void outputFolderDialog_data();
     void outputFolderDialog();
     void exports_data();
@@ -79,7 +113,7 @@ void TOpenFilesTest::pathOutsideAscii()
     QVERIFY(Tree().topLevelItem(0)->childCount() > 2);
 }
 
-void TOpenFilesTest::chapterControlsFollowReadFiles()
+void TOpenFilesTest::chapterControlsFollowTheQueue()
 {
     const auto chapterControlsEnabled = [this] {
         const bool label = Control<QLabel>("lbSavingChap").isEnabled();
@@ -92,30 +126,32 @@ void TOpenFilesTest::chapterControlsFollowReadFiles()
 
     OpenByDialog(Media("movie.mkv"));
     QVERIFY(chapterControlsEnabled());
-    OpenByDialog(notMatroska); // refused: the controls keep their state
-    QVERIFY(chapterControlsEnabled());
-    QCOMPARE(Tree().topLevelItem(0)->childCount(), 1);
-    QVERIFY(Control<QListWidget>("StreamsCheckListBox").count() == 0);
+    OpenByDialog(notMatroska); // refused: nothing of the earlier file counts
+    QVERIFY(!chapterControlsEnabled());
+    QCOMPARE(Tree().topLevelItemCount(), 0);
+    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);
+    QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
+    QVERIFY(!Button(TWizardButton::Next).isEnabled());
 
     OpenByDialog(Media("audio.mka"));
     QVERIFY(!chapterControlsEnabled());
-    OpenByDialog(notMatroska);
-    QVERIFY(!chapterControlsEnabled());
+    OpenByDialog({Media("audio.mka"), Media("movie.mkv")}); // one of them has chapters
+    QVERIFY(chapterControlsEnabled());
     QVERIFY(Dialogs.Messages().isEmpty());
 }
 
 void TOpenFilesTest::droppingTwoFilesOnAnyPage()
 {
     Wizard().ShowPage(2);
-    Drop(*Log().viewport(), {Media("movie.mkv"), Media("audio.mka")});
+    DropAndWait(*Log().viewport(), {Media("movie.mkv"), Media("audio.mka")});
 
-    QTRY_COMPARE(Log().topLevelItemCount(), 3);
+    QCOMPARE(Log().topLevelItemCount(), 3);
     QCOMPARE(LogText(1), QStringLiteral("movie.mkv opened..."));
     QCOMPARE(LogText(2), QStringLiteral("audio.mka opened..."));
-    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("audio.mka"));
+    QCOMPARE(Roots(), QStringList({"movie.mkv", "audio.mka"}));
+    // The first file is selected, and the input names it.
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
     QCOMPARE(Control<QLineEdit>("edOutput").text(), MediaDir + u'/');
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("audio.mka"));
-    QVERIFY(Tree().topLevelItem(0)->childCount() > 2);
     QCOMPARE(Wizard().CurrentPage(), 2);
 
     // Page 1's Next was enabled although another page was shown.
@@ -124,22 +160,144 @@ void TOpenFilesTest::droppingTwoFilesOnAnyPage()
     QVERIFY(Dialogs.Messages().isEmpty());
 }
 
-void TOpenFilesTest::folderThatCannotBeOpenedStopsTheDrop()
+void TOpenFilesTest::commandLineFilesAreOpened()
 {
-    OpenByDialog(Media("audio.mka"));
-    const QString folder = Root->filePath(QStringLiteral("folder.mkv"));
-    QVERIFY(QDir().mkpath(folder));
+    const QString saved = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(MediaDir));
+    Form->OpenInputs({QStringLiteral("movie.mkv"), QStringLiteral("./subtitles.mks")});
+    QDir::setCurrent(saved);
+    WaitForInputs();
 
-    Drop(Tree(), {folder, Media("movie.mkv")});
+    QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks"}));
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
+    QCOMPARE(Control<QLineEdit>("edOutput").text(), MediaDir + u'/');
+    QVERIFY(Button(TWizardButton::Next).isEnabled());
+}
 
-    QTRY_COMPARE(Dialogs.Messages(), QStringList(QStringLiteral("error:Can't open file ") + folder));
-    QCOMPARE(Log().topLevelItemCount(), 3);
-    QCOMPARE(LogText(2), QStringLiteral("folder.mkv opened..."));
-    QCOMPARE(Control<QLineEdit>("edInput").text(), folder);
-    QCOMPARE(Tree().topLevelItemCount(), 1);
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("folder.mkv"));
-    QCOMPARE(Tree().topLevelItem(0)->childCount(), 0);
+void TOpenFilesTest::dropOfFilesAndAFolderMakesAQueue()
+{
+    MakeFolder(QStringLiteral("series/season 2"), 2);
+    QVERIFY(QFile::copy(Media("audio.mka"), Root->filePath(QStringLiteral("series/theme.mka"))));
+    Wizard().ShowPage(2);
+
+    DropAndWait(*Log().viewport(), {Media("movie.mkv"), Media("audio.mka"), Media("subtitles.mks"),
+                                    Root->filePath(QStringLiteral("series"))});
+
+    // The folder's names in order: "season 2" before "theme.mka".
+    QCOMPARE(Roots(), QStringList({"movie.mkv", "audio.mka", "subtitles.mks", "part 1.mks", "part 2.mks", "theme.mka"}));
+    QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information (6 files)"));
+    QCOMPARE(Log().topLevelItemCount(), 7);
+    QCOMPARE(LogText(6), QStringLiteral("theme.mka opened..."));
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
+    // The log shows its newest row.
+    const auto newestRowShown = [this] {
+        const QRect row = Log().visualItemRect(Log().topLevelItem(Log().topLevelItemCount() - 1));
+        return row.top() >= 0 && row.bottom() <= Log().viewport()->height();
+    };
+    QTRY_VERIFY(newestRowShown());
+
+    // Selecting another file's node: the input and page 2 follow that file.
+    Tree().setCurrentItem(Tree().topLevelItem(5)->child(0));
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Root->filePath(QStringLiteral("series/theme.mka")));
+    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 1);
+}
+
+void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
+{
+    const QString notMatroska = Root->filePath(QStringLiteral("notes.mkv"));
+    QVERIFY(QFile::copy(Media("notes.txt"), notMatroska));
+
+    DropAndWait(Tree(), {notMatroska, Media("movie.mkv")});
+
+    QCOMPARE(Roots(), QStringList("movie.mkv"));
+    QCOMPARE(LogText(1), QStringLiteral("notes.mkv is not a Matroska file"));
+    const QIcon warning = Log().style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &Log());
+    QCOMPARE(Log().topLevelItem(1)->icon(0).pixmap(16).toImage(), warning.pixmap(16).toImage());
+    QCOMPARE(LogText(2), QStringLiteral("movie.mkv opened..."));
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
+    QVERIFY(Dialogs.Messages().isEmpty());
+}
+
+void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
+{
+    OpenByDialog(Media("movie.mkv"));
+    const QString folder = MakeFolder(QStringLiteral("more"), 1);
+    Dialogs.Files.push_back({Media("audio.mka"), Media("subtitles.mks")});
+    Control<QAction>("AddFiles1").trigger();
+    WaitForInputs();
+    Dialogs.Paths.push_back(folder);
+    Control<QAction>("AddFolder1").trigger();
+    WaitForInputs();
+    QCOMPARE(Roots(), QStringList({"movie.mkv", "audio.mka", "subtitles.mks", "part 1.mks"}));
+    QCOMPARE(Dialogs.Asked.back().Text, MediaDir + u'/'); // the folder dialog starts at the input
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
+
+    Tree().setCurrentItem(Tree().topLevelItem(1));
+    Control<QAction>("RemoveFile1").trigger();
+    QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks", "part 1.mks"}));
+    // The selection went to a neighbour, and the input and page 2 with it.
+    const QString selected = RootText(Tree().currentItem());
+    QCOMPARE(FileNamePart(Control<QLineEdit>("edInput").text()), selected);
+    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), selected == QStringLiteral("movie.mkv") ? 8 : 1);
+
+    for (int left = 2; left >= 0; --left) {
+        Control<QAction>("RemoveFile1").trigger();
+        QCOMPARE(Tree().topLevelItemCount(), left);
+    }
+    QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
     QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);
+    QVERIFY(!Button(TWizardButton::Next).isEnabled());
+    QVERIFY(!Control<QAction>("RemoveFile1").isEnabled());
+    QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
+}
+
+void TOpenFilesTest::countWhileReading()
+{
+    const QString folder = MakeFolder(QStringLiteral("many"), 150);
+    QStringList captions;
+    // After the window's own handler: the caption as the user sees it.
+    connect(&Queue(), &TInputQueue::ProgressChanged, this,
+            [this, &captions] { captions.append(Control<QGroupBox>("gbInfo").title()); });
+
+    DropAndWait(Tree(), {folder});
+
+    const QRegularExpression partway(QStringLiteral("^Information \\((\\d+) of 150 files read\\)$"));
+    QVERIFY(std::any_of(captions.begin(), captions.end(), [&](const QString& caption) {
+        const QRegularExpressionMatch match = partway.match(caption);
+        return match.hasMatch() && match.captured(1).toInt() > 0 && match.captured(1).toInt() < 150;
+    }));
+    QCOMPARE(captions.last(), QStringLiteral("Information (150 files)"));
+    QCOMPARE(Tree().topLevelItemCount(), 150);
+
+    // One file again: the caption as it always was.
+    OpenByDialog(Media("movie.mkv"));
+    QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information"));
+}
+
+void TOpenFilesTest::replacedWhileReading()
+{
+    const QString folder = MakeFolder(QStringLiteral("many"), 60);
+    Form->OpenInputs({folder});
+    QTRY_VERIFY(Tree().topLevelItemCount() > 0); // passes of the folder are out
+
+    OpenByDialog(Media("audio.mka"));
+    QTest::qWait(100);
+
+    QCOMPARE(Roots(), QStringList("audio.mka"));
+    QCOMPARE(LogText(Log().topLevelItemCount() - 1), QStringLiteral("audio.mka opened..."));
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("audio.mka"));
+    QVERIFY(!Control<QLabel>("lbSavingChap").isEnabled());
+}
+
+void TOpenFilesTest::closedWhileReading()
+{
+    const QString folder = MakeFolder(QStringLiteral("many"), 60);
+    Form->OpenInputs({folder});
+    QTRY_VERIFY(Queue().KnownCount() > 0);
+
+    QVERIFY(Form->close());
+    Form.reset();
+    QTest::qWait(200); // the passes still out end without a window
 }
 
 void TOpenFilesTest::outputFolderDialog_data()

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "CodecNames.h"
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+struct TMatroskaInfo;
+
+// One file of the queue once its information pass has ended: read, with its record,
+// or refused, with what the user is told.
+struct TSettledInput
+{
+    quint64 Id = 0;
+    QString Path;
+    std::shared_ptr<const TMatroskaInfo> Info; // null when refused
+    QString Refusal; // "movie.avi is not a Matroska file"; empty when read
+};
+
+// The files the user has chosen, in the order given. Folders are searched for
+// Matroska files; every file is read by an information pass on a worker thread, and
+// the typed result comes back to the queue's thread as a value. Results are handed on
+// in queue order and in batches, so that whoever shows them never takes on thousands
+// in one go; between batches the event loop runs. A refused file leaves the queue when
+// it is handed on. A file removed or replaced while its pass runs is forgotten: its
+// result is dropped when it comes. Nothing here waits for a worker.
+class TInputQueue : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TInputQueue(TCodecNames codecNames, QObject* parent = nullptr);
+    ~TInputQueue() override;
+
+    // Files and folders: Replace empties the queue first, Add appends. A file already
+    // in the queue is not added again.
+    void Replace(const QStringList& paths);
+    void Add(const QStringList& paths);
+    // Forgets a file, read or not yet.
+    void Remove(quint64 id);
+
+    // The read files in queue order, as handed on.
+    const std::vector<std::shared_ptr<const TMatroskaInfo>>& ReadFiles() const { return Read; }
+    // The record of a read file that was handed on; null for any other id.
+    const TMatroskaInfo* Find(quint64 id) const;
+    int ReadCount() const { return static_cast<int>(Read.size()); }
+
+    // True from a Replace or Add until everything it brought has been handed on.
+    bool IsBusy() const;
+    // Files handed on since the queue was last idle, out of how many are known so far:
+    // "12 of 2000 files read". Folders still being searched count once they are.
+    int SettledCount() const { return Settled; }
+    int KnownCount() const;
+
+signals:
+    // Files and their outcomes in queue order; folders that could not be searched
+    // come as refusals without an id.
+    void InputsSettled(const std::vector<TSettledInput>& batch);
+    // Busy, settled or known count changed.
+    void ProgressChanged();
+
+private:
+    struct TEntry;
+
+    struct TExpansion;
+
+    void AddPaths(const QStringList& paths);
+    void ExpansionDone(quint64 id, const TExpansion& expansion);
+    void PassDone(const TSettledInput& result);
+    void StartPasses();
+    void CollectInOrder();
+    void HandOnBatch();
+
+    const TCodecNames CodecNames;
+    const int MaxPasses;
+    // Files not yet handed on, and placeholders for paths still being searched, in
+    // queue order; a settled file waits here until those before it have settled.
+    std::deque<TEntry> Entries;
+    std::deque<TSettledInput> Outbox;
+    std::vector<std::shared_ptr<const TMatroskaInfo>> Read;
+    std::vector<quint64> ReadIds;
+    QSet<QString> QueuedPaths;
+    QTimer HandOn;
+    quint64 LastId = 0;
+    int PassesRunning = 0;
+    int Settled = 0;
+};
