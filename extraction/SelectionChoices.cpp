@@ -1,0 +1,297 @@
+#include "SelectionChoices.h"
+
+#include "LanguageCodes.h"
+#include "LanguageNames.h"
+#include "MatroskaInfo.h"
+#include "PathText.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace
+{
+
+// The flags that tell one stream's content from another's; a choice requires those
+// set and excludes the others, so that every track belongs to one choice. Default
+// and original say nothing about the content and are not looked at.
+struct TContentFlag
+{
+    bool TTrackFlags::*Flag;
+    TFlagFilter TFlagFilters::*Filter;
+    const char* Word;
+};
+
+constexpr TContentFlag KContentFlags[] = {
+    {&TTrackFlags::Forced, &TFlagFilters::Forced, "forced"},
+    {&TTrackFlags::HearingImpaired, &TFlagFilters::HearingImpaired, "hearing impaired"},
+    {&TTrackFlags::VisualImpaired, &TFlagFilters::VisualImpaired, "visual impaired"},
+    {&TTrackFlags::TextDescriptions, &TFlagFilters::TextDescriptions, "text descriptions"},
+    {&TTrackFlags::Commentary, &TFlagFilters::Commentary, "commentary"},
+};
+
+enum class TAttachmentClass
+{
+    Font,
+    Image,
+    Other,
+};
+
+struct TAttachmentClassRow
+{
+    TAttachmentClass Class;
+    const char* Word;
+    std::array<std::string_view, 9> Extensions; // lower case, without the dot; empty ends
+};
+
+constexpr TAttachmentClassRow KAttachmentClasses[] = {
+    {TAttachmentClass::Font, "fonts", {"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb", "pfa", "fon"}},
+    {TAttachmentClass::Image, "images", {"jpg", "jpeg", "png", "gif", "webp", "bmp", "tif", "tiff", "avif"}},
+    {TAttachmentClass::Other, "other files", {}},
+};
+
+// Globs shown in a choice's text; the rest stand behind "…".
+constexpr qsizetype KShownGlobs = 4;
+
+QString CountText(int files, int total)
+{
+    return QStringLiteral(" — %1 of %2 %3").arg(files).arg(total).arg(total == 1 ? "file" : "files");
+}
+
+bool HasExtension(const TAttachmentClassRow& row, const QString& extension)
+{
+    return !extension.isEmpty()
+           && std::any_of(row.Extensions.begin(), row.Extensions.end(),
+                          [&](std::string_view known) { return !known.empty() && extension == QLatin1String(known); });
+}
+
+bool HasMimeType(TAttachmentClass attachmentClass, const QString& mimeType)
+{
+    switch (attachmentClass) {
+    case TAttachmentClass::Font:
+        return mimeType.startsWith(QLatin1String("font/"))
+               || (mimeType.startsWith(QLatin1String("application/")) && mimeType.contains(QLatin1String("font")))
+               || mimeType == QLatin1String("application/vnd.ms-opentype");
+    case TAttachmentClass::Image:
+        return mimeType.startsWith(QLatin1String("image/"));
+    case TAttachmentClass::Other:
+        return false;
+    }
+    return false;
+}
+
+// The extension of a stored name, lower case and without its dot.
+QString ExtensionOf(const TAttachmentInfo& attachment)
+{
+    return ExtensionPart(attachment.FileName).mid(1).toLower();
+}
+
+// The class an attachment falls in, by its extension first, then by its MIME type.
+const TAttachmentClassRow& ClassOf(const TAttachmentInfo& attachment)
+{
+    const QString extension = ExtensionOf(attachment);
+    const QString mimeType = attachment.MimeType.toLower();
+    for (const TAttachmentClassRow& row : KAttachmentClasses)
+        if (HasExtension(row, extension))
+            return row;
+    for (const TAttachmentClassRow& row : KAttachmentClasses)
+        if (HasMimeType(row.Class, mimeType))
+            return row;
+    return KAttachmentClasses[std::size(KAttachmentClasses) - 1];
+}
+
+void AddOnce(QStringList& list, const QString& text)
+{
+    if (!list.contains(text, Qt::CaseInsensitive))
+        list.append(text);
+}
+
+// What selects an attachment of its class: its extension, or, for a file named
+// without one of the class, its MIME type; an other file's own name when it has no
+// extension.
+void AddAttachmentGlob(TAttachmentRule& rule, const TAttachmentClassRow& row, const TAttachmentInfo& attachment)
+{
+    const QString extension = ExtensionOf(attachment);
+    if (row.Class == TAttachmentClass::Other)
+        AddOnce(rule.NameGlobs, extension.isEmpty() ? attachment.FileName : QStringLiteral("*.") + extension);
+    else if (HasExtension(row, extension))
+        AddOnce(rule.NameGlobs, QStringLiteral("*.") + extension);
+    else
+        AddOnce(rule.MimeGlobs, attachment.MimeType.toLower());
+}
+
+QString GlobsText(const TAttachmentRule& rule)
+{
+    const QStringList globs = rule.NameGlobs + rule.MimeGlobs;
+    QString text = globs.mid(0, KShownGlobs).join(QStringLiteral(", "));
+    if (globs.size() > KShownGlobs)
+        text += QStringLiteral(", …");
+    return text;
+}
+
+// The language a choice names a track's by: the tag when it names more than the
+// language ("pt-BR"), otherwise the language's ISO 639-2 code; and the key that
+// tells one from another in any case and form ("ja", "jpn").
+struct TChoiceLanguage
+{
+    QString Code;
+    QString Key;
+    QString Name;
+};
+
+TChoiceLanguage ChoiceLanguage(const TTrackInfo& track)
+{
+    QString language = TrackLanguage(track);
+    if (language.isEmpty())
+        language = QStringLiteral("und");
+    const qsizetype dash = language.indexOf(u'-');
+    const QString primary = LanguageKey(QStringView(language).left(dash < 0 ? language.size() : dash));
+    const QString name = LanguageName(primary.toStdString());
+    if (dash < 0)
+        return {primary, primary, name};
+    return {language, primary + language.mid(dash).toLower(), name};
+}
+
+struct TTrackGroup
+{
+    QString Key;
+    TSelectionChoice Choice;
+};
+
+// The track's group: video by kind alone; audio and subtitles by language and content
+// flags. Other kinds of track have none.
+std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
+{
+    TTrackRule rule;
+    if (track.Type == TrackType::Video) {
+        rule.Kind = TTrackKindFilter::Video;
+        TTrackGroup group{QStringLiteral("video"), {}};
+        group.Choice.Part.TrackRules.push_back(rule);
+        group.Choice.Text = QStringLiteral("Video");
+        return group;
+    }
+    if (track.Type != TrackType::Audio && track.Type != TrackType::Subtitles)
+        return std::nullopt;
+    const bool audio = track.Type == TrackType::Audio;
+    rule.Kind = audio ? TTrackKindFilter::Audio : TTrackKindFilter::Subtitles;
+    const TChoiceLanguage language = ChoiceLanguage(track);
+    rule.Languages = QStringList(language.Code);
+    QString text = audio ? QStringLiteral("Audio: ") : QStringLiteral("Subtitles: ");
+    text += language.Name.isEmpty() ? language.Code : language.Name + QStringLiteral(" (") + language.Code + u')';
+    QString key = (audio ? QStringLiteral("audio ") : QStringLiteral("subtitles ")) + language.Key;
+    for (const TContentFlag& flag : KContentFlags) {
+        const bool set = track.Flags.*flag.Flag;
+        rule.Flags.*flag.Filter = set ? TFlagFilter::Required : TFlagFilter::Excluded;
+        if (set) {
+            text += QStringLiteral(", ") + QLatin1String(flag.Word);
+            key += u' ' + QLatin1String(flag.Word);
+        }
+    }
+    TTrackGroup group{key, {}};
+    group.Choice.Part.TrackRules.push_back(rule);
+    group.Choice.Text = text;
+    return group;
+}
+
+int TrackTypeOrder(const TSelectionChoice& choice)
+{
+    switch (choice.Part.TrackRules.front().Kind) {
+    case TTrackKindFilter::Video: return 0;
+    case TTrackKindFilter::Audio: return 1;
+    case TTrackKindFilter::Subtitles: return 2;
+    case TTrackKindFilter::All: return 3;
+    }
+    return 3;
+}
+
+std::vector<TSelectionChoice> TrackChoices(const std::vector<TMatroskaInfo>& files)
+{
+    std::vector<TTrackGroup> groups;
+    for (const TMatroskaInfo& file : files)
+        for (const TTrackInfo& track : file.Tracks)
+            if (std::optional<TTrackGroup> group = TrackGroup(track))
+                if (std::none_of(groups.begin(), groups.end(), [&](const TTrackGroup& g) { return g.Key == group->Key; }))
+                    groups.push_back(std::move(*group));
+    std::vector<TSelectionChoice> choices;
+    for (TTrackGroup& group : groups) {
+        const TTrackRule& rule = group.Choice.Part.TrackRules.front();
+        group.Choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo& file) {
+            return std::any_of(file.Tracks.begin(), file.Tracks.end(),
+                               [&](const TTrackInfo& track) { return TrackMatches(rule, track); });
+        }));
+        choices.push_back(std::move(group.Choice));
+    }
+    std::stable_sort(choices.begin(), choices.end(), [](const TSelectionChoice& a, const TSelectionChoice& b) {
+        return TrackTypeOrder(a) < TrackTypeOrder(b);
+    });
+    return choices;
+}
+
+std::vector<TSelectionChoice> AttachmentChoices(const std::vector<TMatroskaInfo>& files)
+{
+    std::vector<TSelectionChoice> choices;
+    for (const TAttachmentClassRow& row : KAttachmentClasses) {
+        TAttachmentRule rule;
+        for (const TMatroskaInfo& file : files)
+            for (const TAttachmentInfo& attachment : file.Attachments)
+                if (&ClassOf(attachment) == &row)
+                    AddAttachmentGlob(rule, row, attachment);
+        if (!rule.SelectsAny())
+            continue;
+        TSelectionChoice choice;
+        choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo& file) {
+            return std::any_of(file.Attachments.begin(), file.Attachments.end(),
+                               [&](const TAttachmentInfo& attachment) { return AttachmentMatches(rule, attachment); });
+        }));
+        choice.Text = QStringLiteral("Attachments: %1 (%2)").arg(QLatin1String(row.Word), GlobsText(rule));
+        choice.Part.Attachments = std::move(rule);
+        choices.push_back(std::move(choice));
+    }
+    return choices;
+}
+
+} // namespace
+
+std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>& files)
+{
+    std::vector<TSelectionChoice> choices = TrackChoices(files);
+    for (TSelectionChoice& choice : AttachmentChoices(files))
+        choices.push_back(std::move(choice));
+
+    TSelectionChoice chapters;
+    chapters.Text = QStringLiteral("Chapters");
+    chapters.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
+    chapters.Files = static_cast<int>(
+        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo& file) { return file.HasEditions(); }));
+    TSelectionChoice tags;
+    tags.Text = QStringLiteral("Tags");
+    tags.Part.Tags = true;
+    tags.Files = static_cast<int>(
+        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo& file) { return !file.Tags.empty(); }));
+    for (TSelectionChoice* choice : {&chapters, &tags})
+        if (choice->Files > 0)
+            choices.push_back(std::move(*choice));
+
+    const int total = static_cast<int>(files.size());
+    for (TSelectionChoice& choice : choices)
+        choice.Text += CountText(choice.Files, total);
+    return choices;
+}
+
+TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat)
+{
+    TSelection selection;
+    for (const TSelectionChoice& choice : ticked) {
+        const TSelection& part = choice.Part;
+        selection.TrackRules.insert(selection.TrackRules.end(), part.TrackRules.begin(), part.TrackRules.end());
+        for (const QString& glob : part.Attachments.NameGlobs)
+            AddOnce(selection.Attachments.NameGlobs, glob);
+        for (const QString& glob : part.Attachments.MimeGlobs)
+            AddOnce(selection.Attachments.MimeGlobs, glob);
+        if (part.Chapters)
+            selection.Chapters = chapterFormat;
+        selection.Tags = selection.Tags || part.Tags;
+    }
+    return selection;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Selection.h"
+
+#include <QString>
+
+#include <vector>
+
+struct TMatroskaInfo;
+
+// What a user can tick for many files at once: one choice per kind of stream that
+// any of the files holds, so that one tick applies to every file.
+struct TSelectionChoice
+{
+    TSelection Part; // what ticking it adds to the selection
+    QString Text;    // "Audio: Japanese (jpn) — 12 of 12 files"
+    int Files = 0;   // how many of the files it selects something in
+};
+
+// The choices for the files, in this order: video; audio, then subtitles, one choice
+// per language and set content flag (forced, hearing impaired, visual impaired, text
+// descriptions, commentary), in the order they first appear; attachments as fonts,
+// images and other files; chapters; tags. A track's language is its BCP 47 tag when
+// the tag names more than the language ("pt-BR"), else the language's ISO 639-2
+// code. A choice's count is that of the files in which its rule selects something.
+std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>& files);
+
+// The selection that the ticked choices make together, the chapters in the format
+// given.
+TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat);

@@ -1,0 +1,183 @@
+#include "CodecNames.h"
+#include "MatroskaInfo.h"
+#include "SelectionChoices.h"
+#include "TestFiles.h"
+
+#include <QtTest>
+
+namespace
+{
+
+QStringList Texts(const std::vector<TSelectionChoice>& choices)
+{
+    QStringList texts;
+    for (const TSelectionChoice& choice : choices)
+        texts.append(choice.Text);
+    return texts;
+}
+
+TAttachmentInfo Attachment(const char* name, const char* mimeType)
+{
+    TAttachmentInfo attachment;
+    attachment.FileName = QString::fromUtf8(name);
+    attachment.MimeType = QString::fromLatin1(mimeType);
+    return attachment;
+}
+
+} // namespace
+
+class TSelectionChoicesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choicesOfTheRuleFiles();
+    void eachTrackIsTakenByItsOwnChoice();
+    void attachmentsByKind();
+    void oneFile();
+    void tickedChoicesCombine();
+};
+
+void TSelectionChoicesTest::choicesOfTheRuleFiles()
+{
+    // Languages in ISO 639-2 and BCP 47, content flags, attachments, chapters in two
+    // files, tags in one.
+    std::vector<TMatroskaInfo> files;
+    for (const char* name : {"rules-1.mkv", "rules-2.mkv", "rules-3.mka"})
+        files.push_back(ReadMatroskaInfo(MediaPath(name), TCodecNames()));
+
+    const std::vector<TSelectionChoice> choices = SelectionChoices(files);
+
+    QCOMPARE(Texts(choices), QStringList({
+                                 "Video — 1 of 3 files",
+                                 "Audio: Japanese (jpn) — 1 of 3 files",
+                                 "Audio: English (eng), commentary — 1 of 3 files",
+                                 "Audio: Portuguese (pt-PT) — 1 of 3 files",
+                                 "Audio: German (ger), visual impaired — 1 of 3 files",
+                                 // "por" is every Portuguese: pt-PT's file counts too
+                                 "Audio: Portuguese (por) — 2 of 3 files",
+                                 "Subtitles: Portuguese (pt-BR), forced — 1 of 3 files",
+                                 "Subtitles: English (eng), hearing impaired — 1 of 3 files",
+                                 "Subtitles: Undetermined (und), text descriptions — 1 of 3 files",
+                                 "Attachments: fonts (*.ttf) — 1 of 3 files",
+                                 "Attachments: images (*.jpg) — 1 of 3 files",
+                                 "Chapters — 2 of 3 files",
+                                 "Tags — 1 of 3 files",
+                             }));
+    const TTrackRule& japanese = choices[1].Part.TrackRules.at(0);
+    QCOMPARE(japanese.Kind, TTrackKindFilter::Audio);
+    QCOMPARE(japanese.Languages, QStringList("jpn"));
+    QCOMPARE(japanese.Flags.Commentary, TFlagFilter::Excluded);
+    QCOMPARE(japanese.Flags.Default, TFlagFilter::Any);
+    QCOMPARE(choices[2].Part.TrackRules.at(0).Flags.Commentary, TFlagFilter::Required);
+    QCOMPARE(choices[11].Part.Chapters.has_value(), true);
+    QVERIFY(choices[12].Part.Tags);
+}
+
+void TSelectionChoicesTest::eachTrackIsTakenByItsOwnChoice()
+{
+    // The same language named three ways and with a flag: two choices, and the
+    // commentary is taken only by its own.
+    std::vector<TMatroskaInfo> files(3);
+    const auto addAudio = [](TMatroskaInfo& file, const char* language, const char* tag, bool commentary) {
+        TTrackInfo track;
+        track.Number = static_cast<int>(file.Tracks.size()) + 1;
+        track.Type = TrackType::Audio;
+        track.Language = QString::fromLatin1(language);
+        track.LanguageBcp47 = QString::fromLatin1(tag);
+        track.Flags.Commentary = commentary;
+        file.Tracks.push_back(track);
+    };
+    addAudio(files[0], "jpn", "", false);
+    addAudio(files[1], "jpn", "ja", false);
+    addAudio(files[1], "jpn", "ja", true);
+    addAudio(files[2], "eng", "JA", false); // the tag wins over the code
+
+    const std::vector<TSelectionChoice> choices = SelectionChoices(files);
+
+    QCOMPARE(Texts(choices), QStringList({"Audio: Japanese (jpn) — 3 of 3 files",
+                                          "Audio: Japanese (jpn), commentary — 1 of 3 files"}));
+    for (const TMatroskaInfo& file : files)
+        for (const TTrackInfo& track : file.Tracks)
+            QCOMPARE(TrackMatches(choices[0].Part.TrackRules.at(0), track), !track.Flags.Commentary);
+}
+
+void TSelectionChoicesTest::attachmentsByKind()
+{
+    TMatroskaInfo first;
+    first.Attachments = {Attachment("Title.TTF", "application/x-truetype-font"),
+                         Attachment("FontFile", "application/vnd.ms-opentype"), Attachment("cover", "image/png"),
+                         Attachment("notes.txt", "text/plain")};
+    TMatroskaInfo second;
+    second.Attachments = {Attachment("body.otf", "application/octet-stream"), Attachment("readme", "text/plain"),
+                          Attachment("back.JPG", "image/jpeg")};
+    const std::vector<TMatroskaInfo> files{first, second};
+
+    const std::vector<TSelectionChoice> choices = SelectionChoices(files);
+
+    QCOMPARE(Texts(choices), QStringList({
+                                 "Attachments: fonts (*.ttf, *.otf, application/vnd.ms-opentype) — 2 of 2 files",
+                                 "Attachments: images (*.jpg, image/png) — 2 of 2 files",
+                                 "Attachments: other files (*.txt, readme) — 2 of 2 files",
+                             }));
+    // Every attachment is taken by the choice of its kind and by no other.
+    for (std::size_t kind = 0; kind < choices.size(); ++kind) {
+        const TAttachmentRule& rule = choices[kind].Part.Attachments;
+        const QList<bool> expected[] = {{true, true, false, false, true, false, false},
+                                        {false, false, true, false, false, false, true},
+                                        {false, false, false, true, false, true, false}};
+        QList<bool> taken;
+        for (const TMatroskaInfo& file : files)
+            for (const TAttachmentInfo& attachment : file.Attachments)
+                taken.append(AttachmentMatches(rule, attachment));
+        QCOMPARE(taken, expected[kind]);
+    }
+}
+
+void TSelectionChoicesTest::oneFile()
+{
+    std::vector<TMatroskaInfo> files(1);
+    files[0].Editions.resize(2);
+    TTrackInfo video;
+    video.Type = TrackType::Video;
+    TTrackInfo buttons;
+    buttons.Type = TrackType::Buttons; // no rule names this kind
+    files[0].Tracks = {video, buttons};
+
+    QCOMPARE(Texts(SelectionChoices(files)), QStringList({"Video — 1 of 1 file", "Chapters — 1 of 1 file"}));
+    QVERIFY(SelectionChoices({}).empty());
+}
+
+void TSelectionChoicesTest::tickedChoicesCombine()
+{
+    std::vector<TMatroskaInfo> files;
+    for (const char* name : {"rules-1.mkv", "rules-2.mkv", "rules-3.mka"})
+        files.push_back(ReadMatroskaInfo(MediaPath(name), TCodecNames()));
+    const std::vector<TSelectionChoice> choices = SelectionChoices(files);
+
+    const TSelection none = CombineChoices({}, TChapterFormat::Xml);
+    QVERIFY(!none.SelectsAnything());
+
+    const TSelection selection =
+        CombineChoices({choices[1], choices[6], choices[9], choices[10], choices[11]}, TChapterFormat::Simple);
+    QCOMPARE(selection.TrackRules.size(), std::size_t(2));
+    QCOMPARE(selection.TrackRules[1].Languages, QStringList("pt-BR"));
+    QCOMPARE(selection.Attachments.NameGlobs, QStringList({"*.ttf", "*.jpg"}));
+    QVERIFY(!selection.Attachments.All);
+    QCOMPARE(selection.Chapters, std::optional(TChapterFormat::Simple));
+    QVERIFY(!selection.Tags);
+
+    // Every choice ticked takes every video, audio and subtitle track and every attachment.
+    const TSelection all = CombineChoices(choices, TChapterFormat::Xml);
+    QVERIFY(all.Tags);
+    for (const TMatroskaInfo& file : files) {
+        for (const TTrackInfo& track : file.Tracks)
+            QVERIFY(std::any_of(all.TrackRules.begin(), all.TrackRules.end(),
+                                [&](const TTrackRule& rule) { return TrackMatches(rule, track); }));
+        for (const TAttachmentInfo& attachment : file.Attachments)
+            QVERIFY(AttachmentMatches(all.Attachments, attachment));
+    }
+}
+
+QTEST_GUILESS_MAIN(TSelectionChoicesTest)
+#include "tst_selectionchoices.moc"
