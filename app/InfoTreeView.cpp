@@ -1,6 +1,9 @@
 #include "InfoTreeView.h"
 
-#include <QTreeWidgetItem>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -17,6 +20,40 @@ void AddChildren(QTreeWidgetItem& item, const TInfoNode& node)
     item.addChildren(children);
 }
 
+// Deletes items that left a view, a slice at a time.
+class TItemReaper : public QObject
+{
+public:
+    explicit TItemReaper(QTreeWidget& view) : QObject(&view)
+    {
+        Slice.setInterval(0);
+        connect(&Slice, &QTimer::timeout, this, &TItemReaper::DeleteSlice);
+    }
+    ~TItemReaper() override { qDeleteAll(Items); }
+
+    void Add(const QList<QTreeWidgetItem*>& items)
+    {
+        Items += items;
+        Slice.start();
+    }
+
+private:
+    // Roots of a few dozen nodes each: a slice takes a few milliseconds.
+    static constexpr qsizetype KSliceSize = 100;
+
+    void DeleteSlice()
+    {
+        const qsizetype count = std::min(KSliceSize, Items.size());
+        qDeleteAll(Items.begin(), Items.begin() + count);
+        Items.remove(0, count);
+        if (Items.isEmpty())
+            Slice.stop();
+    }
+
+    QList<QTreeWidgetItem*> Items;
+    QTimer Slice;
+};
+
 } // namespace
 
 QTreeWidgetItem* MakeInfoTreeItem(const TInfoNode& root)
@@ -24,4 +61,15 @@ QTreeWidgetItem* MakeInfoTreeItem(const TInfoNode& root)
     auto* item = new QTreeWidgetItem(QStringList(root.Text));
     AddChildren(*item, root);
     return item;
+}
+
+void ClearInfoTree(QTreeWidget& view)
+{
+    TItemReaper* reaper = nullptr;
+    for (QObject* child : view.children())
+        if (auto* found = dynamic_cast<TItemReaper*>(child))
+            reaper = found;
+    if (!reaper)
+        reaper = new TItemReaper(view);
+    reaper->Add(view.invisibleRootItem()->takeChildren());
 }

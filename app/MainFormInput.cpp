@@ -134,7 +134,7 @@ void TMainForm::OpenInputs(const QStringList& paths)
     // Only a shown tree takes the focus: a file dropped on another page leaves it alone.
     if (tree.isVisible())
         tree.setFocus();
-    tree.clear();
+    ClearInfoTree(tree);
     ShowSelectedFile(nullptr);
     Inputs->Replace({});
     AddInputs(paths);
