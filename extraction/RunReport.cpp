@@ -1,0 +1,147 @@
+#include "RunReport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace
+{
+
+QJsonValue TextOrNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QJsonValue NumberOrNull(int number, bool applies)
+{
+    return applies ? QJsonValue(number) : QJsonValue();
+}
+
+bool HasId(TOutputKind kind)
+{
+    return kind == TOutputKind::Track || kind == TOutputKind::Attachment || kind == TOutputKind::Timestamps
+        || kind == TOutputKind::Cues;
+}
+
+template <typename TOutput>
+QJsonObject OutputJson(const TOutput& output)
+{
+    return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
+            {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind))},
+            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind))},
+            {QStringLiteral("path"), output.Path}};
+}
+
+QJsonObject InputJson(const TInputReport& input)
+{
+    QJsonArray written;
+    for (const TWrittenFile& file : input.Written) {
+        QJsonObject object = OutputJson(file);
+        object.insert(QStringLiteral("size"), file.Size);
+        written.append(object);
+    }
+    QJsonArray notWritten;
+    for (const TUnwrittenOutput& output : input.NotWritten) {
+        QJsonObject object = OutputJson(output);
+        object.insert(QStringLiteral("reason"), output.Reason);
+        notWritten.append(object);
+    }
+    return {{QStringLiteral("input"), input.InputPath},
+            {QStringLiteral("outcome"), OutcomeName(input.Outcome)},
+            {QStringLiteral("message"), TextOrNull(input.Message)},
+            {QStringLiteral("program"), TextOrNull(input.Program)},
+            {QStringLiteral("arguments"), QJsonArray::fromStringList(input.Arguments)},
+            {QStringLiteral("exit_code"), NumberOrNull(input.ExitCode.value_or(0), input.ExitCode.has_value())},
+            {QStringLiteral("warnings"), QJsonArray::fromStringList(input.Warnings)},
+            {QStringLiteral("errors"), QJsonArray::fromStringList(input.Errors)},
+            {QStringLiteral("written"), written},
+            {QStringLiteral("not_written"), notWritten},
+            {QStringLiteral("partial_files_removed"), input.PartialFilesRemoved},
+            {QStringLiteral("cleanup_error"), TextOrNull(input.CleanupError)}};
+}
+
+} // namespace
+
+TRunCounts TRunReport::Counts() const
+{
+    TRunCounts counts;
+    for (const TInputReport& input : Inputs) {
+        switch (input.Outcome) {
+        case TInputOutcome::Done:
+            ++counts.Done;
+            break;
+        case TInputOutcome::DoneWithWarnings:
+            ++counts.DoneWithWarnings;
+            break;
+        case TInputOutcome::Failed:
+            ++counts.Failed;
+            break;
+        case TInputOutcome::Aborted:
+            ++counts.Aborted;
+            break;
+        case TInputOutcome::Skipped:
+            ++counts.Skipped;
+            break;
+        }
+        counts.FilesWritten += static_cast<int>(input.Written.size());
+    }
+    return counts;
+}
+
+QString OutcomeName(TInputOutcome outcome)
+{
+    switch (outcome) {
+    case TInputOutcome::Done:
+        return QStringLiteral("done");
+    case TInputOutcome::DoneWithWarnings:
+        return QStringLiteral("done_with_warnings");
+    case TInputOutcome::Failed:
+        return QStringLiteral("failed");
+    case TInputOutcome::Aborted:
+        return QStringLiteral("aborted");
+    case TInputOutcome::Skipped:
+        break;
+    }
+    return QStringLiteral("skipped");
+}
+
+QString OutputKindName(TOutputKind kind)
+{
+    switch (kind) {
+    case TOutputKind::Track:
+        return QStringLiteral("track");
+    case TOutputKind::Attachment:
+        return QStringLiteral("attachment");
+    case TOutputKind::Chapters:
+        return QStringLiteral("chapters");
+    case TOutputKind::Tags:
+        return QStringLiteral("tags");
+    case TOutputKind::Cuesheet:
+        return QStringLiteral("cuesheet");
+    case TOutputKind::Timestamps:
+        return QStringLiteral("timestamps");
+    case TOutputKind::Cues:
+        break;
+    }
+    return QStringLiteral("cues");
+}
+
+QJsonDocument RunReportJson(const TRunReport& report)
+{
+    const TRunCounts counts = report.Counts();
+    QJsonArray inputs;
+    for (const TInputReport& input : report.Inputs)
+        inputs.append(InputJson(input));
+    const QJsonObject countsObject{{QStringLiteral("inputs"), static_cast<int>(report.Inputs.size())},
+                                   {QStringLiteral("done"), counts.Done},
+                                   {QStringLiteral("done_with_warnings"), counts.DoneWithWarnings},
+                                   {QStringLiteral("failed"), counts.Failed},
+                                   {QStringLiteral("aborted"), counts.Aborted},
+                                   {QStringLiteral("skipped"), counts.Skipped},
+                                   {QStringLiteral("files_written"), counts.FilesWritten}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("tool"), report.Tool},
+                                     {QStringLiteral("tool_version"), TextOrNull(report.ToolVersion)},
+                                     {QStringLiteral("refusal"), TextOrNull(report.Refusal)},
+                                     {QStringLiteral("aborted"), report.Aborted},
+                                     {QStringLiteral("counts"), countsObject},
+                                     {QStringLiteral("inputs"), inputs}});
+}

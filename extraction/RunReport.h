@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Plan.h"
+
+#include <QJsonDocument>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What a run did, input by input: for the command's report, its result lines and its
+// exit status, and for the wizard's page 3.
+
+enum class TInputOutcome
+{
+    Done,
+    DoneWithWarnings, // the tool's exit code 1, its warnings, or an output not written
+    Failed,           // nothing of the input was kept
+    Aborted,          // by the user; nothing of the input was kept
+    Skipped,          // nothing to do, or the whole run was refused
+};
+
+struct TWrittenFile
+{
+    TOutputKind Kind = TOutputKind::Track;
+    int Id = -1;
+    int Number = 0;
+    QString Path; // where it landed: the planned path, or the next free numbered name
+    qint64 Size = 0;
+};
+
+struct TUnwrittenOutput
+{
+    TOutputKind Kind = TOutputKind::Track;
+    int Id = -1;
+    int Number = 0;
+    QString Path; // the planned path
+    QString Reason;
+};
+
+struct TInputReport
+{
+    QString InputPath;
+    TInputOutcome Outcome = TInputOutcome::Skipped;
+    // Why the input is not plainly done: the failure, the abort, why it was skipped.
+    QString Message;
+    QString Program;       // the command, once planned
+    QStringList Arguments;
+    std::optional<int> ExitCode; // when the tool ended by itself
+    QStringList Warnings;  // the tool's own words
+    QStringList Errors;
+    std::vector<TWrittenFile> Written;
+    std::vector<TUnwrittenOutput> NotWritten;
+    bool PartialFilesRemoved = false; // a failed or aborted input's files were thrown away
+    QString CleanupError;  // the private folder could not be removed: why
+};
+
+struct TRunCounts
+{
+    int Done = 0;
+    int DoneWithWarnings = 0;
+    int Failed = 0;
+    int Aborted = 0;
+    int Skipped = 0;
+    int FilesWritten = 0;
+};
+
+struct TRunReport
+{
+    QString Tool;
+    QString ToolVersion; // "74.0.0"; empty until known
+    QString Refusal;     // why nothing ran (the tool is missing or too old); empty when it ran
+    bool Aborted = false;
+    std::vector<TInputReport> Inputs; // in plan order
+
+    TRunCounts Counts() const;
+};
+
+// "done", "done_with_warnings", "failed", "aborted", "skipped".
+QString OutcomeName(TInputOutcome outcome);
+// "track", "attachment", "chapters", "tags", "cuesheet", "timestamps", "cues".
+QString OutputKindName(TOutputKind kind);
+
+// The report as JSON: snake_case keys, every key always present, null where a value
+// does not apply.
+QJsonDocument RunReportJson(const TRunReport& report);
+
+Q_DECLARE_METATYPE(TInputReport)
+Q_DECLARE_METATYPE(TRunReport)

@@ -1,0 +1,140 @@
+#include "RunReport.h"
+
+#include <QTest>
+
+class TRunReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Json();
+};
+
+// Every key, in the document the command writes for --report.
+void TRunReportTest::Json()
+{
+    TRunReport report;
+    report.Tool = "/usr/bin/mkvextract";
+    report.ToolVersion = "74.0.0";
+    TInputReport done;
+    done.InputPath = "/video/movie.mkv";
+    done.Outcome = TInputOutcome::DoneWithWarnings;
+    done.Program = "/usr/bin/mkvextract";
+    done.Arguments = QStringList{"/video/movie.mkv", "--gui-mode", "tracks", "1:/video/.q/1.ac3"};
+    done.ExitCode = 1;
+    done.Warnings = QStringList{"A warning"};
+    done.Written.push_back({TOutputKind::Track, 1, 2, "/video/movie_Track2.ac3", 32256});
+    done.NotWritten.push_back({TOutputKind::Chapters, -1, 0, "/video/movie_Chapters.xml", "mkvextract did not write it."});
+    TInputReport failed;
+    failed.InputPath = "/video/other.mkv";
+    failed.Outcome = TInputOutcome::Failed;
+    failed.Message = "mkvextract crashed. Its partial files were removed.";
+    failed.Program = "/usr/bin/mkvextract";
+    failed.Errors = QStringList{"An error"};
+    failed.PartialFilesRemoved = true;
+    failed.CleanupError = "none really";
+    TInputReport skipped;
+    skipped.InputPath = "/video/empty.mkv";
+    skipped.Message = "Nothing selected in it.";
+    report.Inputs = {done, failed, skipped};
+
+    const QByteArray expected = R"({
+    "aborted": false,
+    "counts": {
+        "aborted": 0,
+        "done": 0,
+        "done_with_warnings": 1,
+        "failed": 1,
+        "files_written": 1,
+        "inputs": 3,
+        "skipped": 1
+    },
+    "inputs": [
+        {
+            "arguments": [
+                "/video/movie.mkv",
+                "--gui-mode",
+                "tracks",
+                "1:/video/.q/1.ac3"
+            ],
+            "cleanup_error": null,
+            "errors": [
+            ],
+            "exit_code": 1,
+            "input": "/video/movie.mkv",
+            "message": null,
+            "not_written": [
+                {
+                    "id": null,
+                    "kind": "chapters",
+                    "number": null,
+                    "path": "/video/movie_Chapters.xml",
+                    "reason": "mkvextract did not write it."
+                }
+            ],
+            "outcome": "done_with_warnings",
+            "partial_files_removed": false,
+            "program": "/usr/bin/mkvextract",
+            "warnings": [
+                "A warning"
+            ],
+            "written": [
+                {
+                    "id": 1,
+                    "kind": "track",
+                    "number": 2,
+                    "path": "/video/movie_Track2.ac3",
+                    "size": 32256
+                }
+            ]
+        },
+        {
+            "arguments": [
+            ],
+            "cleanup_error": "none really",
+            "errors": [
+                "An error"
+            ],
+            "exit_code": null,
+            "input": "/video/other.mkv",
+            "message": "mkvextract crashed. Its partial files were removed.",
+            "not_written": [
+            ],
+            "outcome": "failed",
+            "partial_files_removed": true,
+            "program": "/usr/bin/mkvextract",
+            "warnings": [
+            ],
+            "written": [
+            ]
+        },
+        {
+            "arguments": [
+            ],
+            "cleanup_error": null,
+            "errors": [
+            ],
+            "exit_code": null,
+            "input": "/video/empty.mkv",
+            "message": "Nothing selected in it.",
+            "not_written": [
+            ],
+            "outcome": "skipped",
+            "partial_files_removed": false,
+            "program": null,
+            "warnings": [
+            ],
+            "written": [
+            ]
+        }
+    ],
+    "refusal": null,
+    "tool": "/usr/bin/mkvextract",
+    "tool_version": "74.0.0"
+}
+)";
+    QCOMPARE(RunReportJson(report).toJson(QJsonDocument::Indented), expected);
+}
+
+QTEST_GUILESS_MAIN(TRunReportTest)
+#include "tst_runreport.moc"
