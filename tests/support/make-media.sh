@@ -108,6 +108,12 @@ mux -o rules-2.mkv --disable-track-statistics-tags \
 mux -o rules-3.mka --disable-track-statistics-tags --chapters chapters.xml \
     --language 0:por --track-name 0:Narration audio.aac
 
+# The long sound, and a copy cut 4 bytes into its 50th cluster: mkvextract warns and
+# ends with exit code 1.
+mux -o long.mka long.ac3
+cut=$(mkvinfo -v -v long.mka | awk '/Cluster at/ && ++n == 50 { print $NF }')
+head -c $((cut + 4)) long.mka > truncated.mka
+
 # Files written by FFmpeg: with known sizes, WebM, and to a pipe (unknown sizes).
 ff -i video.mp4 -i audio.ac3 -c copy -metadata title="FFmpeg file" ffmpeg.mkv
 ff -f lavfi -i testsrc=size=160x120:rate=25 -t 1 -f lavfi -i sine=sample_rate=48000 -t 1 \

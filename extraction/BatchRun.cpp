@@ -1,0 +1,216 @@
+#include "BatchRun.h"
+
+#include "InputFingerprint.h"
+#include "InputJob.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace
+{
+
+const QString NotStartedText = QStringLiteral("Not started: the run was aborted.");
+
+} // namespace
+
+TBatchRun::TBatchRun(QObject* parent)
+    : QObject(parent)
+{
+    connect(&VersionCheck, &TToolVersionCheck::Checked, this, &TBatchRun::VersionChecked);
+}
+
+TBatchRun::~TBatchRun() = default;
+
+void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
+{
+    if (InProgress)
+        return;
+    Plan = plan;
+    Policy = policy;
+    Jobs = std::max(jobs, 1);
+    RunReport = {};
+    RunReport.Tool = plan.Tool;
+    NextInput = 0;
+    StartedInputs = 0;
+    InputsToRun = 0;
+    Weights.clear();
+    Fractions.assign(plan.Inputs.size(), 0.0);
+    WholeFraction = 0.0;
+    for (const TInputPlan& input : plan.Inputs) {
+        TInputReport report;
+        report.InputPath = input.InputPath;
+        RunReport.Inputs.push_back(report);
+        const bool runs = input.NothingToDo.isEmpty();
+        InputsToRun += runs;
+        const std::optional<TInputFingerprint> fingerprint = FingerprintOf(input.InputPath);
+        // A file of no size still takes its turn.
+        Weights.push_back(runs ? static_cast<double>(std::max<std::int64_t>(fingerprint ? fingerprint->Size : 0, 1)) : 0.0);
+    }
+    const double total = std::accumulate(Weights.begin(), Weights.end(), 0.0);
+    for (double& weight : Weights)
+        weight = total > 0 ? weight / total : 0.0;
+    InProgress = true;
+    Checking = true;
+    HeldSignals.clear();
+    // The version check takes as long as a tool's start: the first inputs do not wait for it.
+    VersionCheck.Start(plan.Tool);
+    StartInputs();
+}
+
+void TBatchRun::Abort()
+{
+    if (!InProgress || RunReport.Aborted)
+        return;
+    RunReport.Aborted = true;
+    if (Checking) {
+        Checking = false;
+        VersionCheck.Stop();
+        SayHeld();
+    }
+    for (const auto& [input, job] : Running)
+        job->Stop();
+    for (; NextInput < static_cast<int>(Plan.Inputs.size()); ++NextInput) {
+        const TInputPlan& input = Plan.Inputs[NextInput];
+        if (input.NothingToDo.isEmpty())
+            EndInput(NextInput, TInputOutcome::Aborted, NotStartedText);
+        else
+            EndInput(NextInput, TInputOutcome::Skipped, input.NothingToDo);
+    }
+    // Queued: Abort may come from a handler of this run's own signals.
+    QMetaObject::invokeMethod(this, &TBatchRun::FinishIfDone, Qt::QueuedConnection);
+}
+
+void TBatchRun::VersionChecked(const TToolVersion& version, const QString& refusal)
+{
+    Checking = false;
+    if (refusal.isEmpty() || version != TToolVersion{})
+        RunReport.ToolVersion = version.Text();
+    if (!refusal.isEmpty()) {
+        Refuse(refusal);
+        return;
+    }
+    SayHeld();
+    for (const auto& [input, job] : Running)
+        job->Accept();
+    FinishIfDone();
+}
+
+// Nothing of the run goes on: the inputs that started are thrown away, and every
+// input is reported, in order, as skipped for the refusal (or for having nothing to
+// do).
+void TBatchRun::Refuse(const QString& refusal)
+{
+    RunReport.Refusal = refusal;
+    HeldSignals.clear();
+    for (auto& [input, job] : Running) {
+        job->disconnect(this);
+        job->Discard(refusal);
+        RunReport.Inputs[input] = job->Report();
+    }
+    Running.clear();
+    for (std::size_t input = 0; input < Plan.Inputs.size(); ++input) {
+        TInputReport& report = RunReport.Inputs[input];
+        if (input >= static_cast<std::size_t>(NextInput)) {
+            report.Outcome = TInputOutcome::Skipped;
+            report.Message = Plan.Inputs[input].NothingToDo.isEmpty() ? refusal : Plan.Inputs[input].NothingToDo;
+        }
+        emit InputFinished(static_cast<int>(input), report);
+    }
+    NextInput = static_cast<int>(Plan.Inputs.size());
+    FinishIfDone();
+}
+
+// Signals of the run wait while the tool's version is not known.
+void TBatchRun::Say(std::function<void()> signal)
+{
+    if (Checking)
+        HeldSignals.push_back(std::move(signal));
+    else
+        signal();
+}
+
+void TBatchRun::SayHeld()
+{
+    for (const std::function<void()>& signal : std::exchange(HeldSignals, {}))
+        signal();
+}
+
+// Starts inputs in plan order while fewer than Jobs run; those with nothing to do
+// end on the way.
+void TBatchRun::StartInputs()
+{
+    while (!RunReport.Aborted && static_cast<int>(Running.size()) < Jobs
+           && NextInput < static_cast<int>(Plan.Inputs.size())) {
+        const int input = NextInput++;
+        if (Plan.Inputs[input].NothingToDo.isEmpty())
+            StartInput(input);
+        else
+            EndInput(input, TInputOutcome::Skipped, Plan.Inputs[input].NothingToDo);
+    }
+    FinishIfDone();
+}
+
+void TBatchRun::StartInput(int input)
+{
+    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, !Checking);
+    connect(job.get(), &TInputJob::ProgressChanged, this, [this, input](int percent) {
+        Say([this, input, percent] {
+            emit InputProgress(input, percent);
+            SetFraction(input, percent / 100.0);
+        });
+    });
+    connect(job.get(), &TInputJob::ToolMessage, this, [this, input](TGuiLineKind kind, const QString& text) {
+        Say([this, input, kind, text] { emit ToolMessage(input, kind, text); });
+    });
+    connect(job.get(), &TInputJob::FileWritten, this, [this, input](const QString& path, qint64 size) {
+        emit FileWritten(input, path, size);
+    });
+    connect(job.get(), &TInputJob::Finished, this, [this, input] { JobFinished(input); });
+    TInputJob& started = *job;
+    Running.emplace(input, std::move(job));
+    Say([this, input, ordinal = ++StartedInputs] {
+        emit InputStarted(input, ordinal, InputsToRun, Plan.Inputs[input].InputPath);
+    });
+    started.Start();
+}
+
+void TBatchRun::JobFinished(int input)
+{
+    const auto running = Running.find(input);
+    std::unique_ptr<TInputJob> job = std::move(running->second);
+    Running.erase(running);
+    RunReport.Inputs[input] = job->Report();
+    // Deleted once its own signal has returned.
+    job.release()->deleteLater();
+    // Only a job that failed before its tool started can end while the version is checked.
+    Say([this, input] {
+        SetFraction(input, 1.0);
+        emit InputFinished(input, RunReport.Inputs[input]);
+    });
+    StartInputs();
+}
+
+void TBatchRun::EndInput(int input, TInputOutcome outcome, const QString& message)
+{
+    TInputReport& report = RunReport.Inputs[input];
+    report.Outcome = outcome;
+    report.Message = message;
+    Say([this, input] { emit InputFinished(input, RunReport.Inputs[input]); });
+}
+
+void TBatchRun::SetFraction(int input, double fraction)
+{
+    WholeFraction += Weights[input] * (fraction - Fractions[input]);
+    Fractions[input] = fraction;
+    emit Progress(std::clamp(WholeFraction, 0.0, 1.0));
+}
+
+void TBatchRun::FinishIfDone()
+{
+    if (!InProgress || Checking || !Running.empty() || NextInput < static_cast<int>(Plan.Inputs.size()))
+        return;
+    InProgress = false;
+    // A copy: a handler may start the next run.
+    const TRunReport report = RunReport;
+    emit Finished(report);
+}
