@@ -59,6 +59,14 @@ QStringList SplitLines(const QByteArray& bytes)
 TCodecNames::TCodecNames(QStringList lines)
     : CodecNamesLines(std::move(lines))
 {
+    for (const QString& line : CodecNamesLines) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = line.left(equals).toCaseFolded();
+        if (!FirstValueByKey.contains(key))
+            FirstValueByKey.insert(key, line.mid(equals + 1));
+    }
 }
 
 TCodecNames TCodecNames::LoadCodecNames(const QString& programFolder)
@@ -74,13 +82,9 @@ QString TCodecNames::CodecFriendlyName(const QString& key) const
 {
     if (key.isEmpty())
         return {};
-    for (const QString& line : CodecNamesLines) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || QStringView(line).left(equals).compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        // The first matching line decides, even when its value is empty.
-        const QString value = line.mid(equals + 1);
-        return value.isEmpty() ? key : value + QStringLiteral(" (") + key + u')';
-    }
-    return key;
+    const auto found = FirstValueByKey.constFind(key.toCaseFolded());
+    // The first matching line decides, even when its value is empty.
+    if (found == FirstValueByKey.cend() || found->isEmpty())
+        return key;
+    return *found + QStringLiteral(" (") + key + u')';
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,4 +24,7 @@ public:
 
 private:
     QStringList CodecNamesLines;
+    // The case-folded key of each line to that line's value; the first line of a key
+    // wins. Made once, so that a lookup does not walk the lines.
+    QHash<QString, QString> FirstValueByKey;
 };
