@@ -9,12 +9,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QtConcurrent>
 #include <QDir>
 #include <QFile>
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -147,6 +147,36 @@ private:
     QFile File;
 };
 
+// What one file gives, made on a worker: what to print and how it went.
+struct TFileReport
+{
+    QString NotOpened; // "Can't open file ...", for standard error; empty when opened
+    bool Read = false;
+    QByteArray Printed; // its lines, or its element of the JSON array
+    TInfoNode Root;     // for the XML document, written whole at the end
+};
+
+TFileReport ReportFile(const QString& path, TFormat format, const TCodecNames& codecNames)
+{
+    TFileReport report;
+    try {
+        TMatroskaInfo info =
+            ReadMatroskaInfo(path, codecNames, format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made);
+        report.Read = info.Outcome == TInfoOutcome::Read;
+        if (format == TFormat::Text)
+            report.Printed = (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8();
+        else if (format == TFormat::Json)
+            report.Printed = CompactJson(InfoJsonObject(info));
+        else
+            report.Root = std::move(info.Root);
+    } catch (const TReadError& error) {
+        report.NotOpened = QString::fromUtf8(error.what());
+        if (format == TFormat::Json)
+            report.Printed = CompactJson(NotOpenedJsonObject(path, report.NotOpened));
+    }
+    return report;
+}
+
 int Run(const TArguments& arguments)
 {
     const TInputFiles inputs = ExpandInputs(arguments.Paths);
@@ -161,31 +191,25 @@ int Run(const TArguments& arguments)
     TOutput output;
     TJsonArrayWriter json(output.Device());
     std::vector<TInfoNode> xmlTrees;
-    for (const QString& path : inputs.Files) {
-        std::optional<TMatroskaInfo> info;
-        try {
-            info = ReadMatroskaInfo(path, codecNames);
-        } catch (const TReadError& error) {
-            const QString message = QString::fromUtf8(error.what());
-            PrintError(message);
-            anyNotOpened = true;
+    // Files are read on every core, a batch at a time, and printed in their order.
+    constexpr qsizetype BatchSize = 64;
+    for (qsizetype start = 0; start < inputs.Files.size(); start += BatchSize) {
+        const QList<TFileReport> reports = QtConcurrent::blockingMapped<QList<TFileReport>>(
+            inputs.Files.mid(start, BatchSize),
+            [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); });
+        for (const TFileReport& report : reports) {
+            if (!report.NotOpened.isEmpty())
+                PrintError(report.NotOpened);
+            anyNotOpened = anyNotOpened || !report.NotOpened.isEmpty();
+            anyNotRead = anyNotRead || (report.NotOpened.isEmpty() && !report.Read);
             if (arguments.Format == TFormat::Json)
-                json.Add(NotOpenedJsonObject(path, message));
-            continue;
+                json.AddCompact(report.Printed);
+            else if (arguments.Format == TFormat::Xml && report.NotOpened.isEmpty())
+                xmlTrees.push_back(report.Root);
+            else
+                output.Write(report.Printed);
         }
-        anyNotRead = anyNotRead || info->Outcome != TInfoOutcome::Read;
-        switch (arguments.Format) {
-        case TFormat::Text:
-            output.Write((TreeTextLines({info->Root}).join('\n') + '\n').toUtf8());
-            output.Flush();
-            break;
-        case TFormat::Xml:
-            xmlTrees.push_back(std::move(info->Root));
-            break;
-        case TFormat::Json:
-            json.Add(InfoJsonObject(*info));
-            break;
-        }
+        output.Flush();
     }
     if (arguments.Format == TFormat::Json)
         json.Finish();

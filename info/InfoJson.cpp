@@ -12,6 +12,8 @@
 #include <limits>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace
 {
 
@@ -92,25 +94,25 @@ std::uint64_t DurationNanoseconds(double milliseconds)
 
 QJsonObject FlagsObject(const TTrackFlags& flags)
 {
-    return {{"enabled", flags.Enabled},
-            {"default", flags.Default},
-            {"forced", flags.Forced},
-            {"hearing_impaired", flags.HearingImpaired},
-            {"visual_impaired", flags.VisualImpaired},
-            {"text_descriptions", flags.TextDescriptions},
-            {"original", flags.Original},
-            {"commentary", flags.Commentary}};
+    return {{u"enabled"_s, flags.Enabled},
+            {u"default"_s, flags.Default},
+            {u"forced"_s, flags.Forced},
+            {u"hearing_impaired"_s, flags.HearingImpaired},
+            {u"visual_impaired"_s, flags.VisualImpaired},
+            {u"text_descriptions"_s, flags.TextDescriptions},
+            {u"original"_s, flags.Original},
+            {u"commentary"_s, flags.Commentary}};
 }
 
 QJsonValue VideoObject(const TTrackInfo& track)
 {
     if (track.Type != TrackType::Video)
         return QJsonValue::Null;
-    return QJsonObject{{"pixel_width", qint64(track.PixelWidth)},
-                       {"pixel_height", qint64(track.PixelHeight)},
-                       {"display_width", qint64(track.DisplayWidth)},
-                       {"display_height", qint64(track.DisplayHeight)},
-                       {"frame_rate", track.DefaultDuration == 0 ? QJsonValue(QJsonValue::Null)
+    return QJsonObject{{u"pixel_width"_s, qint64(track.PixelWidth)},
+                       {u"pixel_height"_s, qint64(track.PixelHeight)},
+                       {u"display_width"_s, qint64(track.DisplayWidth)},
+                       {u"display_height"_s, qint64(track.DisplayHeight)},
+                       {u"frame_rate"_s, track.DefaultDuration == 0 ? QJsonValue(QJsonValue::Null)
                                                                  : QJsonValue(1e9 / double(track.DefaultDuration))}};
 }
 
@@ -118,45 +120,45 @@ QJsonValue AudioObject(const TTrackInfo& track)
 {
     if (track.Type != TrackType::Audio)
         return QJsonValue::Null;
-    return QJsonObject{{"sampling_frequency", track.SamplingFrequency},
-                       {"output_sampling_frequency", track.OutputSamplingFrequency},
-                       {"channels", qint64(track.Channels)},
-                       {"bit_depth", NumberOrNull(track.BitDepth)}};
+    return QJsonObject{{u"sampling_frequency"_s, track.SamplingFrequency},
+                       {u"output_sampling_frequency"_s, track.OutputSamplingFrequency},
+                       {u"channels"_s, qint64(track.Channels)},
+                       {u"bit_depth"_s, NumberOrNull(track.BitDepth)}};
 }
 
 QJsonObject TrackObject(const TTrackInfo& track)
 {
-    return {{"number", track.Number},
-            {"extract_id", track.ExtractId},
-            {"track_number", qint64(track.TrackNumber)},
-            {"uid", UidText(track.Uid)},
-            {"type", TrackTypeWord(track.Type)},
-            {"type_code", track.Type},
-            {"codec_id", track.CodecId},
-            {"codec_name", track.CodecName},
-            {"fourcc", track.FourCC.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(track.FourCC)},
-            {"format_tag", track.FormatTag < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(track.FormatTag)},
-            {"language", track.Language},
-            {"language_bcp47", TextOrNull(track.LanguageBcp47)},
-            {"name", track.Name},
-            {"flags", FlagsObject(track.Flags)},
-            {"extension", track.Extension},
-            {"default_duration_ns", NumberOrNull(track.DefaultDuration)},
-            {"codec_delay_ns", Number(track.CodecDelay)},
-            {"seek_pre_roll_ns", Number(track.SeekPreRoll)},
-            {"video", VideoObject(track)},
-            {"audio", AudioObject(track)}};
+    return {{u"number"_s, track.Number},
+            {u"extract_id"_s, track.ExtractId},
+            {u"track_number"_s, qint64(track.TrackNumber)},
+            {u"uid"_s, UidText(track.Uid)},
+            {u"type"_s, TrackTypeWord(track.Type)},
+            {u"type_code"_s, track.Type},
+            {u"codec_id"_s, track.CodecId},
+            {u"codec_name"_s, track.CodecName},
+            {u"fourcc"_s, track.FourCC.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(track.FourCC)},
+            {u"format_tag"_s, track.FormatTag < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(track.FormatTag)},
+            {u"language"_s, track.Language},
+            {u"language_bcp47"_s, TextOrNull(track.LanguageBcp47)},
+            {u"name"_s, track.Name},
+            {u"flags"_s, FlagsObject(track.Flags)},
+            {u"extension"_s, track.Extension},
+            {u"default_duration_ns"_s, NumberOrNull(track.DefaultDuration)},
+            {u"codec_delay_ns"_s, Number(track.CodecDelay)},
+            {u"seek_pre_roll_ns"_s, Number(track.SeekPreRoll)},
+            {u"video"_s, VideoObject(track)},
+            {u"audio"_s, AudioObject(track)}};
 }
 
 QJsonObject AttachmentObject(const TAttachmentInfo& file)
 {
-    return {{"number", file.Number},
-            {"extract_id", file.ExtractId},
-            {"file_name", file.FileName},
-            {"mime_type", file.MimeType},
-            {"description", file.Description},
-            {"size", qint64(file.Size)},
-            {"uid", UidText(file.Uid)}};
+    return {{u"number"_s, file.Number},
+            {u"extract_id"_s, file.ExtractId},
+            {u"file_name"_s, file.FileName},
+            {u"mime_type"_s, file.MimeType},
+            {u"description"_s, file.Description},
+            {u"size"_s, qint64(file.Size)},
+            {u"uid"_s, UidText(file.Uid)}};
 }
 
 QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
@@ -165,51 +167,51 @@ QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
     for (const TChapterInfo& chapter : chapters) {
         QJsonArray names;
         for (const TChapterName& name : chapter.Names)
-            names.append(QJsonObject{{"name", name.Text}, {"language", name.Language}, {"country", name.Country}});
-        array.append(QJsonObject{{"uid", UidText(chapter.Uid)},
-                                 {"start_ns", Number(chapter.Start)},
-                                 {"start", TimeText(chapter.Start)},
-                                 {"end_ns", Number(chapter.End)},
-                                 {"end", TimeText(chapter.End)},
-                                 {"hidden", chapter.Hidden},
-                                 {"enabled", chapter.Enabled},
-                                 {"names", names},
-                                 {"chapters", ChapterArray(chapter.Chapters)}});
+            names.append(QJsonObject{{u"name"_s, name.Text}, {u"language"_s, name.Language}, {u"country"_s, name.Country}});
+        array.append(QJsonObject{{u"uid"_s, UidText(chapter.Uid)},
+                                 {u"start_ns"_s, Number(chapter.Start)},
+                                 {u"start"_s, TimeText(chapter.Start)},
+                                 {u"end_ns"_s, Number(chapter.End)},
+                                 {u"end"_s, TimeText(chapter.End)},
+                                 {u"hidden"_s, chapter.Hidden},
+                                 {u"enabled"_s, chapter.Enabled},
+                                 {u"names"_s, names},
+                                 {u"chapters"_s, ChapterArray(chapter.Chapters)}});
     }
     return array;
 }
 
 QJsonObject EditionObject(const TEditionInfo& edition)
 {
-    return {{"number", edition.Number},
-            {"uid", UidText(edition.Uid)},
-            {"hidden", edition.Hidden},
-            {"default", edition.Default},
-            {"ordered", edition.Ordered},
-            {"chapters", ChapterArray(edition.Chapters)}};
+    return {{u"number"_s, edition.Number},
+            {u"uid"_s, UidText(edition.Uid)},
+            {u"hidden"_s, edition.Hidden},
+            {u"default"_s, edition.Default},
+            {u"ordered"_s, edition.Ordered},
+            {u"chapters"_s, ChapterArray(edition.Chapters)}};
 }
 
 QJsonArray SimpleTagArray(const std::vector<TSimpleTagInfo>& tags)
 {
     QJsonArray array;
     for (const TSimpleTagInfo& tag : tags)
-        array.append(QJsonObject{{"name", tag.Name},
-                                 {"language", tag.Language},
-                                 {"default", tag.Default},
-                                 {"value", tag.Value},
-                                 {"simple_tags", SimpleTagArray(tag.Children)}});
+        array.append(QJsonObject{{u"name"_s, tag.Name},
+                                 {u"language"_s, tag.Language},
+                                 {u"default"_s, tag.Default},
+                                 {u"value"_s, tag.Value},
+                                 {u"simple_tags"_s, SimpleTagArray(tag.Children)}});
     return array;
 }
 
 QJsonObject TagObject(const TTagInfo& tag)
 {
-    return {{"target_type_value", qint64(tag.TargetTypeValue)},
-            {"target_type", tag.TargetType},
-            {"track_uid", OptionalUid(tag.TrackUid)},
-            {"edition_uid", OptionalUid(tag.EditionUid)},
-            {"chapter_uid", OptionalUid(tag.ChapterUid)},
-            {"attachment_uid", OptionalUid(tag.AttachmentUid)},
-            {"simple_tags", SimpleTagArray(tag.SimpleTags)}};
+    return {{u"target_type_value"_s, qint64(tag.TargetTypeValue)},
+            {u"target_type"_s, tag.TargetType},
+            {u"track_uid"_s, OptionalUid(tag.TrackUid)},
+            {u"edition_uid"_s, OptionalUid(tag.EditionUid)},
+            {u"chapter_uid"_s, OptionalUid(tag.ChapterUid)},
+            {u"attachment_uid"_s, OptionalUid(tag.AttachmentUid)},
+            {u"simple_tags"_s, SimpleTagArray(tag.SimpleTags)}};
 }
 
 template <typename T, typename F>
@@ -244,21 +246,21 @@ QString OutcomeMessage(const TMatroskaInfo& info)
 QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QString& message)
 {
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
-    return {{"path", info.Path},
-            {"outcome", outcome},
-            {"message", message},
-            {"size", info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},
-            {"duration_ns", NumberOrNull(duration)},
-            {"duration", duration == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(duration))},
-            {"title", info.Title},
-            {"muxing_app", info.MuxingApp},
-            {"writing_app", info.WritingApp},
-            {"date_utc", info.DateUtc == 0 ? QJsonValue(QJsonValue::Null)
+    return {{u"path"_s, info.Path},
+            {u"outcome"_s, outcome},
+            {u"message"_s, message},
+            {u"size"_s, info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},
+            {u"duration_ns"_s, NumberOrNull(duration)},
+            {u"duration"_s, duration == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(duration))},
+            {u"title"_s, info.Title},
+            {u"muxing_app"_s, info.MuxingApp},
+            {u"writing_app"_s, info.WritingApp},
+            {u"date_utc"_s, info.DateUtc == 0 ? QJsonValue(QJsonValue::Null)
                                            : QJsonValue(DateToText(info.DateUtc).replace(' ', 'T') + 'Z')},
-            {"tracks", ArrayOf(info.Tracks, TrackObject)},
-            {"attachments", ArrayOf(info.Attachments, AttachmentObject)},
-            {"editions", ArrayOf(info.Editions, EditionObject)},
-            {"tags", ArrayOf(info.Tags, TagObject)}};
+            {u"tracks"_s, ArrayOf(info.Tracks, TrackObject)},
+            {u"attachments"_s, ArrayOf(info.Attachments, AttachmentObject)},
+            {u"editions"_s, ArrayOf(info.Editions, EditionObject)},
+            {u"tags"_s, ArrayOf(info.Tags, TagObject)}};
 }
 
 } // namespace
@@ -280,9 +282,19 @@ TJsonArrayWriter::TJsonArrayWriter(QIODevice& device)
 {
 }
 
+QByteArray CompactJson(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 void TJsonArrayWriter::Add(const QJsonObject& object)
 {
-    Write((Empty ? "[\n" : ",\n") + QJsonDocument(object).toJson(QJsonDocument::Compact));
+    AddCompact(CompactJson(object));
+}
+
+void TJsonArrayWriter::AddCompact(const QByteArray& compactJson)
+{
+    Write((Empty ? "[\n" : ",\n") + compactJson);
     Empty = false;
 }
 

@@ -17,6 +17,9 @@ QJsonObject InfoJsonObject(const TMatroskaInfo& info);
 // the message; every other key empty or null.
 QJsonObject NotOpenedJsonObject(const QString& path, const QString& message);
 
+// The object as one line of JSON text, without its line end.
+QByteArray CompactJson(const QJsonObject& object);
+
 // Writes one JSON array piece by piece, so that a long list is neither held whole nor
 // late: "[", each object compact on a line of its own, "]". Raises std::runtime_error
 // with the device's error when a write fails.
@@ -25,6 +28,7 @@ class TJsonArrayWriter
 public:
     explicit TJsonArrayWriter(QIODevice& device);
     void Add(const QJsonObject& object);
+    void AddCompact(const QByteArray& compactJson); // made by CompactJson, perhaps on another thread
     void Finish();
 
 private:

@@ -222,7 +222,7 @@ QStringList TMatroskaInfo::StreamItemTexts() const
     return texts;
 }
 
-TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames)
+TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames, TInfoTree tree)
 {
     TMatroskaInfo info;
     info.Path = path;
@@ -230,7 +230,8 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
 
     TFileReader fileReader(NativePath(path));
     info.Size = fileReader.GetSize();
-    Add(info.Root, "Size : " + SizeToText(info.Size));
+    if (tree == TInfoTree::Made)
+        Add(info.Root, "Size : " + SizeToText(info.Size));
 
     TMatroskaReader reader(fileReader);
     bool parsed = false;
@@ -249,7 +250,8 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
         return info;
     }
     ReadModel(info, reader, codecNames);
-    AddModelNodes(info, codecNames);
+    if (tree == TInfoTree::Made)
+        AddModelNodes(info, codecNames);
     info.Outcome = TInfoOutcome::Read;
     return info;
 }

@@ -46,7 +46,15 @@ struct TMatroskaInfo
     QStringList StreamItemTexts() const;
 };
 
+// Whether a pass makes the tree and the stream list's rows beside the typed record;
+// what works from the record alone (the JSON form, a plan for many files) skips them.
+enum class TInfoTree
+{
+    Made,
+    Skipped, // Root holds the file name alone; StreamRows stays empty
+};
+
 // The information pass. Raises TReadError "Can't open file %s" when the file cannot
 // be opened; every other outcome is in the result. The readers are released on
 // every path.
-TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames);
+TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames, TInfoTree tree = TInfoTree::Made);

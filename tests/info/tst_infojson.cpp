@@ -246,6 +246,16 @@ private slots:
         QCOMPARE(FactLines(OwnFacts(own)), FactLines(MkvmergeFacts(identification)));
     }
 
+    void recordAloneGivesTheSameJson()
+    {
+        const QString path = MediaPath("movie.mkv");
+        const TMatroskaInfo alone = ReadMatroskaInfo(path, CodecNames, TInfoTree::Skipped);
+        QCOMPARE(InfoJsonObject(alone), InfoJsonObject(ReadMatroskaInfo(path, CodecNames)));
+        QCOMPARE(alone.Root.Text, QString("movie.mkv"));
+        QVERIFY(alone.Root.Children.empty());
+        QVERIFY(alone.StreamRows.empty());
+    }
+
     void nestedChaptersAndTags()
     {
         const QJsonObject own = WrittenAndReadBack(InfoJsonObject(ReadMatroskaInfo(MediaPath("movie.mkv"), CodecNames)));
