@@ -11,6 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
     help2man                     # manual pages, made from each program's --help
     dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
+    hyperfine time strace        # the bench scripts' timings and system-call counts
 )
 missing=()
 for package in "${packages[@]}"; do
