@@ -4,10 +4,12 @@
 #include "MatroskaInfo.h"
 #include "PathText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QThread>
-#include <QtConcurrent>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -64,6 +66,32 @@ TSettledInput ReadInput(quint64 id, const QString& path, const TCodecNames& code
 
 } // namespace
 
+// Where workers hand their results in: the queue while it lives, nothing after.
+struct TInputQueue::TMailbox
+{
+    QMutex Mutex;
+    TInputQueue* Queue = nullptr;
+};
+
+namespace
+{
+
+// Runs the work on a worker of the program's thread pool and hands its result to done
+// on the queue's thread, as a queued call. Once the queue has gone, nothing is handed
+// in; a call already posted goes with the queue.
+template <typename TMailboxPointer, typename TWork, typename TDone>
+void RunOnWorker(const TMailboxPointer& mailbox, TWork work, TDone done)
+{
+    QThreadPool::globalInstance()->start([mailbox, work, done] {
+        auto result = work();
+        const QMutexLocker lock(&mailbox->Mutex);
+        if (mailbox->Queue)
+            QMetaObject::invokeMethod(mailbox->Queue, [done, result] { done(result); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
 struct TInputQueue::TExpansion
 {
     QStringList Files;
@@ -89,15 +117,21 @@ struct TInputQueue::TEntry
 TInputQueue::TInputQueue(TCodecNames codecNames, QObject* parent)
     : QObject(parent),
       CodecNames(std::move(codecNames)),
-      MaxPasses(std::max(2, QThread::idealThreadCount()))
+      MaxPasses(std::max(2, QThread::idealThreadCount())),
+      Mailbox(std::make_shared<TMailbox>())
 {
+    Mailbox->Queue = this;
     HandOn.setSingleShot(true);
     HandOn.setInterval(0);
     connect(&HandOn, &QTimer::timeout, this, &TInputQueue::HandOnBatch);
 }
 
-// Passes still running end on their own; their continuations die with this object.
-TInputQueue::~TInputQueue() = default;
+// Passes still running end on their own, and find no queue to hand their results to.
+TInputQueue::~TInputQueue()
+{
+    const QMutexLocker lock(&Mailbox->Mutex);
+    Mailbox->Queue = nullptr;
+}
 
 void TInputQueue::Replace(const QStringList& paths)
 {
@@ -124,7 +158,7 @@ void TInputQueue::AddPaths(const QStringList& paths)
         const quint64 id = ++LastId;
         Entries.push_back({id, TEntry::TState::Searching, {}, nullptr});
         // Searching a folder tree may take long: it is no work for this thread.
-        QtConcurrent::run([paths] {
+        const auto search = [paths] {
             TInputFiles found = ExpandInputs(paths);
             TExpansion expansion{std::move(found.Files), {}};
             for (const TUnreadableFolder& folder : found.UnreadableFolders) {
@@ -133,7 +167,8 @@ void TInputQueue::AddPaths(const QStringList& paths)
                     {0, folder.Path, nullptr, QStringLiteral("%1 could not be opened: %2").arg(shown, folder.Reason)});
             }
             return expansion;
-        }).then(this, [this, id](const TExpansion& expansion) { ExpansionDone(id, expansion); });
+        };
+        RunOnWorker(Mailbox, search, [this, id](const TExpansion& expansion) { ExpansionDone(id, expansion); });
     }
     emit ProgressChanged();
 }
@@ -181,9 +216,10 @@ void TInputQueue::StartPasses()
             continue;
         entry.State = TEntry::TState::Reading;
         ++PassesRunning;
-        QtConcurrent::run([id = entry.Id, path = entry.Result.Path, codecNames = CodecNames] {
+        const auto pass = [id = entry.Id, path = entry.Result.Path, codecNames = CodecNames] {
             return ReadInput(id, path, codecNames);
-        }).then(this, [this](const TSettledInput& result) { PassDone(result); });
+        };
+        RunOnWorker(Mailbox, pass, [this](const TSettledInput& result) { PassDone(result); });
     }
 }
 

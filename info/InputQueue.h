@@ -69,6 +69,7 @@ private:
     struct TEntry;
 
     struct TExpansion;
+    struct TMailbox;
 
     void AddPaths(const QStringList& paths);
     void ExpansionDone(quint64 id, const TExpansion& expansion);
@@ -79,6 +80,7 @@ private:
 
     const TCodecNames CodecNames;
     const int MaxPasses;
+    const std::shared_ptr<TMailbox> Mailbox;
     // Files not yet handed on, and placeholders for paths still being searched, in
     // queue order; a settled file waits here until those before it have settled.
     std::deque<TEntry> Entries;
