@@ -232,7 +232,8 @@ void TMainFormTest::settingsFileThatIsNotSettingsIsKept()
 {
     Form.reset();
     const QString fileName = Root->filePath(QStringLiteral("QORVEXWizard.cfg"));
-    const QByteArray garbage("\x7f" "ELF\x02\x01\x01\0\0\0[Main\xff\xfe\n=\x01", 22);
+    static const char bytes[] = "\x7f" "ELF\x02\x01\x01\0\0\0[Main\xff\xfe\n=\x01";
+    const QByteArray garbage(bytes, sizeof bytes - 1);
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(garbage);

@@ -199,7 +199,8 @@ void TWizardSettingsTest::fileThatIsNotSettingsIsKept_data()
         byte = char(state >> 24);
     }
     QTest::newRow("binary garbage") << garbage;
-    QTest::newRow("a NUL in a value") << QByteArray("[Main]\nMKVToolnix_path=/opt/\0x\n", 22);
+    static const char nulInValue[] = "[Main]\nMKVToolnix_path=/opt/\0x\n";
+    QTest::newRow("a NUL in a value") << QByteArray(nulInValue, sizeof nulInValue - 1);
     QTest::newRow("not UTF-8") << QByteArray("[Main]\nMKVToolnix_path=/opt/Vid\xe9os/\n");
     QTest::newRow("a line of prose") << QByteArray("[Main]\nMKVToolnix_path=/opt/\nremember to update\n");
     QTest::newRow("a section left open") << QByteArray("[Main\nMKVToolnix_path=/opt/\n");
