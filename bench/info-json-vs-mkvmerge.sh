@@ -72,4 +72,8 @@ info, mkvmerge = (json.load(open(path))["results"][0] for path in sys.argv[1:])
 print(f"mean of {info['command']!r}: {info['mean']:.3f} s")
 print(f"mean of {mkvmerge['command']!r}: {mkvmerge['mean']:.3f} s")
 print(f"qorvex-info --json is {mkvmerge['mean'] / info['mean']:.0f} times faster (goal: at least 100)")
+# On a busy machine the wall-clock times depend on the other load; processor time less so.
+cpu = {name: r["user"] + r["system"] for name, r in (("info", info), ("mkvmerge", mkvmerge))}
+print(f"processor time (user + system): {cpu['info']:.3f} s against {cpu['mkvmerge']:.3f} s, "
+      f"{cpu['mkvmerge'] / cpu['info']:.0f} times less")
 PY
