@@ -5,7 +5,8 @@
 #   (1) mkvextract run directly with the same arguments (goal: at most 3 % slower), and
 #   (2) one mkvextract call per mode: tracks; timestamps_v2; cues; tags; chapters;
 #       attachments (goal: at most 0.65 of their time).
-# Whole runs take turns, so that a change in the machine's load meets all alike.
+# Whole runs take turns, so that a change in the machine's load meets all alike; each
+# is timed on the wall clock and by the processor time of all its processes.
 #
 # usage: bench/run-vs-mkvextract.sh [RUN_BENCH [FOLDER [ROUNDS]]]
 #   RUN_BENCH  the program (default: build/bench/run-bench)
@@ -82,39 +83,40 @@ for command in "${per_mode[@]}"; do eval "$command" >/dev/null; done
 
 echo
 python3 - "$out" "$rounds" "$(printf '%q ' "${engine[@]}")" "$(printf '%q ' "${direct[@]}")" "${per_mode[@]}" <<'PY'
-import os, shlex, shutil, statistics, subprocess, sys, time
+import os, resource, shlex, shutil, statistics, subprocess, sys, time
 out, rounds = sys.argv[1], int(sys.argv[2])
 engine, direct = shlex.split(sys.argv[3]), shlex.split(sys.argv[4])
 per_mode = [shlex.split(command) for command in sys.argv[5:]]
 
-def fresh(folder):
+def cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+# Wall time, and the processor time of the commands and every process they waited for
+# (less sensitive to the machine's other load).
+def timed(commands, folder):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-
-def timed(commands, folder):
-    fresh(folder)
-    start = time.perf_counter()
+    start, start_cpu = time.perf_counter(), cpu()
     for command in commands:
-        subprocess.run(command, check=command is not engine, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return time.perf_counter() - start
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return time.perf_counter() - start, cpu() - start_cpu
 
 runs = {"engine": ([engine], f"{out}/engine"), "mkvextract, one call": ([direct], f"{out}/direct"),
         "mkvextract, one call per mode": (per_mode, f"{out}/direct")}
-times = {name: [] for name in runs}
+times = {name: ([], []) for name in runs}
 names = list(runs)
 for round in range(1 + rounds):
     # Each takes its turn at going first.
-    order = names[round % 3:] + names[:round % 3]
-    for name in order:
-        elapsed = timed(*runs[name])
+    for name in names[round % 3:] + names[:round % 3]:
+        wall, processor = timed(*runs[name])
         if round:
-            times[name].append(elapsed)
-for name, values in times.items():
-    print(f"{name:30} median {statistics.median(values):.3f} s, min {min(values):.3f} s, "
-          f"max {max(values):.3f} s ({len(values)} runs)")
-engine_times = times["engine"]
+            times[name][0].append(wall)
+            times[name][1].append(processor)
+for name, (walls, processors) in times.items():
+    print(f"{name:30} wall median {statistics.median(walls):.3f} s (min {min(walls):.3f}, max {max(walls):.3f}), "
+          f"processor median {statistics.median(processors):.3f} s ({len(walls)} runs)")
 for name, goal in (("mkvextract, one call", "at most 1.03"), ("mkvextract, one call per mode", "at most 0.65")):
-    base = times[name]
-    print(f"engine / {name}: medians {statistics.median(engine_times) / statistics.median(base):.4f}, "
-          f"minimums {min(engine_times) / min(base):.4f} (goal: {goal})")
+    ratios = [statistics.median(times["engine"][i]) / statistics.median(times[name][i]) for i in (0, 1)]
+    print(f"engine / {name}: wall medians {ratios[0]:.4f}, processor medians {ratios[1]:.4f} (goal: {goal})")
 PY
