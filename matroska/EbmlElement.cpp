@@ -46,8 +46,8 @@ int TEbmlElement::ReadID()
     return IDLength;
 }
 
-// An all-ones size ("unknown" in EBML) has no special meaning: it reads as
-// 2^(7n) - 1 and so reaches beyond the end of any real file.
+// An all-ones size ("unknown" in EBML) reads as 2^(7n) - 1, which reaches beyond
+// the end of any real file, and sets SizeUnknown.
 int TEbmlElement::ReadSize()
 {
     DataSize = 0;
@@ -68,6 +68,7 @@ int TEbmlElement::ReadSize()
         DataSize <<= 8;
     }
     SizeLength = length;
+    SizeUnknown = DataSize == (std::uint64_t{1} << (7 * length)) - 1;
     TotalLength = IDLength + SizeLength + static_cast<std::int64_t>(DataSize);
     return SizeLength;
 }

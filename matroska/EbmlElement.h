@@ -36,6 +36,7 @@ public:
     std::int32_t IDLength = 0;
     std::uint64_t DataSize = 0; // below 2^56, so positions plus sizes never overflow
     std::int32_t SizeLength = 0;
+    bool SizeUnknown = false; // all data bits of the size set: the element ends with its parent
 
 private:
     bool ReadByte(std::uint8_t& byte);

@@ -50,7 +50,7 @@ bool TEbmlReader::ReaderHeader()
     try {
         TEbmlElement child(*this);
         while (InsideParent()) {
-            if (child.ReadHeader() == 0)
+            if (!ReadChildHeader(child))
                 throw TReadError("TEbmlReader.ReaderHeader : Error while reading element at position "
                                  + std::to_string(child.Position) + ".");
             ReadChild(child, HeaderTable, Header);
@@ -83,4 +83,26 @@ void TEbmlReader::UnwindTo(std::uint32_t id)
 bool TEbmlReader::InsideParent() const
 {
     return !Stack.empty() && File.GetPosition() < Stack.back().Position + Stack.back().TotalLength;
+}
+
+bool TEbmlReader::ReadChildHeader(TEbmlElement& child)
+{
+    if (child.ReadHeader() == 0)
+        return false;
+    if (Stack.empty())
+        return true;
+    const std::int64_t parentEnd = Stack.back().Position + Stack.back().TotalLength;
+    if (child.Position + child.TotalLength <= parentEnd)
+        return true;
+    const std::int64_t headerEnd = child.Position + child.IDLength + child.SizeLength;
+    if (!child.SizeUnknown || headerEnd > parentEnd)
+        return false;
+    child.TotalLength = parentEnd - child.Position;
+    child.DataSize = static_cast<std::uint64_t>(parentEnd - headerEnd);
+    return true;
+}
+
+bool TEbmlReader::EndsAtFileEnd(const TEbmlElement& child) const
+{
+    return !Stack.empty() && Stack.back().SizeUnknown && child.Position == File.GetSize();
 }

@@ -27,6 +27,13 @@ public:
     void UnwindTo(std::uint32_t id);
     // Whether the position lies before the end of the innermost open element.
     bool InsideParent() const;
+    // Reads the header of a child of the innermost open element (any element when
+    // none is open); false when none could be read or the child reaches beyond its
+    // parent's end. A child of unknown size is made to end with its parent.
+    bool ReadChildHeader(TEbmlElement& child);
+    // After ReadChildHeader failed: whether the innermost open element simply ended
+    // there, being of unknown size and the child's place the end of the file.
+    bool EndsAtFileEnd(const TEbmlElement& child) const;
     int Depth() const { return static_cast<int>(Stack.size()); }
     // The innermost open element, or nullptr.
     const TEbmlElement* Top() const { return Stack.empty() ? nullptr : &Stack.back(); }

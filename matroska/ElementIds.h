@@ -12,6 +12,14 @@ inline constexpr std::uint32_t Cluster = 0x1F43B675;
 inline constexpr std::uint32_t Attachments = 0x1941A469;
 inline constexpr std::uint32_t Chapters = 0x1043A770;
 inline constexpr std::uint32_t Tags = 0x1254C367;
+// Global elements: allowed at any level, the top level included.
+inline constexpr std::uint32_t Void = 0xEC;
+inline constexpr std::uint32_t Crc32 = 0xBF;
 // What an ID that is not valid EBML reads as; no table holds it.
 inline constexpr std::uint32_t Invalid = 0;
 } // namespace ElementId
+
+inline constexpr bool IsGlobalElement(std::uint32_t id)
+{
+    return id == ElementId::Void || id == ElementId::Crc32;
+}

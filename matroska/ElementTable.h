@@ -22,8 +22,9 @@ inline constexpr int MaxElementDepth = 128;
 
 // What the loop does after a child.
 enum class TNext { Continue, CutShort, Stop };
-// How a loop ended: at the element's end, cut short (end of file, a child cut short),
-// or stopped by a child (the first Cluster).
+// How a loop ended: at the element's end (for an element of unknown size, also at
+// the end of the file between two children), cut short (end of file, a child cut
+// short or not valid), or stopped by a child (the first Cluster).
 enum class TLoopEnd { AtEnd, CutShort, Stopped };
 
 template <class TRecord>
@@ -66,14 +67,22 @@ TLoopEnd ReadChildren(TEbmlElement& child, const TMasterTable<TRecord>& table, T
     TEbmlReader& reader = child.Reader();
     if (table.Begin)
         table.Begin(record);
-    TNext next = TNext::Continue;
-    while (next == TNext::Continue && reader.InsideParent() && child.ReadHeader() > 0)
-        next = ReadChild(child, table, record);
+    TLoopEnd end = TLoopEnd::AtEnd;
+    while (reader.InsideParent()) {
+        if (!reader.ReadChildHeader(child)) {
+            if (!reader.EndsAtFileEnd(child))
+                end = TLoopEnd::CutShort;
+            break;
+        }
+        const TNext next = ReadChild(child, table, record);
+        if (next != TNext::Continue) {
+            end = next == TNext::Stop ? TLoopEnd::Stopped : TLoopEnd::CutShort;
+            break;
+        }
+    }
     if (table.End)
         table.End(record);
-    if (next == TNext::Stop)
-        return TLoopEnd::Stopped;
-    return reader.InsideParent() ? TLoopEnd::CutShort : TLoopEnd::AtEnd;
+    return end;
 }
 
 // Opens a master child, reads it with `read`, and closes it when it was read to its

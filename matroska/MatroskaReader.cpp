@@ -40,7 +40,7 @@ bool TMatroskaReader::Parse()
         return false;
     TFileReader& file = EbmlReader.FileReader();
     TEbmlElement segment(EbmlReader);
-    if (segment.ReadHeader() == 0 || segment.ID != ElementId::Segment) {
+    if (!FindSegment(segment)) {
         EbmlReader.LogMessage("Segment not found");
         return false;
     }
@@ -52,15 +52,28 @@ bool TMatroskaReader::Parse()
 
     EbmlReader.Push(segment);
     TEbmlElement child(EbmlReader);
-    const bool reachedCluster = ReadChildren(child, SegmentTable, *this) == TLoopEnd::Stopped;
-    if (reachedCluster)
+    const TLoopEnd end = ReadChildren(child, SegmentTable, *this);
+    if (end == TLoopEnd::Stopped)
         ReadSeekTargets();
 
     if (SegmentInfo.Duration > 0)
         SegmentInfo.Duration = SegmentInfo.Duration * static_cast<double>(SegmentInfo.TimecodeScale) / 1'000'000.0;
     file.Seek(SegmentInfo.FirstClusterPosition, TSeekOrigin::Begin);
     EbmlReader.UnwindTo(ElementId::Segment);
-    return reachedCluster;
+    return end != TLoopEnd::CutShort;
+}
+
+// Global elements (Void, CRC-32) may stand between the EBML header and the Segment.
+bool TMatroskaReader::FindSegment(TEbmlElement& segment)
+{
+    while (segment.ReadHeader() > 0) {
+        if (segment.ID == ElementId::Segment)
+            return true;
+        if (!IsGlobalElement(segment.ID))
+            return false;
+        segment.Skip();
+    }
+    return false;
 }
 
 // Only what was not met before the first Cluster is looked for, each through the
@@ -85,7 +98,7 @@ void TMatroskaReader::ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatro
     if (!SeekToElement(id))
         return;
     TEbmlElement element(EbmlReader);
-    if (element.ReadHeader() == 0 || element.ID != id)
+    if (!EbmlReader.ReadChildHeader(element) || element.ID != id)
         return;
     EnterMaster(element, table.SectionLine, [&](TEbmlElement& child) { return ReadChildren(child, table, *this); });
     // A target cut short leaves its open children behind.

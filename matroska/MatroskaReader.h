@@ -24,8 +24,10 @@ public:
     TMatroskaReader(const TMatroskaReader&) = delete;
     TMatroskaReader& operator=(const TMatroskaReader&) = delete;
 
-    // True when the read reached the first Cluster; only then is the model complete.
-    // Raises TReadError for a malformed EBML header or a value cut short before it.
+    // True when the model is complete: the read reached the first Cluster, or the
+    // Segment's end (a Segment of unknown size ends with the file) without meeting
+    // one. Raises TReadError for a malformed EBML header or a value cut short before
+    // the first Cluster.
     // Once the Segment was found, the file is left at FirstClusterPosition with the
     // Segment as the only open element.
     bool Parse();
@@ -45,6 +47,8 @@ public:
 
 private:
     bool AcceptsHeader();
+    // Reads element headers up to the Segment's, passing over global elements.
+    bool FindSegment(TEbmlElement& segment);
     // Chapters, attachments and tags that lie after the first Cluster.
     void ReadSeekTargets();
     void ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatroskaReader>& table);

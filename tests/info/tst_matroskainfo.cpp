@@ -282,8 +282,8 @@ private slots:
         QTest::addColumn<TInfoOutcome>("outcome");
 
         const Bytes chapters = Element(ChaptersId, Edition({Chapter(0)}));
-        QTest::newRow("no Cluster")
-            << ToByteArray(Cat({Header(), Master(SegmentId, {Info(1), chapters})})) << TInfoOutcome::Refused;
+        QTest::newRow("cut short before any Cluster")
+            << ToByteArray(Cat({Header(), Id(SegmentId), Size(500), Info(1), chapters})) << TInfoOutcome::Refused;
         QTest::newRow("not Matroska")
             << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), chapters, Cluster()})}))
             << TInfoOutcome::Refused;
@@ -303,6 +303,26 @@ private slots:
         QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
         QVERIFY(info.StreamItemTexts().isEmpty());
         QVERIFY(!info.HasEditions());
+    }
+
+    // A whole Segment without clusters: a file of chapters, or a recording stopped
+    // before its first Cluster.
+    void segmentWithoutClustersIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const Bytes chapters = Element(ChaptersId, Edition({Chapter(0, {Display("Only")})}));
+        QTest::newRow("Segment of known size") << ToByteArray(Cat({Header(), Master(SegmentId, {Info(1), chapters})}));
+        QTest::newRow("Segment of unknown size up to the end of the file")
+            << ToByteArray(Cat({Header(), Id(SegmentId), UnknownSize(), Info(1), chapters}));
+    }
+
+    void segmentWithoutClustersIsRead()
+    {
+        QFETCH(QByteArray, bytes);
+        const TMatroskaInfo info = ReadBytes(bytes);
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QCOMPARE(TreeTextLines({info.Root.Children.back()}), QStringList({"Chapters Entry : 1", "\t00:00:00.000 - Only"}));
+        QCOMPARE(info.StreamItemTexts(), QStringList({"Chapters"}));
     }
 
     void nameWithAnyCharactersOpens()

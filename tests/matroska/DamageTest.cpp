@@ -21,27 +21,47 @@ bool LeftInOrder(const TParseOutcome& outcome)
     return reader.EbmlReader.Depth() == 1 && outcome.File->GetPosition() == reader.SegmentInfo.FirstClusterPosition;
 }
 
+// Where the level-1 elements before the first Cluster begin, and the Cluster itself.
+QList<qint64> LevelOneStarts(const TParseOutcome& full)
+{
+    const TMatroskaSegmentInfo& segment = full.Reader->SegmentInfo;
+    TEbmlReader ebml(*full.File);
+    TEbmlElement element(ebml);
+    QList<qint64> starts;
+    full.File->Seek(segment.SegmentDataStart, TSeekOrigin::Begin);
+    while (full.File->GetPosition() < segment.FirstClusterPosition && element.ReadHeader() > 0) {
+        starts << element.Position;
+        element.Skip();
+    }
+    return starts << segment.FirstClusterPosition;
+}
+
 } // namespace
 
 void TDamageTest::survivesEveryPrefix_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("mkvmerge") << "movie.mkv";
-    QTest::newRow("FFmpeg to a pipe") << "ffmpeg-pipe.mkv";
+    QTest::addColumn<bool>("unknownSize");
+    QTest::newRow("mkvmerge") << "movie.mkv" << false;
+    QTest::newRow("FFmpeg to a pipe") << "ffmpeg-pipe.mkv" << true;
 }
 
 // Every prefix within the first 64 KiB and a sample beyond: a prefix that holds the
-// first Cluster's header reads like the whole file, any shorter one is refused or
-// raises a reading error.
+// first Cluster's header reads like the whole file; so does one that ends between
+// level-1 elements of a Segment of unknown size, which cannot be told from a whole
+// file without clusters; any other is refused or raises a reading error.
 void TDamageTest::survivesEveryPrefix()
 {
     QFETCH(QString, name);
+    QFETCH(bool, unknownSize);
     const QByteArray whole = ReadFile(MediaPath(name));
     const TParseOutcome full = ParsePath(MediaPath(name));
     QVERIFY(full.Result);
+    QCOMPARE(full.Reader->EbmlReader.Top()->SizeUnknown, unknownSize);
     // The Cluster's four ID bytes, then a size field as long as its first byte says.
     const qint64 sizeAt = full.Reader->SegmentInfo.FirstClusterPosition + 4;
     const qint64 clusterHeaderEnd = sizeAt + std::countl_zero(static_cast<std::uint8_t>(whole[sizeAt])) + 1;
+    const QList<qint64> boundaries = unknownSize ? LevelOneStarts(full) : QList<qint64>();
 
     TFixtureFile fixture(whole);
     QList<qint64> lengths;
@@ -53,8 +73,9 @@ void TDamageTest::survivesEveryPrefix()
         fixture.Truncate(length);
         const TParseOutcome outcome = ParsePath(fixture.Path());
         const bool holdsClusterHeader = length >= clusterHeaderEnd;
-        const bool expected = outcome.Error.isEmpty() ? outcome.Result == holdsClusterHeader && LeftInOrder(outcome)
-                                                      : !holdsClusterHeader;
+        const bool complete = holdsClusterHeader || boundaries.contains(length);
+        const bool expected = outcome.Error.isEmpty() ? outcome.Result == complete && LeftInOrder(outcome)
+                                                      : !complete;
         if (!expected)
             QFAIL(qPrintable(QString("prefix of %1 bytes: result %2, error \"%3\"")
                                  .arg(length).arg(outcome.Result).arg(outcome.Error)));

@@ -203,6 +203,64 @@ void TEbmlLayerTest::knowsWhetherInsideItsParent()
     QCOMPARE(fixture.Ebml.Depth(), 0);
 }
 
+// A master with 10 data bytes (2 to 12) holds the child, read at position 2.
+void TEbmlLayerTest::readsChildrenWithinTheirParent_data()
+{
+    QTest::addColumn<QByteArray>("child");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<quint64>("dataSize");
+    QTest::newRow("ends with the parent") << ToQBytes(Cat({Id(0xD7), Size(8)})) << true << quint64{8};
+    QTest::newRow("ends before the parent") << ToQBytes(Cat({Id(0xD7), Size(1)})) << true << quint64{1};
+    QTest::newRow("one byte beyond the parent") << ToQBytes(Cat({Id(0xD7), Size(9)})) << false << quint64{9};
+    QTest::newRow("far beyond the parent") << ToQBytes(Cat({Id(0xD7), Size(std::uint64_t{1} << 40)})) << false
+                                           << (quint64{1} << 40);
+    QTest::newRow("unknown size ends with the parent") << ToQBytes(Cat({Id(0xD7), UnknownSize()})) << true
+                                                       << quint64{1};
+    QTest::newRow("unknown size of one byte ends with the parent") << ToQBytes(Cat({Id(0xD7), UnknownSize(1)}))
+                                                                   << true << quint64{8};
+    QTest::newRow("header reaching beyond the parent")
+        << ToQBytes(Cat({Id(0x1A45DFA3), UnknownSize()})) << false << (quint64{1} << 56) - 1;
+}
+
+void TEbmlLayerTest::readsChildrenWithinTheirParent()
+{
+    QFETCH(QByteArray, child);
+    QFETCH(bool, read);
+    QFETCH(quint64, dataSize);
+    TOpenFixture fixture(ToQBytes(Cat({Id(0xAE), Size(10)})) + child + QByteArray(20, '\0'));
+    TEbmlElement element(fixture.Ebml);
+    QVERIFY(fixture.Ebml.ReadChildHeader(element)); // no element open: any size
+    fixture.Ebml.Push(element);
+    QCOMPARE(fixture.Ebml.ReadChildHeader(element), read);
+    QCOMPARE(element.Position, 2);
+    QCOMPARE(element.DataSize, dataSize);
+    if (read)
+        QCOMPARE(element.TotalLength, element.IDLength + element.SizeLength + static_cast<qint64>(dataSize));
+}
+
+void TEbmlLayerTest::endsAnUnknownSizeAtTheEndOfTheFile()
+{
+    // A parent of unknown size ends where the file ends between two children, not
+    // inside one; a parent of known size never ends early.
+    for (const bool unknown : {true, false}) {
+        const Bytes parent = Cat({Id(0xAE), unknown ? UnknownSize() : Size(100), UInt(0xD7, 1)});
+        TOpenFixture fixture(ToQBytes(parent));
+        TEbmlElement element(fixture.Ebml);
+        QVERIFY(fixture.Ebml.ReadChildHeader(element));
+        fixture.Ebml.Push(element);
+        QVERIFY(fixture.Ebml.ReadChildHeader(element));
+        element.Skip();
+        QVERIFY(!fixture.Ebml.ReadChildHeader(element));
+        QCOMPARE(fixture.Ebml.EndsAtFileEnd(element), unknown);
+    }
+    TOpenFixture cut(ToQBytes(Cat({Id(0xAE), UnknownSize(), Id(0x4286)})));
+    TEbmlElement element(cut.Ebml);
+    QVERIFY(cut.Ebml.ReadChildHeader(element));
+    cut.Ebml.Push(element);
+    QVERIFY(!cut.Ebml.ReadChildHeader(element));
+    QVERIFY(!cut.Ebml.EndsAtFileEnd(element));
+}
+
 void TEbmlLayerTest::readsTheEbmlHeader()
 {
     // An unknown child (Void) is skipped and the children after it are still read.

@@ -15,6 +15,9 @@ private slots:
     void readsValues();
     void skipsByItsSize();
     void knowsWhetherInsideItsParent();
+    void readsChildrenWithinTheirParent_data();
+    void readsChildrenWithinTheirParent();
+    void endsAnUnknownSizeAtTheEndOfTheFile();
     void readsTheEbmlHeader();
     void refusesMalformedHeaders_data();
     void refusesMalformedHeaders();

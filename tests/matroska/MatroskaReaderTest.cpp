@@ -63,17 +63,20 @@ void TMatroskaReaderTest::acceptsHeaders()
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), accepted ? 1 : 0);
 }
 
-void TMatroskaReaderTest::needsTheSegmentRightAfterTheHeader_data()
+void TMatroskaReaderTest::needsTheSegmentAfterTheHeader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("Void between header and Segment")
-        << ToQBytes(Cat({Header(), Void(2), Master(0x18538067, {OneTrack(1), Cluster()})}));
     QTest::newRow("Cluster instead of Segment") << ToQBytes(Cat({Header(), Cluster()}));
+    QTest::newRow("Tracks before the Segment")
+        << ToQBytes(Cat({Header(), OneTrack(2), Master(0x18538067, {OneTrack(1), Cluster()})}));
     QTest::newRow("nothing after the header") << ToQBytes(Header());
+    QTest::newRow("only a Void after the header") << ToQBytes(Cat({Header(), Void(5)}));
+    QTest::newRow("Void reaching beyond the file")
+        << ToQBytes(Cat({Header(), Id(0xEC), Size(1000), Master(0x18538067, {OneTrack(1), Cluster()})}));
     QTest::newRow("Segment ID cut short") << ToQBytes(Cat({Header(), {0x18, 0x53}}));
 }
 
-void TMatroskaReaderTest::needsTheSegmentRightAfterTheHeader()
+void TMatroskaReaderTest::needsTheSegmentAfterTheHeader()
 {
     QFETCH(QByteArray, bytes);
     const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
@@ -81,6 +84,37 @@ void TMatroskaReaderTest::needsTheSegmentRightAfterTheHeader()
     QVERIFY(!outcome.Result);
     QVERIFY(outcome.Reader->Tracks.empty());
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), 0);
+}
+
+// Void and CRC-32 may stand anywhere: between the EBML header and the Segment, as
+// the first child of a master, between level-1 elements.
+void TMatroskaReaderTest::readsPastGlobalElements_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const Bytes crc = Binary(0xBF, {0x12, 0x34, 0x56, 0x78});
+    const Bytes segment = Master(0x18538067, {OneTrack(1), Cluster()});
+    QTest::newRow("Void between header and Segment") << ToQBytes(Cat({Header(), Void(2), segment}));
+    QTest::newRow("empty Void between header and Segment") << ToQBytes(Cat({Header(), Void(0), segment}));
+    QTest::newRow("CRC-32 and Voids between header and Segment")
+        << ToQBytes(Cat({Header(), crc, Void(100), Void(1), segment}));
+    QTest::newRow("CRC-32 first in the EBML header")
+        << ToQBytes(Cat({Master(0x1A45DFA3, {crc, String(0x4282, "matroska"), UInt(0x4285, 2)}), segment}));
+    QTest::newRow("CRC-32 first in every master")
+        << ToQBytes(MatroskaFile({Master(0x1654AE6B, {crc, TrackEntry({crc, UInt(0xD7, 1), Video({crc, UInt(0xB0, 1)})})}),
+                                  Cluster()}));
+    QTest::newRow("CRC-32 first in the Segment, Voids between level-1 elements")
+        << ToQBytes(MatroskaFile({crc, Void(20), OneTrack(1), Void(3), Cluster()}));
+}
+
+void TMatroskaReaderTest::readsPastGlobalElements()
+{
+    QFETCH(QByteArray, bytes);
+    const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
+    QCOMPARE(outcome.Error, QString());
+    QVERIFY(outcome.Result);
+    QCOMPARE(outcome.Reader->Tracks.size(), 1u);
+    QCOMPARE(outcome.Reader->Tracks[0].TrackNumber, 1u);
+    QVERIFY(outcome.Reader->SegmentInfo.FirstClusterPosition > 0);
 }
 
 void TMatroskaReaderTest::readsTheUsualLayout()
@@ -128,7 +162,7 @@ void TMatroskaReaderTest::readsTheUsualLayout()
     QCOMPARE(reader.EbmlReader.Top()->ID, 0x18538067u);
 }
 
-void TMatroskaReaderTest::readsLevelOneElementsBeforeTheFirstCluster_data()
+void TMatroskaReaderTest::readsLevelOneElements_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("result");
@@ -145,9 +179,22 @@ void TMatroskaReaderTest::readsLevelOneElementsBeforeTheFirstCluster_data()
         << ToQBytes(SeekableFile({Cluster(), OneTrack(1)}, {1})) << true << "" << "";
     QTest::newRow("two Tracks elements") << ToQBytes(MatroskaFile({OneTrack(1), OneTrack(2), Cluster()})) << true
                                          << "1 2" << "";
-    QTest::newRow("no Cluster") << ToQBytes(MatroskaFile({OneTrack(1), early})) << false << "1" << "EARLY";
-    QTest::newRow("file ends between level-1 elements")
-        << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize(), OneTrack(1)})) << false << "1" << "";
+    // A Segment read to its end is complete without any Cluster: a file of chapters
+    // or tags, or a recording stopped before its first Cluster.
+    QTest::newRow("no Cluster") << ToQBytes(MatroskaFile({OneTrack(1), early})) << true << "1" << "EARLY";
+    QTest::newRow("empty Segment") << ToQBytes(MatroskaFile({})) << true << "" << "";
+    QTest::newRow("Segment of unknown size, the file ends between level-1 elements")
+        << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize(), OneTrack(1), early})) << true << "1" << "EARLY";
+    QTest::newRow("Segment of unknown size and nothing in it")
+        << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize()})) << true << "" << "";
+    QTest::newRow("Segment larger than the file, the file ends between level-1 elements")
+        << ToQBytes(Cat({Header(), Id(0x18538067), Size(500), OneTrack(1), early})) << false << "1" << "EARLY";
+    QTest::newRow("Segment of unknown size, the file ends in a level-1 header")
+        << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize(), OneTrack(1), Id(0x1254C367)})) << false << "1"
+        << "";
+    QTest::newRow("Segment of unknown size, the file ends in a level-1 element")
+        << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize(), OneTrack(1), Id(0x1254C367), Size(30)})) << false
+        << "1" << "";
     QTest::newRow("cut short in the first Cluster")
         << ToQBytes(Cat({Header(), Id(0x18538067), Size(500), OneTrack(1), Id(0x1F43B675), Size(100), {0xE7}}))
         << true << "1" << "";
@@ -157,7 +204,7 @@ void TMatroskaReaderTest::readsLevelOneElementsBeforeTheFirstCluster_data()
         << false << "1 2" << "";
 }
 
-void TMatroskaReaderTest::readsLevelOneElementsBeforeTheFirstCluster()
+void TMatroskaReaderTest::readsLevelOneElements()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
@@ -218,9 +265,9 @@ void TMatroskaReaderTest::stopsTheSeekPassAtAnError()
     // and the tags, but the read still succeeds.
     const Bytes tags = Tags({Tag({SimpleTag({Name("DROPPED")})})});
     const Bytes attachments = Attachments({AttachedFile({String(0x466E, "a.txt")})});
-    const Bytes cutChapters = Cat({Id(0x1043A770), Size(40), EditionEntry({Atom(1, 0)}), Id(0x45B9), Size(20),
-                                   Id(0xB6), Size(10), Id(0x73C4), Size(8), {1}});
-    const Bytes file = SeekableFile({Cluster(), tags, attachments, cutChapters}, {1, 2, 3});
+    const Bytes chapters = Chapters({EditionEntry({Atom(1, 0)}), EditionEntry({ChapterAtom({UInt(0x73C4, 1, 8)})})});
+    Bytes file = SeekableFile({Cluster(), tags, attachments, chapters}, {1, 2, 3});
+    file.resize(file.size() - 7); // the file ends in the last ChapterUID
     const TParseOutcome outcome = ParseBytes(file);
     QCOMPARE(outcome.Error, QString());
     QVERIFY(outcome.Result);

@@ -9,11 +9,13 @@ class TMatroskaReaderTest : public QObject
 private slots:
     void acceptsHeaders_data();
     void acceptsHeaders();
-    void needsTheSegmentRightAfterTheHeader_data();
-    void needsTheSegmentRightAfterTheHeader();
+    void needsTheSegmentAfterTheHeader_data();
+    void needsTheSegmentAfterTheHeader();
+    void readsPastGlobalElements_data();
+    void readsPastGlobalElements();
     void readsTheUsualLayout();
-    void readsLevelOneElementsBeforeTheFirstCluster_data();
-    void readsLevelOneElementsBeforeTheFirstCluster();
+    void readsLevelOneElements_data();
+    void readsLevelOneElements();
     void readsASegmentOfUnknownSize();
     void usesTheFirstSeekEntryOfEveryHead();
     void stopsTheSeekPassAtAnError();
