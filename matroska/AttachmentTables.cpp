@@ -1,6 +1,7 @@
 #include "AttachmentTables.h"
 
 #include "MatroskaReader.h"
+#include "ReadLimits.h"
 
 namespace
 {
@@ -21,7 +22,8 @@ constexpr TChild<TMatroskaAttachedFile> AttachedFileChildren[] = {
     {0x46AE, "FileUID", ReadUInt<&TMatroskaAttachedFile::FileUID>},
     {0x465C, "FileData", LocateFileData},
 };
-constexpr TMasterTable<TMatroskaAttachedFile> AttachedFileTable{"Attached file :", AttachedFileChildren};
+constexpr TMasterTable<TMatroskaAttachedFile> AttachedFileTable{
+    .SectionLine = "Attached file :", .Children = AttachedFileChildren, .MaxRecords = ReadLimit::Attachments};
 
 constexpr TChild<TMatroskaReader> AttachmentsChildren[] = {
     {0x61A7, "AttachedFile", AppendTo<&TMatroskaReader::Attachments, AttachedFileTable>},

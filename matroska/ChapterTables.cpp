@@ -1,7 +1,7 @@
 #include "ChapterTables.h"
 
-#include "ChapterEnds.h"
 #include "MatroskaReader.h"
+#include "ReadLimits.h"
 
 namespace
 {
@@ -9,16 +9,13 @@ namespace
 // Up to 32 track numbers per atom, over all its ChapterTrack elements; the rest are skipped.
 TNext AddTrackNumber(TEbmlElement& element, std::string_view name, TMatroskaChapterAtom& atom)
 {
-    if (atom.TrackNumberCount < TMatroskaChapterAtom::MaxTrackNumbers)
-        atom.TrackNumbers[static_cast<std::size_t>(atom.TrackNumberCount++)] = element.ReadValueUINT(name);
-    else
+    if (atom.TrackNumberCount == TMatroskaChapterAtom::MaxTrackNumbers) {
         element.Skip();
+        return TNext::Continue;
+    }
+    if (const std::optional<std::uint64_t> number = element.ReadValueUINT(name))
+        atom.TrackNumbers[static_cast<std::size_t>(atom.TrackNumberCount++)] = *number;
     return TNext::Continue;
-}
-
-void FillEnds(TMatroskaReader& reader)
-{
-    FillEditionChapterEnds(reader.Editions, reader.SegmentInfo);
 }
 
 constexpr TChild<TMatroskaChapterDisplay> ChapterDisplayChildren[] = {
@@ -26,7 +23,8 @@ constexpr TChild<TMatroskaChapterDisplay> ChapterDisplayChildren[] = {
     {0x437C, "ChapLanguage", ReadString<&TMatroskaChapterDisplay::ChapLanguage>},
     {0x437E, "ChapCountry", ReadString<&TMatroskaChapterDisplay::ChapCountry>},
 };
-constexpr TMasterTable<TMatroskaChapterDisplay> ChapterDisplayTable{"Chapter Display :", ChapterDisplayChildren};
+constexpr TMasterTable<TMatroskaChapterDisplay> ChapterDisplayTable{
+    .SectionLine = "Chapter Display :", .Children = ChapterDisplayChildren, .MaxRecords = ReadLimit::ChapterDisplays};
 
 constexpr TChild<TMatroskaChapterAtom> ChapterTrackChildren[] = {
     {0x89, "ChapterTrackNumber", AddTrackNumber},
@@ -47,7 +45,8 @@ constexpr TChild<TMatroskaChapterAtom> ChapterAtomChildren[] = {
     {0x8F, "ChapterTrack", Inside<ChapterTrackTable>},
     {0xB6, "ChapterAtom", AppendTo<&TMatroskaChapterAtom::SubChapters, ChapterAtomTable>},
 };
-constexpr TMasterTable<TMatroskaChapterAtom> ChapterAtomTable{"Chapter Atom :", ChapterAtomChildren};
+constexpr TMasterTable<TMatroskaChapterAtom> ChapterAtomTable{
+    .SectionLine = "Chapter Atom :", .Children = ChapterAtomChildren, .MaxRecords = ReadLimit::ChaptersPerLevel};
 
 constexpr TChild<TMatroskaEdition> EditionEntryChildren[] = {
     {0x45BC, "EditionUID", ReadUInt<&TMatroskaEdition::EditionUID>},
@@ -56,7 +55,8 @@ constexpr TChild<TMatroskaEdition> EditionEntryChildren[] = {
     {0x45DD, "EditionManaged", ReadUInt<&TMatroskaEdition::EditionManaged>},
     {0xB6, "ChapterAtom", AppendTo<&TMatroskaEdition::Chapters, ChapterAtomTable>},
 };
-constexpr TMasterTable<TMatroskaEdition> EditionEntryTable{"Edition entry :", EditionEntryChildren};
+constexpr TMasterTable<TMatroskaEdition> EditionEntryTable{
+    .SectionLine = "Edition entry :", .Children = EditionEntryChildren, .MaxRecords = ReadLimit::Editions};
 
 constexpr TChild<TMatroskaReader> ChaptersChildren[] = {
     {0x45B9, "EditionEntry", AppendTo<&TMatroskaReader::Editions, EditionEntryTable>},
@@ -64,4 +64,4 @@ constexpr TChild<TMatroskaReader> ChaptersChildren[] = {
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> ChaptersTable{"Chapters :", ChaptersChildren, nullptr, FillEnds};
+constexpr TMasterTable<TMatroskaReader> ChaptersTable{"Chapters :", ChaptersChildren};

@@ -4,6 +4,6 @@
 
 class TMatroskaReader;
 
-// Chapters: editions with their nested chapter atoms. After each Chapters element
-// the missing end times are filled in.
+// Chapters: editions with their nested chapter atoms. Their missing end times are
+// filled in once the whole read has ended (ChapterEnds.h).
 extern const TMasterTable<TMatroskaReader> ChaptersTable;

@@ -1,9 +1,9 @@
 #include "EbmlElement.h"
 
 #include "EbmlReader.h"
-#include "ElementIds.h"
 #include "FileReader.h"
 #include "ReadError.h"
+#include "ReadLimits.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,52 +20,41 @@ bool TEbmlElement::ReadByte(std::uint8_t& byte)
 }
 
 // The length is the place of the first set bit among the four high bits of the
-// first byte; the marker bit stays in the ID.
+// first byte (Matroska's EBMLMaxIDLength is 4); the marker bit stays in the ID. Any
+// other ID is read, reserved ones (data bits all 1) and ChapterDisplay's 0x80 (all 0)
+// among them: they are unknown elements, or known ones, to the tables.
 int TEbmlElement::ReadID()
 {
     Position = Owner->FileReader().GetPosition();
-    ID = 0;
-    std::uint32_t marker = 0x80;
-    for (int length = 1; length <= 4; ++length) {
-        std::uint8_t byte;
+    std::uint8_t byte;
+    if (!ReadByte(byte))
+        return 0;
+    const int length = std::countl_zero(byte) + 1;
+    if (length > 4)
+        return 0;
+    ID = byte;
+    for (int i = 1; i < length; ++i) {
         if (!ReadByte(byte))
             return 0;
-        ID |= byte;
-        if ((ID & marker) == marker) {
-            IDLength = length;
-            return length;
-        }
-        if (length < 4) {
-            marker <<= 7;
-            ID <<= 8;
-        }
+        ID = ID << 8 | byte;
     }
-    // No length bit: four bytes consumed, and an ID that matches no element.
-    ID = ElementId::Invalid;
-    IDLength = 4;
-    return IDLength;
+    IDLength = length;
+    return length;
 }
 
 // An all-ones size ("unknown" in EBML) reads as 2^(7n) - 1, which reaches beyond
 // the end of any real file, and sets SizeUnknown.
 int TEbmlElement::ReadSize()
 {
-    DataSize = 0;
-    std::uint64_t marker = 0x80;
-    int length = 1;
-    for (;; ++length) {
-        std::uint8_t byte;
+    std::uint8_t byte;
+    if (!ReadByte(byte) || byte == 0) // a first byte of 0: longer than eight bytes
+        return 0;
+    const int length = std::countl_zero(byte) + 1;
+    DataSize = byte & (0xFFu >> length);
+    for (int i = 1; i < length; ++i) {
         if (!ReadByte(byte))
             return 0;
-        DataSize |= byte;
-        if ((DataSize & marker) == marker) {
-            DataSize &= ~marker;
-            break;
-        }
-        if (length == 8)
-            break; // a first byte of 0: the eight bytes read as a number below 2^56
-        marker <<= 7;
-        DataSize <<= 8;
+        DataSize = DataSize << 8 | byte;
     }
     SizeLength = length;
     SizeUnknown = DataSize == (std::uint64_t{1} << (7 * length)) - 1;
@@ -75,6 +64,10 @@ int TEbmlElement::ReadSize()
 
 int TEbmlElement::ReadHeader()
 {
+    if (!Owner->Budget.TakeHeader()) {
+        Position = Owner->FileReader().GetPosition();
+        return 0;
+    }
     const int idLength = ReadID();
     if (idLength == 0)
         return 0;
@@ -84,19 +77,16 @@ int TEbmlElement::ReadHeader()
     return idLength + sizeLength;
 }
 
+// No log line here: building one for each element skipped would cost most of the
+// time of a pass over many small elements.
 void TEbmlElement::Skip()
 {
-    Owner->LogMessage("Skipping element with ID " + HexText(ID) + " at position " + std::to_string(Position));
     Owner->FileReader().Seek(static_cast<std::int64_t>(DataSize), TSeekOrigin::Current);
 }
 
 bool TEbmlElement::DataFits() const
 {
-    const TFileReader& file = Owner->FileReader();
-    const std::int64_t size = file.GetSize();
-    const std::int64_t position = file.GetPosition();
-    return size >= 0 && position >= 0 && position <= size
-        && DataSize <= static_cast<std::uint64_t>(size - position);
+    return Owner->FileReader().Holds(DataSize);
 }
 
 void TEbmlElement::RaiseReadError(std::string_view valueReader, std::string_view name, std::string_view end) const
@@ -107,45 +97,57 @@ void TEbmlElement::RaiseReadError(std::string_view valueReader, std::string_view
     throw TReadError(message);
 }
 
-// The count is the size's low 32 bits taken as signed; of more than eight bytes only
-// the last eight count, so the others are passed over rather than read.
-std::uint64_t TEbmlElement::ReadValueUINT(std::string_view name)
+std::optional<std::uint64_t> TEbmlElement::ReadValueUINT(std::string_view name)
 {
-    const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(DataSize));
+    if (DataSize > ReadLimit::UIntBytes) {
+        if (!DataFits())
+            RaiseReadError("ReadValueUINT", name);
+        Skip();
+        return std::nullopt;
+    }
     std::uint64_t value = 0;
-    if (count > 0) {
-        if (count > 8)
-            Owner->FileReader().Seek(count - 8, TSeekOrigin::Current);
-        for (int i = std::min(count, 8); i > 0; --i) {
-            std::uint8_t byte;
-            if (!ReadByte(byte))
-                RaiseReadError("ReadValueUINT", name);
-            value = (value << 8) | byte;
-        }
+    for (std::uint64_t i = 0; i < DataSize; ++i) {
+        std::uint8_t byte;
+        if (!ReadByte(byte))
+            RaiseReadError("ReadValueUINT", name);
+        value = (value << 8) | byte;
     }
     Owner->LogValue(name, std::to_string(value));
     return value;
 }
 
 // A size beyond the bytes left raises the read error before anything is allocated,
-// so a crafted size cannot exhaust memory.
-std::string TEbmlElement::ReadValueString(std::string_view name)
+// and one beyond the limit or the budget allocates nothing either.
+std::optional<std::string> TEbmlElement::ReadValueText(std::string_view name)
 {
     if (!DataFits())
         RaiseReadError("ReadValueString", name);
+    if (DataSize > ReadLimit::TextBytes || !Owner->Budget.TakeMemory(DataSize)) {
+        Skip();
+        return std::nullopt;
+    }
     std::string text(static_cast<std::size_t>(DataSize), '\0');
     if (Owner->FileReader().Read(text.data(), text.size()) != text.size())
         RaiseReadError("ReadValueString", name);
-    const auto isPadding = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    const auto first = std::find_if_not(text.begin(), text.end(), isPadding);
-    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isPadding).base();
-    text = std::string(first, last);
-    Owner->LogValue(name, text);
     return text;
 }
 
-double TEbmlElement::ReadValueFloat(std::string_view name)
+std::optional<std::string> TEbmlElement::ReadValueString(std::string_view name)
 {
+    std::optional<std::string> text = ReadValueText(name);
+    if (text) {
+        *text = TrimmedText(*text);
+        Owner->LogValue(name, *text);
+    }
+    return text;
+}
+
+std::optional<double> TEbmlElement::ReadValueFloat(std::string_view name)
+{
+    if (DataSize > ReadLimit::FloatBytes && DataFits()) {
+        Skip();
+        return std::nullopt;
+    }
     if (DataSize != 4 && DataSize != 8) {
         std::string message = "ReadValueFloat " + std::string(name) + " : Float wrong length ("
             + std::to_string(DataSize) + ") at position " + std::to_string(Position) + " (length must be 4 or 8).";
@@ -168,10 +170,21 @@ std::vector<std::uint8_t> TEbmlElement::ReadValueBinary(std::string_view name)
 {
     if (!DataFits())
         RaiseReadError("ReadValueBinary", name, ".");
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(DataSize));
-    if (Owner->FileReader().Read(data.data(), data.size()) != data.size())
+    TFileReader& file = Owner->FileReader();
+    const std::uint64_t kept = std::min(DataSize, ReadLimit::BinaryPrefixBytes);
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(kept));
+    if (file.Read(data.data(), data.size()) != data.size())
         RaiseReadError("ReadValueBinary", name, ".");
+    file.Seek(static_cast<std::int64_t>(DataSize - kept), TSeekOrigin::Current);
     return data;
+}
+
+std::string TrimmedText(std::string_view text)
+{
+    const auto isPadding = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isPadding);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isPadding).base();
+    return std::string(first, last);
 }
 
 std::string HexText(std::uint32_t value)

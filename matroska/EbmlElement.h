@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,22 +11,29 @@ class TEbmlReader;
 // One element header (ID and data size) read at the file position, and the readers
 // of its value. The value readers expect the position at the first data byte (just
 // after ReadHeader) and leave it just after the data; they raise TReadError with
-// the element's Position when the data is cut short.
+// the element's Position when the data is cut short. A value larger than its kind
+// may be (ReadLimits.h), or than the model's memory budget allows, is passed over
+// and read as nothing.
 class TEbmlElement
 {
 public:
     explicit TEbmlElement(TEbmlReader& reader);
 
-    // Each returns the number of bytes read, or 0 when a byte could not be read.
+    // Each returns the number of bytes read, or 0 when no valid ID or size could be
+    // read: a byte missing, or one that EBML does not allow. ReadHeader also counts
+    // the header against the pass's budget, and reads nothing once it is spent.
     int ReadID();
     int ReadSize();
     int ReadHeader();
     // Moves the position past the element's data.
     void Skip();
 
-    std::uint64_t ReadValueUINT(std::string_view name);
-    std::string ReadValueString(std::string_view name);
-    double ReadValueFloat(std::string_view name);
+    std::optional<std::uint64_t> ReadValueUINT(std::string_view name);
+    // The text trimmed of leading and trailing bytes 0x00 to 0x20; ReadValueText as stored.
+    std::optional<std::string> ReadValueString(std::string_view name);
+    std::optional<std::string> ReadValueText(std::string_view name);
+    std::optional<double> ReadValueFloat(std::string_view name);
+    // The value's first bytes, at most ReadLimit::BinaryPrefixBytes.
     std::vector<std::uint8_t> ReadValueBinary(std::string_view name);
 
     TEbmlReader& Reader() const { return *Owner; }
@@ -47,6 +55,9 @@ private:
 
     TEbmlReader* Owner;
 };
+
+// The text without its leading and trailing bytes 0x00 to 0x20.
+std::string TrimmedText(std::string_view text);
 
 // The number in uppercase hexadecimal, as the messages show IDs.
 std::string HexText(std::uint32_t value);

@@ -2,6 +2,7 @@
 
 #include "EbmlElement.h"
 #include "MatroskaModel.h"
+#include "ReadLimits.h"
 
 #include <cstdint>
 #include <string_view>
@@ -46,6 +47,7 @@ public:
     TFileReader& FileReader() const { return File; }
 
     TEbmlHeader Header;
+    TReadBudget Budget;
 
 private:
     TFileReader& File;

@@ -15,8 +15,6 @@ inline constexpr std::uint32_t Tags = 0x1254C367;
 // Global elements: allowed at any level, the top level included.
 inline constexpr std::uint32_t Void = 0xEC;
 inline constexpr std::uint32_t Crc32 = 0xBF;
-// What an ID that is not valid EBML reads as; no table holds it.
-inline constexpr std::uint32_t Invalid = 0;
 } // namespace ElementId
 
 inline constexpr bool IsGlobalElement(std::uint32_t id)

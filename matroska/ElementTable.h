@@ -9,8 +9,11 @@
 #include "EbmlReader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -44,6 +47,7 @@ struct TMasterTable
     std::span<const TChild<TRecord>> Children;
     void (*Begin)(TRecord& record) = nullptr; // before the first child
     void (*End)(TRecord& record) = nullptr;   // after the loop, however it ended
+    std::size_t MaxRecords = 0;               // in one list, for a table read by AppendTo (ReadLimits.h)
 };
 
 // Reads one child whose header has just been read, by its row of the table; a child
@@ -119,32 +123,29 @@ using FieldOf = typename TMemberTraits<decltype(Member)>::Field;
 template <const auto& Table>
 using TableRecord = typename std::remove_cvref_t<decltype(Table)>::Record;
 
-// Value children. Integer fields keep the low bits of the value read.
+// Value children. Integer fields keep the low bits of the value read; a value passed
+// over (ReadLimits.h) leaves the field as it was.
 template <auto Field>
 TNext ReadUInt(TEbmlElement& element, std::string_view name, RecordOf<Field>& record)
 {
-    record.*Field = static_cast<FieldOf<Field>>(element.ReadValueUINT(name));
+    if (const std::optional<std::uint64_t> value = element.ReadValueUINT(name))
+        record.*Field = static_cast<FieldOf<Field>>(*value);
     return TNext::Continue;
 }
 
 template <auto Field>
 TNext ReadFloat(TEbmlElement& element, std::string_view name, RecordOf<Field>& record)
 {
-    record.*Field = element.ReadValueFloat(name);
+    if (const std::optional<double> value = element.ReadValueFloat(name))
+        record.*Field = *value;
     return TNext::Continue;
 }
 
 template <auto Field>
 TNext ReadString(TEbmlElement& element, std::string_view name, RecordOf<Field>& record)
 {
-    record.*Field = element.ReadValueString(name);
-    return TNext::Continue;
-}
-
-template <auto Field>
-TNext ReadBinary(TEbmlElement& element, std::string_view name, RecordOf<Field>& record)
-{
-    record.*Field = element.ReadValueBinary(name);
+    if (std::optional<std::string> value = element.ReadValueString(name))
+        record.*Field = std::move(*value);
     return TNext::Continue;
 }
 
@@ -165,10 +166,16 @@ TNext Into(TEbmlElement& element, std::string_view, RecordOf<Part>& record)
 }
 
 // AppendTo: the child makes a new record, added to the parent's list only when the
-// child was read to its end.
+// child was read to its end. Beyond the table's MaxRecords or the model's memory
+// budget the child is skipped.
 template <auto List, const auto& Table>
 TNext AppendTo(TEbmlElement& element, std::string_view, RecordOf<List>& owner)
 {
+    static_assert(Table.MaxRecords > 0, "a list's table names its limit");
+    if (!element.Reader().Budget.TakeRecord((owner.*List).size(), Table.MaxRecords, sizeof(TableRecord<Table>))) {
+        element.Skip();
+        return TNext::Continue;
+    }
     return EnterMaster(element, Table.SectionLine, [&](TEbmlElement& child) {
         TableRecord<Table> record;
         const TLoopEnd end = ReadChildren(child, Table, record);

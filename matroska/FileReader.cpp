@@ -147,3 +147,13 @@ std::int64_t TFileReader::GetSize() const
 {
     return SizeOf(Handle);
 }
+
+bool TFileReader::Holds(std::uint64_t count) const
+{
+    const std::int64_t bufferEnd = BufferStart + static_cast<std::int64_t>(BufferLength);
+    if (Position >= BufferStart && Position <= bufferEnd
+        && count <= static_cast<std::uint64_t>(bufferEnd - Position))
+        return true;
+    const std::int64_t size = GetSize();
+    return size >= 0 && Position <= size && count <= static_cast<std::uint64_t>(size - Position);
+}

@@ -28,6 +28,9 @@ public:
     std::int64_t GetPosition() const;
     // The file's size in bytes, or -1.
     std::int64_t GetSize() const;
+    // Whether count bytes lie between the position and the end of the file; bytes
+    // already in the buffer need no question to the operating system.
+    bool Holds(std::uint64_t count) const;
 
 private:
     static constexpr std::size_t BufferSize = 64 * 1024;

@@ -62,7 +62,8 @@ struct TMatroskaTrackEntry
     std::string CodecID;
     std::string FourCC;           // VFW tracks only
     std::uint32_t wFormatTag = 0; // ACM tracks only
-    std::vector<std::uint8_t> CodecPrivate; // empty when absent
+    std::vector<std::uint8_t> CodecPrivate; // its first bytes (ReadLimits.h); empty when absent
+    std::uint64_t CodecPrivateSize = 0;     // all of it
     std::string CodecName;     // UTF-8
     std::string CodecSettings; // UTF-8
     std::string CodecInfoURL;

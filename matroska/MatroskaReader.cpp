@@ -1,6 +1,7 @@
 #include "MatroskaReader.h"
 
 #include "AttachmentTables.h"
+#include "ChapterEnds.h"
 #include "ChapterTables.h"
 #include "ElementIds.h"
 #include "FileReader.h"
@@ -55,6 +56,7 @@ bool TMatroskaReader::Parse()
     const TLoopEnd end = ReadChildren(child, SegmentTable, *this);
     if (end == TLoopEnd::Stopped)
         ReadSeekTargets();
+    FillEditionChapterEnds(Editions, SegmentInfo);
 
     if (SegmentInfo.Duration > 0)
         SegmentInfo.Duration = SegmentInfo.Duration * static_cast<double>(SegmentInfo.TimecodeScale) / 1'000'000.0;

@@ -4,6 +4,7 @@
 #include "ChapterTables.h"
 #include "ElementIds.h"
 #include "MatroskaReader.h"
+#include "ReadLimits.h"
 #include "TagTables.h"
 #include "TrackTables.h"
 
@@ -32,7 +33,8 @@ constexpr TChild<TMatroskaSeekEntry> SeekChildren[] = {
     {0x53AB, "SeekID", ReadUInt<&TMatroskaSeekEntry::SeekID>},
     {0x53AC, "SeekPosition", ReadUInt<&TMatroskaSeekEntry::SeekPosition>},
 };
-constexpr TMasterTable<TMatroskaSeekEntry> SeekTable{"MetaSeek seek Info :", SeekChildren};
+constexpr TMasterTable<TMatroskaSeekEntry> SeekTable{
+    .SectionLine = "MetaSeek seek Info :", .Children = SeekChildren, .MaxRecords = ReadLimit::SeekEntries};
 
 constexpr TChild<TMatroskaReader> SeekHeadChildren[] = {
     {0x4DBB, "Seek", AppendTo<&TMatroskaReader::SeekEntries, SeekTable>},

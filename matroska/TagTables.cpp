@@ -1,6 +1,7 @@
 #include "TagTables.h"
 
 #include "MatroskaReader.h"
+#include "ReadLimits.h"
 
 namespace
 {
@@ -26,13 +27,14 @@ constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
     {0x4487, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
 };
-constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{"SimpleTag :", SimpleTagChildren};
+constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{
+    .SectionLine = "SimpleTag :", .Children = SimpleTagChildren, .MaxRecords = ReadLimit::SimpleTagsPerLevel};
 
 constexpr TChild<TMatroskaTag> TagChildren[] = {
     {0x63C0, "Targets", Into<&TMatroskaTag::Targets, TargetsTable>},
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaTag::SimpleTags, SimpleTagTable>},
 };
-constexpr TMasterTable<TMatroskaTag> TagTable{"Tag :", TagChildren};
+constexpr TMasterTable<TMatroskaTag> TagTable{.SectionLine = "Tag :", .Children = TagChildren, .MaxRecords = ReadLimit::Tags};
 
 constexpr TChild<TMatroskaReader> TagsChildren[] = {
     {0x7373, "Tag", AppendTo<&TMatroskaReader::Tags, TagTable>},

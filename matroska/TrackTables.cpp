@@ -1,6 +1,7 @@
 #include "TrackTables.h"
 
 #include "MatroskaReader.h"
+#include "ReadLimits.h"
 
 namespace
 {
@@ -51,6 +52,13 @@ void DeriveCodecTags(TMatroskaTrackEntry& track)
         track.wFormatTag = data[0] + 256u * data[1];
 }
 
+TNext ReadCodecPrivate(TEbmlElement& element, std::string_view name, TMatroskaTrackEntry& track)
+{
+    track.CodecPrivateSize = element.DataSize;
+    track.CodecPrivate = element.ReadValueBinary(name);
+    return TNext::Continue;
+}
+
 constexpr TChild<TMatroskaTrackEntry> VideoChildren[] = {
     {0xB0, "PixelWidth", ReadUInt<&TMatroskaTrackEntry::PixelWidth>},
     {0xBA, "PixelHeight", ReadUInt<&TMatroskaTrackEntry::PixelHeight>},
@@ -89,7 +97,7 @@ constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
     {0x22B59C, "Language", ReadString<&TMatroskaTrackEntry::Language>},
     {0x22B59D, "LanguageBCP47", ReadString<&TMatroskaTrackEntry::LanguageBCP47>},
     {0x86, "CodecID", ReadString<&TMatroskaTrackEntry::CodecID>},
-    {0x63A2, "CodecPrivate", ReadBinary<&TMatroskaTrackEntry::CodecPrivate>},
+    {0x63A2, "CodecPrivate", ReadCodecPrivate},
     {0x258688, "CodecName", ReadString<&TMatroskaTrackEntry::CodecName>},
     {0x3A9697, "CodecSettings", ReadString<&TMatroskaTrackEntry::CodecSettings>},
     {0x3B4040, "CodecInfoURL", ReadString<&TMatroskaTrackEntry::CodecInfoURL>},
@@ -101,8 +109,10 @@ constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
     {0xE0, "Video", Inside<VideoTable>},
     {0xE1, "Audio", Inside<AudioTable>},
 };
-constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{"TrackEntry :", TrackEntryChildren, nullptr,
-                                                             DeriveCodecTags};
+constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.SectionLine = "TrackEntry :",
+                                                             .Children = TrackEntryChildren,
+                                                             .End = DeriveCodecTags,
+                                                             .MaxRecords = ReadLimit::Tracks};
 
 constexpr TChild<TMatroskaReader> TracksChildren[] = {
     {0xAE, "TrackEntry", AppendTo<&TMatroskaReader::Tracks, TrackEntryTable>},

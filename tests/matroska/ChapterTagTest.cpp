@@ -80,7 +80,8 @@ void TChapterTagTest::fillsChapterEnds_data()
         << ToQBytes(MatroskaFile({InfoWithDuration(1'800'000, 100'000), three, Cluster()}))
         << "0-60000 60000-120000 120000-180000";
     QTest::newRow("chapters before the segment information")
-        << ToQBytes(MatroskaFile({three, InfoWithDuration(180000), Cluster()})) << "0-60000 60000-120000 120000-0";
+        << ToQBytes(MatroskaFile({three, InfoWithDuration(180000), Cluster()}))
+        << "0-60000 60000-120000 120000-180000";
     QTest::newRow("chapters through the seek head")
         << ToQBytes(SeekableFile({InfoWithDuration(180000), Cluster(), three}, {2}))
         << "0-60000 60000-120000 120000-180000";
@@ -95,12 +96,13 @@ void TChapterTagTest::fillsChapterEnds_data()
     QTest::newRow("an end given is kept, an end of 0 is filled")
         << ToQBytes(MatroskaFile({InfoWithDuration(180000), explicitEnds, Cluster()})) << "0-100000 60000-180000";
 
-    // The fill-in runs again after the second Chapters element, over every edition:
-    // the end still 0 from the first run now gets the duration.
+    // The ends are filled in once the read has ended, over the editions of every
+    // Chapters element, with the duration wherever it stood.
     const Bytes later = Chapters({EditionEntry({Atom(5, 10 * Second)})});
     QTest::newRow("two Chapters elements")
         << ToQBytes(MatroskaFile({three, InfoWithDuration(180000), later, Cluster()}))
         << "0-60000 60000-120000 120000-180000 | 10000-180000";
+    QTest::newRow("no duration") << ToQBytes(MatroskaFile({three, Cluster()})) << "0-60000 60000-120000 120000-0";
 }
 
 void TChapterTagTest::fillsChapterEnds()

@@ -1,9 +1,9 @@
 #include "EbmlLayerTest.h"
 
 #include "EbmlReader.h"
-#include "ElementIds.h"
 #include "Fixture.h"
 #include "ReadError.h"
+#include "ReadLimits.h"
 
 #include <QTest>
 
@@ -43,9 +43,13 @@ void TEbmlLayerTest::readsIds_data()
     QTest::newRow("TrackEntry, one byte") << QByteArray::fromHex("AE") << 0xAEu << 1;
     QTest::newRow("DocType, two bytes") << QByteArray::fromHex("4282") << 0x4282u << 2;
     QTest::newRow("TimecodeScale, three bytes") << QByteArray::fromHex("2AD7B1") << 0x2AD7B1u << 3;
-    // Without a length bit the ID is invalid: four bytes go, and it must not pass for
-    // the TimecodeScale that its last three bytes spell.
-    QTest::newRow("invalid") << QByteArray::fromHex("002AD7B1") << ElementId::Invalid << 4;
+    QTest::newRow("ChapterDisplay, data bits all 0") << QByteArray::fromHex("80") << 0x80u << 1;
+    QTest::newRow("reserved, data bits all 1") << QByteArray::fromHex("1FFFFFFF") << 0x1FFFFFFFu << 4;
+    // Without a length bit in four bytes the ID is not valid: it must not pass for the
+    // TimecodeScale that its last three bytes spell.
+    QTest::newRow("no length bit in four bytes") << QByteArray::fromHex("002AD7B1") << 0u << 0;
+    QTest::newRow("zeros") << QByteArray::fromHex("00000000") << 0u << 0;
+    QTest::newRow("no length bit, first byte 0x0F") << QByteArray::fromHex("0F000000") << 0u << 0;
     QTest::newRow("empty") << QByteArray() << 0u << 0;
     QTest::newRow("cut short") << QByteArray::fromHex("1A45") << 0u << 0;
 }
@@ -76,8 +80,9 @@ void TEbmlLayerTest::readsSizes_data()
     QTest::newRow("unknown, one byte") << QByteArray::fromHex("FF") << quint64{127} << 1;
     QTest::newRow("unknown, eight bytes") << QByteArray::fromHex("01FFFFFFFFFFFFFF") << (quint64{1} << 56) - 1 << 8;
     QTest::newRow("eight bytes") << QByteArray::fromHex("0100000000000102") << quint64{258} << 8;
-    // A first byte of 0 is no size; eight bytes go and the value stays below 2^56.
-    QTest::newRow("invalid") << QByteArray::fromHex("00FFFFFFFFFFFFFF") << (quint64{1} << 56) - 1 << 8;
+    QTest::newRow("longer than needed") << QByteArray::fromHex("1000000A") << quint64{10} << 4;
+    // A first byte of 0 would make a size longer than eight bytes.
+    QTest::newRow("invalid") << QByteArray::fromHex("00FFFFFFFFFFFFFF") << quint64{0} << 0;
     QTest::newRow("cut short") << QByteArray::fromHex("40") << quint64{0} << 0;
 }
 
@@ -93,6 +98,7 @@ void TEbmlLayerTest::readsSizes()
         QCOMPARE(element.DataSize, size);
         QCOMPARE(element.SizeLength, length);
         QCOMPARE(element.TotalLength, static_cast<qint64>(2 + length + size));
+        QCOMPARE(element.SizeUnknown, size == (quint64{1} << (7 * length)) - 1);
         QCOMPARE(fixture.File.GetPosition(), 2 + length);
     }
 }
@@ -110,7 +116,8 @@ void TEbmlLayerTest::readsValues_data()
     };
     row("uint", UInt(0xD7, 0x0102), "uint", "258");
     row("uint of size 0", Element(0xD7, {}), "uint", "0");
-    row("uint of 9 bytes keeps the last 8", Element(0xD7, {1, 0, 0, 0, 0, 0, 0, 0, 5}), "uint", "5");
+    row("uint of 8 bytes", Element(0xD7, {0x80, 0, 0, 0, 0, 0, 0, 5}), "uint", "9223372036854775813");
+    row("uint of 9 bytes is passed over", Element(0xD7, {0, 0, 0, 0, 0, 0, 0, 0, 5}), "uint", "none");
     row("uint cut short", Cat({Id(0xD7), Size(4), {1, 2}}), "uint",
         "ReadValueUINT TrackNumber : read error at position 3");
     row("uint of 9 bytes cut short", Cat({Id(0xD7), Size(9), {1, 2, 3}}), "uint",
@@ -122,17 +129,25 @@ void TEbmlLayerTest::readsValues_data()
         "ReadValueString TrackNumber : read error at position 3");
     row("string larger than any file", Cat({Id(0xD7), UnknownSize(8), {'a'}}), "string",
         "ReadValueString TrackNumber : read error at position 3");
+    row("string of 1 MiB", String(0xD7, std::string(ReadLimit::TextBytes, 'x')), "string", "1048576 bytes");
+    row("string beyond 1 MiB is passed over", String(0xD7, std::string(ReadLimit::TextBytes + 1, 'x')), "string",
+        "none");
     row("float of 8 bytes", Float(0xD7, 48000.5), "float", "48000.5");
     row("float of 4 bytes", Float32(0xD7, 0.25f), "float", "0.25");
     row("float of size 0", Element(0xD7, {}), "float",
         "ReadValueFloat TrackNumber : Float wrong length (0) at position 3 (length must be 4 or 8).");
-    row("float of size 10", Element(0xD7, Bytes(10)), "float",
-        "ReadValueFloat TrackNumber : Float wrong length (10) at position 3 (length must be 4 or 8).");
+    row("float of size 5", Element(0xD7, Bytes(5)), "float",
+        "ReadValueFloat TrackNumber : Float wrong length (5) at position 3 (length must be 4 or 8).");
     row("float cut short", Cat({Id(0xD7), Size(8), {0x40, 0}}), "float",
         "ReadValueFloat TrackNumber : read error at position 3");
+    row("float of 10 bytes is passed over", Element(0xD7, Bytes(10)), "float", "none");
     row("binary", Element(0xD7, {0, 0xFF, 0x20}), "binary", "00ff20");
     row("binary cut short", Cat({Id(0xD7), Size(3), {1}}), "binary",
         "ReadValueBinary TrackNumber : read error at position 3.");
+    Bytes large(1000, 0xAB);
+    large[63] = 0xCD;
+    row("binary keeps its first 64 bytes", Element(0xD7, large), "binary",
+        QByteArray(63, '\xAB').toHex() + "cd");
     row("binary larger than any file", Cat({Id(0xD7), UnknownSize(8)}), "binary",
         "ReadValueBinary TrackNumber : read error at position 3.");
 }
@@ -145,14 +160,18 @@ void TEbmlLayerTest::readsValues()
     TOpenFixture fixture("pad" + element, 3);
     TEbmlElement scratch(fixture.Ebml);
     QVERIFY(scratch.ReadHeader() > 0);
+    // A value passed over reads as "none"; a long text shows its length.
+    const auto show = [](const auto& value, const auto& text) { return value ? text(*value) : QString("none"); };
     QString read;
     try {
         if (reader == "uint")
-            read = QString::number(scratch.ReadValueUINT("TrackNumber"));
+            read = show(scratch.ReadValueUINT("TrackNumber"), [](std::uint64_t value) { return QString::number(value); });
         else if (reader == "string")
-            read = QString::fromStdString(scratch.ReadValueString("TrackNumber"));
+            read = show(scratch.ReadValueString("TrackNumber"), [](const std::string& text) {
+                return text.size() > 100 ? QString("%1 bytes").arg(text.size()) : QString::fromStdString(text);
+            });
         else if (reader == "float")
-            read = QString::number(scratch.ReadValueFloat("TrackNumber"), 'g', 17);
+            read = show(scratch.ReadValueFloat("TrackNumber"), [](double value) { return QString::number(value, 'g', 17); });
         else {
             const std::vector<std::uint8_t> data = scratch.ReadValueBinary("TrackNumber");
             read = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())).toHex();

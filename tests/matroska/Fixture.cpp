@@ -18,6 +18,21 @@ TFixtureFile::TFixtureFile(const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(FilePath));
 }
 
+TFixtureFile::TFixtureFile(const std::vector<TFilePiece>& pieces)
+    : FilePath(Folder.filePath("fixture.mkv"))
+{
+    QFile file(FilePath);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(FilePath));
+    for (const TFilePiece& piece : pieces) {
+        const auto size = static_cast<qint64>(piece.Bytes.size());
+        if (file.write(reinterpret_cast<const char*>(piece.Bytes.data()), size) != size)
+            qFatal("cannot write %s", qPrintable(FilePath));
+        if (piece.Hole > 0 && !(file.resize(file.size() + piece.Hole) && file.seek(file.size())))
+            qFatal("cannot grow %s", qPrintable(FilePath));
+    }
+}
+
 void TFixtureFile::Truncate(qint64 size)
 {
     if (!QFile::resize(FilePath, size))
@@ -34,6 +49,14 @@ TParseOutcome ParsePath(const QString& path)
     } catch (const TReadError& error) {
         outcome.Error = QString::fromStdString(error.what());
     }
+    return outcome;
+}
+
+TParseOutcome ParsePieces(const std::vector<TFilePiece>& pieces)
+{
+    auto fixture = std::make_unique<TFixtureFile>(pieces);
+    TParseOutcome outcome = ParsePath(fixture->Path());
+    outcome.Fixture = std::move(fixture);
     return outcome;
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // The Segment of a Matroska file with the given level-1 children, after the usual
 // EBML header.
@@ -20,12 +21,20 @@ inline ebml::Bytes MatroskaFile(std::initializer_list<ebml::Bytes> level1)
     return ebml::Cat({ebml::Header(), ebml::Master(0x18538067, level1)});
 }
 
+// A piece of a fixture file: bytes, then a hole of zeros that takes no room on disk.
+struct TFilePiece
+{
+    ebml::Bytes Bytes;
+    qint64 Hole = 0;
+};
+
 // A file in a temporary folder of its own, removed with the object.
 class TFixtureFile
 {
 public:
     explicit TFixtureFile(const ebml::Bytes& bytes);
     explicit TFixtureFile(const QByteArray& bytes);
+    explicit TFixtureFile(const std::vector<TFilePiece>& pieces);
     QString Path() const { return FilePath; }
     // Shortens the file to its first `size` bytes.
     void Truncate(qint64 size);
@@ -47,3 +56,4 @@ struct TParseOutcome
 
 TParseOutcome ParsePath(const QString& path);
 TParseOutcome ParseBytes(const ebml::Bytes& bytes);
+TParseOutcome ParsePieces(const std::vector<TFilePiece>& pieces);

@@ -3,6 +3,8 @@
 #include "ElementTable.h"
 #include "Fixture.h"
 #include "MatroskaBytes.h"
+#include "ReadError.h"
+#include "ReadLimits.h"
 
 #include <QTest>
 
@@ -159,4 +161,218 @@ void TLimitsTest::boundsTheNesting()
             ++depth;
     }
     QCOMPARE(depth, std::min(levels, bound));
+}
+
+namespace
+{
+
+// The records of each kind of list, counted in the model.
+std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
+{
+    if (list == "tracks")
+        return reader.Tracks.size();
+    if (list == "seek entries")
+        return reader.SeekEntries.size();
+    if (list == "attachments")
+        return reader.Attachments.size();
+    if (list == "editions")
+        return reader.Editions.size();
+    if (list == "chapters")
+        return reader.Editions.at(0).Chapters.size();
+    if (list == "sub-chapters")
+        return reader.Editions.at(0).Chapters.at(0).SubChapters.size();
+    if (list == "displays")
+        return reader.Editions.at(0).Chapters.at(0).Displays.size();
+    if (list == "tags")
+        return reader.Tags.size();
+    if (list == "simple tags")
+        return reader.Tags.at(0).SimpleTags.size();
+    return reader.Tags.at(0).SimpleTags.at(0).SubTags.size();
+}
+
+// `count` copies of an element.
+Bytes Repeated(const Bytes& element, std::size_t count)
+{
+    Bytes out;
+    out.reserve(element.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.insert(out.end(), element.begin(), element.end());
+    return out;
+}
+
+} // namespace
+
+// One record more than the list's limit: the last is skipped, and what follows the
+// list is still read.
+void TLimitsTest::capsRecordsPerList_data()
+{
+    QTest::addColumn<QByteArray>("level1");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("limit");
+    const auto row = [](const char* list, std::size_t limit, const Bytes& level1) {
+        QTest::newRow(list) << ToQBytes(level1) << list << static_cast<int>(limit);
+    };
+    const auto more = [](const Bytes& element, std::size_t limit) { return Repeated(element, limit + 1); };
+    row("tracks", ReadLimit::Tracks, Element(0x1654AE6B, more(TrackEntry({}), ReadLimit::Tracks)));
+    row("seek entries", ReadLimit::SeekEntries,
+        Element(0x114D9B74, more(Seek(0x1254C367, 1), ReadLimit::SeekEntries)));
+    row("attachments", ReadLimit::Attachments,
+        Element(0x1941A469, more(AttachedFile({}), ReadLimit::Attachments)));
+    row("editions", ReadLimit::Editions, Element(0x1043A770, more(EditionEntry({}), ReadLimit::Editions)));
+    row("chapters", ReadLimit::ChaptersPerLevel,
+        Chapters({Element(0x45B9, more(ChapterAtom({}), ReadLimit::ChaptersPerLevel))}));
+    row("sub-chapters", ReadLimit::ChaptersPerLevel,
+        Chapters({EditionEntry({Element(0xB6, more(ChapterAtom({}), ReadLimit::ChaptersPerLevel))})}));
+    row("displays", ReadLimit::ChapterDisplays,
+        Chapters({EditionEntry({Element(0xB6, more(ChapterDisplay({}), ReadLimit::ChapterDisplays))})}));
+    row("tags", ReadLimit::Tags, Element(0x1254C367, more(Tag({}), ReadLimit::Tags)));
+    row("simple tags", ReadLimit::SimpleTagsPerLevel,
+        Tags({Element(0x7373, more(SimpleTag({}), ReadLimit::SimpleTagsPerLevel))}));
+    row("nested simple tags", ReadLimit::SimpleTagsPerLevel,
+        Tags({Tag({Element(0x67C8, more(SimpleTag({}), ReadLimit::SimpleTagsPerLevel))})}));
+}
+
+void TLimitsTest::capsRecordsPerList()
+{
+    QFETCH(QByteArray, level1);
+    QFETCH(QString, list);
+    QFETCH(int, limit);
+    const Bytes after = Info({UInt(0x2AD7B1, 12345)});
+    const TParseOutcome outcome = ParseBytes(MatroskaFile({Bytes(level1.begin(), level1.end()), after, Cluster()}));
+    QCOMPARE(outcome.Error, QString());
+    QVERIFY(outcome.Result);
+    QCOMPARE(ListSize(*outcome.Reader, list), static_cast<std::size_t>(limit));
+    QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
+}
+
+// Records and texts count against the model's memory budget: past it, records and
+// texts are skipped, numbers still read.
+void TLimitsTest::boundsTheModelMemory()
+{
+    const std::size_t atoms = ReadLimit::ChaptersPerLevel;
+    const Bytes edition = Element(0x45B9, Repeated(ChapterAtom({}), atoms));
+    const Bytes after = Info({UInt(0x2AD7B1, 12345), String(0x7BA9, std::string(1000, 'x'))});
+    const TParseOutcome outcome = ParseBytes(MatroskaFile({Chapters({edition, edition, edition}), after, Cluster()}));
+    QCOMPARE(outcome.Error, QString());
+    QVERIFY(outcome.Result);
+    std::size_t read = 0;
+    for (const TMatroskaEdition& each : outcome.Reader->Editions)
+        read += each.Chapters.size();
+    const std::uint64_t atomCost = 2 * sizeof(TMatroskaChapterAtom);
+    QVERIFY(read < 3 * atoms);
+    QVERIFY(read * atomCost <= ReadLimit::ModelBytes);
+    QVERIFY((read + 2) * atomCost > ReadLimit::ModelBytes);
+    QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
+    QCOMPARE(outcome.Reader->SegmentInfo.Title, std::string());
+}
+
+// A pass reads at most ReadLimit::ElementHeaders element headers, the EBML header's
+// children included: past them the pass ends there, cut short, keeping what it read.
+void TLimitsTest::boundsTheElementHeaders_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("outcome");
+    // The EBML header's seven children; Segment, Tracks, TrackEntry, its three values,
+    // Cluster.
+    QTest::newRow("none") << 0 << "TEbmlReader.ReaderHeader : Error while reading element at position 5.";
+    QTest::newRow("the EBML header's") << 7 << "false, 0 tracks";
+    QTest::newRow("all but the Cluster's") << 13 << "false, 1 tracks";
+    QTest::newRow("all") << 14 << "true, 1 tracks";
+    QTest::newRow("more") << 20 << "true, 1 tracks";
+}
+
+void TLimitsTest::boundsTheElementHeaders()
+{
+    QFETCH(int, left);
+    QFETCH(QString, outcome);
+    TFixtureFile fixture(MatroskaFile({Tracks({TrackEntry({UInt(0xD7, 1), UInt(0x83, 1), String(0x86, "V_TEST")})}),
+                                       Cluster()}));
+    TFileReader file(fixture.Path().toStdString());
+    TMatroskaReader reader(file);
+    for (std::uint64_t spent = 0; spent < ReadLimit::ElementHeaders - static_cast<std::uint64_t>(left); ++spent)
+        reader.EbmlReader.Budget.TakeHeader();
+    QString read;
+    try {
+        read = QString("%1, %2 tracks").arg(reader.Parse() ? "true" : "false").arg(reader.Tracks.size());
+    } catch (const TReadError& error) {
+        read = QString::fromStdString(error.what());
+    }
+    QCOMPARE(read, outcome);
+}
+
+// Values larger than their kind may be are passed over without being read: here
+// holes of a gigabyte, which a file system keeps without room on disk.
+void TLimitsTest::passesOverLargeValues()
+{
+    constexpr std::uint64_t gigabyte = std::uint64_t{1} << 30;
+    const Bytes titleHead = Cat({Id(0x7BA9), Size(gigabyte)});
+    const Bytes infoTail = Cat({Element(0x2AD7B1, Bytes(9, 1)), String(0x4D80, "muxer")});
+    const Bytes bitmapStart = Cat({Bytes(16, 0), {'X', 'V', 'I', 'D'}});
+    const Bytes entryHead = Cat({UInt(0x83, 1), String(0x86, "V_MS/VFW/FOURCC"), Id(0x63A2), Size(gigabyte), bitmapStart});
+    const Bytes entryTail = UInt(0xD7, 5);
+    const Bytes entryHeader = Cat({Id(0xAE), Size(entryHead.size() + gigabyte - bitmapStart.size() + entryTail.size())});
+    const std::uint64_t tracksSize = entryHeader.size() + entryHead.size() + gigabyte - bitmapStart.size() + entryTail.size();
+    const TParseOutcome outcome = ParsePieces({
+        {Cat({Header(), Id(0x18538067), UnknownSize(), Id(0x1549A966),
+              Size(titleHead.size() + gigabyte + infoTail.size()), titleHead}),
+         static_cast<qint64>(gigabyte)},
+        {Cat({infoTail, Id(0x1654AE6B), Size(tracksSize), entryHeader, entryHead}),
+         static_cast<qint64>(gigabyte - bitmapStart.size())},
+        {entryTail},
+    });
+    QCOMPARE(outcome.Error, QString());
+    QVERIFY(outcome.Result); // the Segment, of unknown size, ends with the file
+    const TMatroskaReader& reader = *outcome.Reader;
+    QCOMPARE(reader.SegmentInfo.Title, std::string());
+    QCOMPARE(reader.SegmentInfo.TimecodeScale, 1'000'000u);
+    QCOMPARE(reader.SegmentInfo.MuxingApp, std::string("muxer"));
+    QCOMPARE(reader.Tracks.size(), 1u);
+    const TMatroskaTrackEntry& track = reader.Tracks[0];
+    QCOMPARE(track.TrackNumber, 5u);
+    QCOMPARE(track.CodecPrivateSize, gigabyte);
+    QCOMPARE(track.CodecPrivate.size(), ReadLimit::BinaryPrefixBytes);
+    QCOMPARE(track.FourCC, std::string("XVID"));
+
+    const Bytes tag = Tags({Tag({SimpleTag({Name("LONG"), String(0x4487, std::string(ReadLimit::TextBytes + 1, 'x'))}),
+                                 SimpleTag({Name("SHORT"), Value("kept")})})});
+    const TParseOutcome tags = ParseBytes(MatroskaFile({tag, Cluster()}));
+    QVERIFY(tags.Result);
+    const std::vector<TMatroskaSimpleTag>& simpleTags = tags.Reader->Tags.at(0).SimpleTags;
+    QCOMPARE(simpleTags.size(), 2u);
+    QCOMPARE(simpleTags[0].TagName, std::string("LONG"));
+    QCOMPARE(simpleTags[0].TagString, std::string());
+    QCOMPARE(simpleTags[1].TagString, std::string("kept"));
+}
+
+// An element that cannot be valid, by its ID or by a size beyond its parent's end,
+// ends its parent's walk at once, cut short: the records around it are dropped, no
+// error is raised, and nothing is scanned byte by byte. Each row follows a whole
+// Tracks element in a Segment of unknown size; its zeros are a hole in the file.
+void TLimitsTest::endsALevelAtAnElementThatIsNotValid_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<qint64>("zeros");
+    QTest::newRow("a gigabyte of zeros after the level-1 elements") << QByteArray() << (qint64{1} << 30);
+    QTest::newRow("zeros in a TrackEntry") << ToQBytes(Cat({Id(0x1654AE6B), Size(100), Id(0xAE), Size(98)}))
+                                           << qint64{98};
+    QTest::newRow("ID without a length bit")
+        << ToQBytes(Cat({Id(0x1654AE6B), Size(8), Id(0xAE), Size(6), {0x0F, 0xFF, 0xFF, 0xFF, 0x81, 0}})) << qint64{0};
+    QTest::newRow("size with a first byte of 0")
+        << ToQBytes(Cat({Id(0x1654AE6B), Size(12), Id(0xAE), Size(10), {0xD7, 0, 0, 0, 0, 0, 0, 0, 0, 1}}))
+        << qint64{0};
+    QTest::newRow("size beyond the parent")
+        << ToQBytes(Cat({Tracks({TrackEntry({Id(0xD7), Size(2), {1}})}), Bytes(20)})) << qint64{0};
+}
+
+void TLimitsTest::endsALevelAtAnElementThatIsNotValid()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(qint64, zeros);
+    const Bytes start = Cat({Header(), Id(0x18538067), UnknownSize(),
+                             Tracks({TrackEntry({UInt(0xD7, 1)})})});
+    const TParseOutcome outcome = ParsePieces({{Cat({start, Bytes(tail.begin(), tail.end())}), zeros}});
+    QCOMPARE(outcome.Error, QString());
+    QVERIFY(!outcome.Result);
+    QCOMPARE(outcome.Reader->Tracks.size(), 1u);
+    QCOMPARE(outcome.Reader->EbmlReader.Depth(), 1);
 }

@@ -13,4 +13,12 @@ private slots:
     void raisesValueErrorsBeforeTheCluster();
     void boundsTheNesting_data();
     void boundsTheNesting();
+    void capsRecordsPerList_data();
+    void capsRecordsPerList();
+    void boundsTheModelMemory();
+    void boundsTheElementHeaders_data();
+    void boundsTheElementHeaders();
+    void passesOverLargeValues();
+    void endsALevelAtAnElementThatIsNotValid_data();
+    void endsALevelAtAnElementThatIsNotValid();
 };

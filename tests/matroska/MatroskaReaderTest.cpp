@@ -189,6 +189,10 @@ void TMatroskaReaderTest::readsLevelOneElements_data()
         << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize()})) << true << "" << "";
     QTest::newRow("Segment larger than the file, the file ends between level-1 elements")
         << ToQBytes(Cat({Header(), Id(0x18538067), Size(500), OneTrack(1), early})) << false << "1" << "EARLY";
+    QTest::newRow("level-1 element beyond the Segment's end")
+        << ToQBytes(Cat({Header(), Id(0x18538067), Size(OneTrack(1).size() + 5), OneTrack(1), Id(0x1254C367),
+                         Size(100), Bytes(100)}))
+        << false << "1" << "";
     QTest::newRow("Segment of unknown size, the file ends in a level-1 header")
         << ToQBytes(Cat({Header(), Id(0x18538067), UnknownSize(), OneTrack(1), Id(0x1254C367)})) << false << "1"
         << "";
@@ -344,6 +348,7 @@ void TMatroskaReaderTest::readsTrackEntries()
     QCOMPARE(track.Language, std::string("ger"));
     QCOMPARE(track.CodecID, std::string("A_AC3"));
     QCOMPARE(track.CodecPrivate, (std::vector<std::uint8_t>{1, 2, 3}));
+    QCOMPARE(track.CodecPrivateSize, 3u);
     QCOMPARE(track.CodecName, std::string("codec"));
     QCOMPARE(track.CodecSettings, std::string("settings"));
     QCOMPARE(track.CodecInfoURL, std::string("info url"));

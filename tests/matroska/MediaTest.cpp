@@ -1,6 +1,7 @@
 #include "MediaTest.h"
 
 #include "Fixture.h"
+#include "ReadLimits.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -178,10 +179,12 @@ void TMediaTest::agreesWithMkvmerge()
         QCOMPARE(track.FlagEnabled != 0, properties["enabled_track"].toBool());
         QCOMPARE(track.FlagForced != 0, properties["forced_track"].toBool());
         QCOMPARE(track.DefaultDuration, static_cast<std::uint32_t>(properties["default_duration"].toDouble()));
+        // Of CodecPrivate only its first bytes are kept, and its size.
         const QByteArray codecPrivate = QByteArray::fromHex(properties["codec_private_data"].toString().toLatin1());
+        QCOMPARE(track.CodecPrivateSize, static_cast<std::uint64_t>(codecPrivate.size()));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(track.CodecPrivate.data()),
                             static_cast<qsizetype>(track.CodecPrivate.size())),
-                 codecPrivate);
+                 codecPrivate.left(static_cast<qsizetype>(ReadLimit::BinaryPrefixBytes)));
         if (track.TrackType == 1) {
             QCOMPARE(Dimensions(track.PixelWidth, track.PixelHeight), properties["pixel_dimensions"].toString());
             QCOMPARE(Dimensions(track.DisplayWidth, track.DisplayHeight), properties["display_dimensions"].toString());

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What one pass may read and keep, whatever a file declares. Each limit lies far
+// above what a real file needs; past one the rest is passed over like an unknown
+// element, not refused. Together they bound the time and memory of a pass.
+namespace ReadLimit
+{
+// Values by kind: a larger one is skipped, except that of a binary value only its
+// first bytes are kept (all the program uses of CodecPrivate).
+inline constexpr std::uint64_t UIntBytes = 8;
+inline constexpr std::uint64_t FloatBytes = 8;
+inline constexpr std::uint64_t TextBytes = 1 << 20;
+inline constexpr std::uint64_t BinaryPrefixBytes = 64;
+
+// Records in one list.
+inline constexpr std::size_t Tracks = 4096;
+inline constexpr std::size_t SeekEntries = 65536;
+inline constexpr std::size_t Attachments = 16384;
+inline constexpr std::size_t Editions = 4096;
+inline constexpr std::size_t ChaptersPerLevel = 16384;
+inline constexpr std::size_t ChapterDisplays = 1024;
+inline constexpr std::size_t Tags = 65536;
+inline constexpr std::size_t SimpleTagsPerLevel = 65536;
+// Distinct track numbers that have cue points.
+inline constexpr std::size_t CueTracks = Tracks;
+
+// One pass: the element headers read (the time it takes), and the memory of the
+// model's records and texts.
+inline constexpr std::uint64_t ElementHeaders = 8'000'000;
+inline constexpr std::uint64_t ModelBytes = 32 << 20;
+} // namespace ReadLimit
+
+// What one pass has used of its limits; the one place where they are checked.
+class TReadBudget
+{
+public:
+    // Counts an element header about to be read; false once the pass has read its share.
+    bool TakeHeader() { return ++Headers <= ReadLimit::ElementHeaders; }
+    // Reserves memory for the model; false, reserving nothing, beyond the budget.
+    bool TakeMemory(std::uint64_t bytes)
+    {
+        if (bytes > ReadLimit::ModelBytes - MemoryBytes)
+            return false;
+        MemoryBytes += bytes;
+        return true;
+    }
+    // A record added to a list of `count` records: false at the list's limit or
+    // beyond the budget. A growing list may hold room for twice its records.
+    bool TakeRecord(std::size_t count, std::size_t limit, std::size_t recordSize)
+    {
+        return count < limit && TakeMemory(2 * std::uint64_t{recordSize});
+    }
+
+private:
+    std::uint64_t Headers = 0;
+    std::uint64_t MemoryBytes = 0;
+};
