@@ -140,14 +140,15 @@ void TInputQueueTest::refusals_data()
     QTest::addColumn<QByteArray>("content"); // none: the file does not exist
     QTest::addColumn<QString>("refusal");
 
-    const QByteArray segmentWithoutCluster =
-        ToByteArray(ebml::Cat({ebml::Header(), ebml::Master(0x18538067, {ebml::Master(0x1549A966, {})})}));
+    // A Segment that declares more than the file holds: cut short before any Cluster.
+    const QByteArray cutSegment = ToByteArray(
+        ebml::Cat({ebml::Header(), ebml::Id(0x18538067), ebml::Size(100), ebml::Master(0x1549A966, {})}));
     QTest::newRow("text") << "notes.mkv" << QByteArray("Attached notes\n") << "notes.mkv is not a Matroska file";
     QTest::newRow("another EBML document")
         << "other.mkv" << ToByteArray(ebml::Cat({ebml::Header("other"), ebml::Cluster()}))
         << "other.mkv is not a Matroska file";
     QTest::newRow("empty") << "empty.webm" << QByteArray("") << "empty.webm is not a Matroska file";
-    QTest::newRow("no cluster") << "cut.mkv" << segmentWithoutCluster
+    QTest::newRow("cut short") << "cut.mkv" << cutSegment
                                 << "cut.mkv could not be read: it is damaged or incomplete";
     QTest::newRow("missing") << "missing.mkv" << QByteArray()
                              << "missing.mkv could not be opened: No such file or directory";
