@@ -237,7 +237,7 @@ QString OutcomeMessage(const TMatroskaInfo& info)
 {
     switch (info.Outcome) {
     case TInfoOutcome::Read: return QString();
-    case TInfoOutcome::Refused: return QStringLiteral("Not a Matroska file, or no Cluster in it");
+    case TInfoOutcome::Refused: return QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
     case TInfoOutcome::ReadFailed: return info.Error;
     }
     return info.Error;

@@ -445,7 +445,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("read") << MatroskaFile(ToByteArray(Info(1))) << "read" << "";
         QTest::newRow("not Matroska") << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), Cluster()})}))
-                                      << "not_matroska" << "Not a Matroska file, or no Cluster in it";
+                                      << "not_matroska" << "Not a Matroska file, or one cut short before its first Cluster";
         QTest::newRow("read failed") << QByteArray("plain text, no EBML") << "read_failed"
                                      << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x706C)";
     }
