@@ -1,6 +1,6 @@
 #include "ItemKind.h"
 
-#include "PathText.h"
+#include "InputFiles.h"
 #include "TextSearch.h"
 
 #include <array>
@@ -10,18 +10,6 @@ namespace
 {
 
 using TLabelKind = std::pair<const char*, const char*>;
-
-// The extension from the last "." of the text's file-name part, lower-cased.
-QString LowerExtension(const QString& text)
-{
-    return ExtensionPart(text).toLower();
-}
-
-bool IsMatroskaFileName(const QString& text)
-{
-    const QString extension = LowerExtension(text);
-    return extension == ".mkv" || extension == ".mka" || extension == ".mks";
-}
 
 struct TSegmentLabel
 {

@@ -16,7 +16,7 @@ private slots:
         QTest::newRow("root, upper case") << "MOVIE.MKV" << "file";
         QTest::newRow("root, audio") << "a.b.mka" << "file";
         QTest::newRow("root, subtitles") << "s.Mks" << "file";
-        QTest::newRow("root, WebM") << "clip.webm" << "text";
+        QTest::newRow("root, WebM") << "clip.webm" << "file";
         QTest::newRow("root, no extension") << "movie" << "text";
         QTest::newRow("extension is only the last one") << "movie.mkv.part" << "text";
         QTest::newRow("a dot before a separator is no extension") << "Title : a.mkv/b" << "title";

@@ -203,7 +203,7 @@ private slots:
     {
         SaveTreeAsXml({Leaf("x.webm")}, Folder.filePath("root.xml"), "/usr/bin/qorvex-wizard");
         QCOMPARE(ReadFile(Folder.filePath("root.xml")),
-                 QByteArray("<tree2xml app=\"/usr/bin/qorvex-wizard\"><item text=\"x.webm\"/></tree2xml>"));
+                 QByteArray("<tree2xml app=\"/usr/bin/qorvex-wizard\"><item file=\"x.webm\"/></tree2xml>"));
     }
 
     void xmlReadsBackTheTexts_data()
