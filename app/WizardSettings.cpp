@@ -16,6 +16,8 @@ namespace
 {
 
 const QString KSettingsFileName = QStringLiteral("QORVEXWizard.cfg");
+// Not the running program's name: qorvex-extract reads the wizard's file.
+const QString KUserFolderName = QStringLiteral("qorvex-wizard");
 const QString KToolFolderKey = QStringLiteral("Main/MKVToolnix_path");
 const QString KToolName = QStringLiteral("mkvextract");
 const QString KToolFileName = ExecutableFileName(KToolName);
@@ -60,7 +62,7 @@ TWizardSettings::TWizardSettings(QString programFolder)
 {
     SettingsFile = JoinPath(QDir::toNativeSeparators(ProgramFolder), KSettingsFileName);
     if (!CanWrite(SettingsFile)) {
-        const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        const QString userFolder = JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), KUserFolderName);
         SettingsFile = JoinPath(QDir::toNativeSeparators(userFolder), KSettingsFileName);
     }
 }

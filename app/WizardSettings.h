@@ -8,8 +8,9 @@
 //
 // Which file: the one in the program's folder while that folder can be written (a
 // build or a copy the user owns); otherwise, as for an installed program, the one in
-// the user's configuration folder (QStandardPaths::AppConfigLocation). The choice is
-// made once, when the settings are created, and the same file is read and written.
+// the folder "qorvex-wizard" of the user's configuration folder, whichever program
+// reads it (the wizard or qorvex-extract). The choice is made once, when the settings
+// are created, and the same file is read and written.
 class TWizardSettings
 {
 public:

@@ -118,8 +118,8 @@ void TSetFormTest::unwritableFileShowsError()
     form.reset();
 
     const QString expected = QStringLiteral("Unable to write to ")
-                             + QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                             + QStringLiteral("/QORVEXWizard.cfg");
+                             + QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             + QStringLiteral("/qorvex-wizard/QORVEXWizard.cfg");
     QCOMPARE(Dialogs.Messages(), QStringList(QStringLiteral("error:") + expected));
 }
 

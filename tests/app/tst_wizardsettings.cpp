@@ -58,7 +58,7 @@ void TWizardSettingsTest::cleanup()
 
 QString TWizardSettingsTest::UserConfigFile() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/QORVEXWizard.cfg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qorvex-wizard/QORVEXWizard.cfg");
 }
 
 void TWizardSettingsTest::WriteText(const QString& fileName, const QByteArray& text)
