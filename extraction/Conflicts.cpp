@@ -3,6 +3,7 @@
 #include "DiskState.h"
 #include "SafeFileName.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace
@@ -70,35 +71,51 @@ QString NameOf(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
-// The first numbered variant of the path that neither the disk nor the plan uses.
-QString FreePath(const QString& path, const TTakenPaths& taken)
+// What one round of renaming knows: the paths taken so far, and per path the first
+// number not yet found taken, so that the hundredth "font.ttf" of a run does not try
+// the ninety-nine numbers before it again. Within a round paths are only added: an
+// output renamed away leaves a path the disk or another output still holds.
+struct TRenaming
 {
-    for (int number = 2;; ++number) {
+    TTakenPaths Taken;
+    QHash<QString, int> NextNumber;
+};
+
+// The first numbered variant of the path that neither the disk nor the plan uses.
+QString FreePath(const QString& path, TRenaming& renaming)
+{
+    for (int number = renaming.NextNumber.value(path, 2);; ++number) {
         const QString candidate = ParentOf(path) + u'/' + NumberedFileName(NameOf(path), number);
-        if (!taken.Contains(candidate) && StateOnDisk(candidate) == TDiskState::Missing)
+        if (!renaming.Taken.Contains(candidate) && StateOnDisk(candidate) == TDiskState::Missing) {
+            renaming.NextNumber.insert(path, number + 1);
             return candidate;
+        }
     }
 }
 
-void RenameOutput(TPlan& plan, TPlannedOutput& output)
+void RenameOutput(TRenaming& renaming, TPlannedOutput& output)
 {
-    output.Path = FreePath(output.Path, TakenPaths(plan));
+    output.Path = FreePath(output.Path, renaming);
     output.MayReplace = false;
+    renaming.Taken.Files.insert(output.Path);
 }
 
 // Moves every output below the blocked folder to a free folder beside it, so that
 // outputs that shared a folder still do.
-void RenameFolder(TPlan& plan, const QString& blocked)
+void RenameFolder(TPlan& plan, const QString& blocked, TRenaming& renaming)
 {
-    const QString renamed = FreePath(blocked, TakenPaths(plan));
+    const QString renamed = FreePath(blocked, renaming);
     const QString prefix = blocked + u'/';
     for (TInputPlan& input : plan.Inputs)
         for (TPlannedOutput& output : input.Outputs)
             if (output.Path.startsWith(prefix))
                 output.Path = renamed + output.Path.mid(blocked.size());
+    // Rare: what the round knows is simply made afresh.
+    renaming = {TakenPaths(plan), {}};
 }
 
-void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std::vector<bool>& skipped)
+void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std::vector<bool>& skipped,
+             TRenaming& renaming)
 {
     TPlannedOutput& output = plan.Inputs[conflict.Input].Outputs[conflict.Output];
     if (policy == TConflictPolicy::Skip) {
@@ -108,7 +125,7 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std
     if (conflict.Kind == TConflictKind::Blocked) {
         // An earlier conflict of the same folder has moved this output already.
         if (output.Path.startsWith(conflict.Path + u'/'))
-            RenameFolder(plan, conflict.Path);
+            RenameFolder(plan, conflict.Path, renaming);
         return;
     }
     if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists
@@ -116,7 +133,7 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std
         output.MayReplace = true;
         return;
     }
-    RenameOutput(plan, output);
+    RenameOutput(renaming, output);
 }
 
 void MoveSkippedOutputs(TInputPlan& input, const std::vector<bool>& skipped)
@@ -170,6 +187,7 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
             return;
         int input = -1;
         std::vector<bool> skipped;
+        TRenaming renaming{TakenPaths(plan), {}};
         for (const TConflict& conflict : conflicts) {
             if (conflict.Input != input) {
                 if (input >= 0)
@@ -177,7 +195,7 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
                 input = conflict.Input;
                 skipped.assign(plan.Inputs[input].Outputs.size(), false);
             }
-            Resolve(plan, conflict, policy, skipped);
+            Resolve(plan, conflict, policy, skipped, renaming);
         }
         MoveSkippedOutputs(plan.Inputs[input], skipped);
     }
