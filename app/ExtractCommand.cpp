@@ -1,0 +1,139 @@
+// qorvex-extract: extracts streams from Matroska files by rules, without a window.
+
+#include "CodecNames.h"
+#include "ExtractOptions.h"
+#include "ExtractRun.h"
+#include "InputFiles.h"
+#include "InputRecords.h"
+#include "PlanText.h"
+#include "ToolLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+namespace
+{
+
+void PrintLine(FILE* stream, const QString& line)
+{
+    std::fputs((line + u'\n').toUtf8().constData(), stream);
+}
+
+void PrintLines(FILE* stream, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        PrintLine(stream, line);
+}
+
+TCodecNames LoadCodecNamesOrNone()
+{
+    try {
+        return TCodecNames::LoadCodecNames(QCoreApplication::applicationDirPath());
+    } catch (const std::exception& error) {
+        PrintLine(stderr, QString::fromUtf8(error.what()));
+        return TCodecNames();
+    }
+}
+
+// The report is written at the end of the run: a folder that is not there is found now.
+QString ReportProblem(const QString& report)
+{
+    if (report.isEmpty() || report == u"-")
+        return {};
+    const QFileInfo file(report);
+    if (!file.absoluteDir().exists())
+        return QStringLiteral("the folder of the report %1 does not exist").arg(QDir::toNativeSeparators(report));
+    if (file.isDir())
+        return QStringLiteral("the report %1 is a folder").arg(QDir::toNativeSeparators(report));
+    return {};
+}
+
+bool IsRefused(const TMatroskaInfo& info)
+{
+    return info.Outcome != TInfoOutcome::Read || info.Size < 0;
+}
+
+int Extract(const TExtractOptions& options)
+{
+    const TToolLocation tool = LocateMkvextract(options.Tool, QCoreApplication::applicationDirPath());
+    if (!tool.Error.isEmpty())
+        return ExitWithUsageError(tool.Error);
+    if (const QString problem = ReportProblem(options.Report); !problem.isEmpty())
+        return ExitWithUsageError(problem);
+
+    const TInputFiles inputs = ExpandInputs(options.Inputs);
+    const bool anyFolderRefused = !inputs.UnreadableFolders.empty();
+    for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
+        PrintLine(stderr, QStringLiteral("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+    if (inputs.Files.isEmpty()) {
+        PrintLine(stderr, QStringLiteral("No Matroska file found"));
+        return anyFolderRefused ? ExitFailed : ExitUsage;
+    }
+    try {
+        CheckNumbersForInputs(options.Selection, static_cast<std::size_t>(inputs.Files.size()));
+    } catch (const TRuleError& error) {
+        return ExitWithUsageError(error.Message());
+    }
+
+    std::vector<TMatroskaInfo> infos;
+    std::vector<bool> refused;
+    for (TInputRecord& record : ReadInputRecords(inputs.Files, LoadCodecNamesOrNone())) {
+        if (!record.OpenError.isEmpty())
+            PrintLine(stderr, record.OpenError);
+        refused.push_back(IsRefused(record.Info));
+        infos.push_back(std::move(record.Info));
+    }
+    const bool anyRefused = anyFolderRefused || std::find(refused.begin(), refused.end(), true) != refused.end();
+    TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names});
+    infos.clear();
+
+    const bool anyOutput = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
+                                       [](const TInputPlan& input) { return !input.Outputs.empty(); });
+    if (!anyOutput) {
+        for (const TInputPlan& input : plan.Inputs)
+            PrintLine(stderr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath), input.NothingToDo));
+        PrintLine(stderr, QStringLiteral("qorvex-extract: nothing to extract: no input holds what the selection asks for"));
+        return anyRefused ? ExitFailed : ExitUsage;
+    }
+
+    const std::vector<TConflict> conflicts = FindConflicts(plan);
+    if (!conflicts.empty() && options.Policy == TConflictPolicy::Refuse) {
+        if (options.DryRun)
+            PrintLines(stdout, DryRunLines(plan));
+        std::fflush(stdout);
+        PrintLine(stderr, QStringLiteral("qorvex-extract: nothing was written: %1 in the way; choose --on-conflict skip, "
+                                         "rename or overwrite:")
+                              .arg(conflicts.size() == 1 ? QStringLiteral("1 output is")
+                                                         : QStringLiteral("%1 outputs are").arg(conflicts.size())));
+        PrintLines(stderr, ConflictLines(plan, conflicts));
+        return ExitUsage;
+    }
+    ResolveConflicts(plan, options.Policy);
+
+    if (options.DryRun) {
+        PrintLines(stdout, DryRunLines(plan));
+        return anyRefused ? ExitFailed : ExitDone;
+    }
+    TExtractRun run(options, std::move(refused), anyFolderRefused);
+    return run.Run(plan);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    // A reader of standard output that went away must not end the run half-way: the
+    // private folders would stay.
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::variant<TExtractOptions, int> options = ParseExtractOptions(application.arguments());
+    if (const int* status = std::get_if<int>(&options))
+        return *status;
+    return Extract(std::get<TExtractOptions>(options));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Plan.h"
+#include "RuleTexts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// qorvex-extract's command line, read into what the run needs.
+
+constexpr int ExitDone = 0;
+constexpr int ExitWarnings = 1;
+constexpr int ExitFailed = 2;   // some input refused or failed
+constexpr int ExitUsage = 3;    // bad arguments, nothing selected, conflicts, no usable mkvextract
+constexpr int ExitInterrupted = 130; // 128 + SIGINT
+
+struct TExtractOptions
+{
+    QStringList Inputs;
+    TSelection Selection;
+    TOutputNames Names;
+    QString OutputFolder;  // empty: each input's own folder
+    TConflictPolicy Policy = TConflictPolicy::Refuse;
+    int Jobs = 1;
+    bool DryRun = false;
+    QString Report;        // empty: none; "-": standard output
+    QString Tool;          // as given; empty: the wizard's settings, then PATH
+    bool Quiet = false;
+};
+
+// What the command line says: the options, or that the command ends here with this
+// status (after help, the version, or a usage error, each already printed).
+std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& arguments);
+
+// Prints "qorvex-extract: <message>" and the hint to --help on standard error.
+int ExitWithUsageError(const QString& message);
+
+// "-a" takes an optional value the GNU way ("-aGLOBS", "--attachments=GLOBS"), which
+// QCommandLineParser cannot express: the value is cut off here, before parsing, and
+// the option left bare. Arguments after "--" stay as they are.
+struct TOptionalValues
+{
+    QStringList Arguments;     // with "-a" bare
+    QStringList AttachmentGlobs; // each value given, in order
+};
+TOptionalValues CutAttachmentGlobs(const QStringList& arguments);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BatchRun.h"
+#include "ExtractOptions.h"
+#include "InterruptWatch.h"
+#include "ProgressDisplay.h"
+
+#include <QObject>
+
+#include <set>
+#include <vector>
+
+// qorvex-extract's run of a plan: the engine's run driven from the event loop, its
+// progress on standard error, each input's result on standard output as it ends,
+// Ctrl-C turned into a clean abort, and the report written at the end.
+class TExtractRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // refused: per input of the plan, whether it was refused before the run (it could
+    // not be opened or read); anyFolderRefused: a folder could not be searched.
+    TExtractRun(const TExtractOptions& options, std::vector<bool> refused, bool anyFolderRefused,
+                QObject* parent = nullptr);
+
+    // Runs the plan to its end and returns the exit status.
+    int Run(const TPlan& plan);
+
+private:
+    void InputStarted(int input, int ordinal, int count, const QString& path);
+    void InputFinished(int input, const TInputReport& report);
+    void Interrupted(int signalNumber);
+    void Finished(const TRunReport& report);
+    bool WriteReport(const TRunReport& report);
+    int ExitStatus(const TRunReport& report, bool reportWritten) const;
+
+    // A result: on standard output, unless that is quiet or holds the JSON report.
+    void Result(const QString& line);
+    // An error of an input: on standard output with the results, else on standard error.
+    void InputError(const QString& line);
+
+    const TExtractOptions& Options;
+    const std::vector<bool> Refused;
+    const bool AnyFolderRefused;
+    const bool ResultsOnOutput;
+    TBatchRun Batch;
+    TProgressDisplay Display;
+    TInterruptWatch Watch;
+    std::set<int> StartedInputs;
+    int InterruptSignal = 0; // the first one; 0 while none came
+    int Status = ExitDone;
+};

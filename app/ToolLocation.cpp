@@ -1,0 +1,50 @@
+#include "ToolLocation.h"
+
+#include "ExtractionCommands.h"
+#include "WizardSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace
+{
+
+bool IsProgram(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable();
+}
+
+QString Absolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+TToolLocation LocateMkvextract(const QString& given, const QString& programFolder)
+{
+    if (!given.isEmpty()) {
+        if (!given.contains(u'/') && !given.contains(QDir::separator())) {
+            const QString found = QStandardPaths::findExecutable(given);
+            if (found.isEmpty())
+                return {{}, QStringLiteral("mkvextract \"%1\" is not on the PATH").arg(given)};
+            return {found, {}};
+        }
+        if (!IsProgram(given))
+            return {{}, QStringLiteral("mkvextract \"%1\" is not a program that can be run").arg(QDir::toNativeSeparators(given))};
+        return {Absolute(given), {}};
+    }
+    const QString folder = TWizardSettings(programFolder).ReadToolFolder();
+    if (!folder.isEmpty() && IsProgram(MkvextractPath(folder)))
+        return {Absolute(MkvextractPath(folder)), {}};
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mkvextract"));
+    if (!onPath.isEmpty())
+        return {onPath, {}};
+    if (!folder.isEmpty())
+        return {{}, QStringLiteral("mkvextract is neither in the MKVToolNix folder %1 of the wizard's settings nor on the "
+                                   "PATH; give --mkvextract").arg(QDir::toNativeSeparators(folder))};
+    return {{}, QStringLiteral("mkvextract is not on the PATH, and the wizard's settings name no MKVToolNix folder; "
+                               "give --mkvextract")};
+}

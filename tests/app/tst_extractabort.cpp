@@ -1,0 +1,112 @@
+#include "ExtractCommandFixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace
+{
+
+// A real Matroska file that mkvextract takes minutes over: four minutes of sound, its
+// segment made of unknown size and followed by gigabytes of zeros that take no disk
+// space, through which mkvextract searches for the next element a byte at a time.
+bool MakeSlowInput(const QString& path)
+{
+    if (!QFile::copy(MediaPath("long.mka"), path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray head = file.read(4096);
+    const qsizetype segment = head.indexOf(QByteArray("\x18\x53\x80\x67", 4));
+    // mkvmerge writes the segment's size in eight bytes.
+    if (segment < 0 || head[segment + 4] != '\x01')
+        return false;
+    file.seek(segment + 4);
+    file.write(QByteArray("\x01\xff\xff\xff\xff\xff\xff\xff", 8));
+    return file.resize(file.size() + (qint64(8) << 30));
+}
+
+} // namespace
+
+class TExtractAbortTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void interrupted_data()
+    {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<int>("exitCode");
+
+        QTest::newRow("Ctrl-C") << QList<int>{SIGINT} << false << 130;
+        QTest::newRow("Ctrl-C twice") << QList<int>{SIGINT, SIGINT} << false << 130;
+        QTest::newRow("Ctrl-C on a terminal") << QList<int>{SIGINT} << true << 130;
+        QTest::newRow("terminated") << QList<int>{SIGTERM} << false << 143;
+    }
+
+    // In the middle of a run the signal kills the tool and removes its partial files
+    // and its private folder, also the output folder the run made; the inputs after it
+    // do not start.
+    void interrupted()
+    {
+        QFETCH(QList<int>, sent);
+        QFETCH(bool, terminal);
+        QFETCH(int, exitCode);
+        QTemporaryDir root;
+        const QString slow = root.filePath("slow.mka");
+        QVERIFY(MakeSlowInput(slow));
+        QVERIFY(QFile::copy(MediaPath("audio.mka"), root.filePath("then.mka")));
+        const QString out = root.filePath("out");
+
+        int master = -1;
+        int slave = -1;
+        QProcess process;
+        if (terminal) {
+            QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+            fcntl(master, F_SETFD, FD_CLOEXEC);
+            fcntl(master, F_SETFL, O_NONBLOCK);
+            process.setChildProcessModifier([slave] { dup2(slave, STDERR_FILENO); });
+        }
+        process.start(QORVEX_EXTRACT_PATH, {"-t", "all", "-o", out, slow, root.filePath("then.mka")});
+        QVERIFY(process.waitForStarted());
+        if (slave >= 0)
+            close(slave);
+        QByteArray screen;
+        const auto readScreen = [&] {
+            char buffer[4096];
+            for (ssize_t got; master >= 0 && (got = read(master, buffer, sizeof buffer)) > 0;)
+                screen.append(buffer, got);
+            return screen;
+        };
+
+        // The tool has started writing into the private folder.
+        QTRY_VERIFY_WITH_TIMEOUT(Tree(out).filter(QRegularExpression("^\\.qorvex-[^/]+/.")).size() == 1, 20000);
+        if (terminal)
+            QTRY_VERIFY_WITH_TIMEOUT(readScreen().contains("% [") && screen.contains("slow.mka"), 20000);
+        for (const int signalNumber : sent)
+            QCOMPARE(kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+
+        QCOMPARE(Tree(root.path()), QStringList({"slow.mka", "then.mka"}));
+        const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
+        QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
+                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d; the files of the inputs that were "
+                                                           "running were removed\\.\r?\n$")),
+                 qPrintable(errors));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                 slow + ": aborted: Aborted. Its partial files were removed.\n");
+        if (master >= 0)
+            close(master);
+    }
+};
+
+QTEST_GUILESS_MAIN(TExtractAbortTest)
+#include "tst_extractabort.moc"

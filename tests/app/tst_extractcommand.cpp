@@ -1,0 +1,493 @@
+#include "ExtractCommandFixture.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// The files below the folder, as relative paths in order.
+QStringList Files(const QString& folder)
+{
+    QStringList files;
+    for (const QString& entry : Tree(folder))
+        if (QFileInfo(QDir(folder).filePath(entry)).isFile())
+            files.append(entry);
+    return files;
+}
+
+// The words a POSIX shell reads from a command line.
+QStringList ShellWordsOf(const QString& commandLine)
+{
+    QProcess shell;
+    shell.start("sh", {"-c", "printf '%s\\0' " + commandLine});
+    shell.waitForFinished();
+    QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+    words.removeLast();
+    return words;
+}
+
+// Whether some lines in a row start with these texts.
+bool LinesStartWith(const QStringList& lines, const QStringList& starts)
+{
+    for (qsizetype at = 0; at + starts.size() <= lines.size(); ++at) {
+        qsizetype i = 0;
+        while (i < starts.size() && lines[at + i].startsWith(starts[i]))
+            ++i;
+        if (i == starts.size())
+            return true;
+    }
+    return false;
+}
+
+const QString TryHelp = "Try 'qorvex-extract --help' for more information.";
+
+} // namespace
+
+class TExtractCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Root = std::make_unique<QTemporaryDir>();
+        QVERIFY(Root->isValid());
+        In = Root->filePath("in");
+        Out = Root->filePath("out");
+        CopyRuleFiles(In);
+    }
+
+    void rulesPickTheStreams_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QStringList>("inputs"); // below the input folder; none: the folder
+        QTest::addColumn<QStringList>("files");
+
+        QTest::newRow("languages") << QStringList{"-t", "audio:jpn,subtitles:eng"} << QStringList{}
+                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track5.srt"};
+        QTest::newRow("a language and its variants") << QStringList{"--tracks=audio:pt"} << QStringList{}
+                                                     << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
+        QTest::newRow("undetermined") << QStringList{"-tsubtitles:und"} << QStringList{}
+                                      << QStringList{"rules-2_Track3.srt"};
+        QTest::newRow("flags") << QStringList{"-t", "audio", "--without", "default"} << QStringList{}
+                               << QStringList{"rules-1_Track3.aac", "rules-2_Track2.ac3"};
+        QTest::newRow("flags without -t") << QStringList{"--with", "forced,default"} << QStringList{}
+                                          << QStringList{"rules-1_Track4.srt"};
+        QTest::newRow("codec") << QStringList{"--codec", "A_AC3"} << QStringList{}
+                               << QStringList{"rules-1_Track2.ac3", "rules-2_Track2.ac3"};
+        QTest::newRow("track name") << QStringList{"--track-name", "narr"} << QStringList{}
+                                    << QStringList{"rules-3_Track1.aac"};
+        QTest::newRow("every attachment") << QStringList{"-a"} << QStringList{}
+                                          << QStringList{"cover.jpg", "font.ttf"};
+        QTest::newRow("attachments by name") << QStringList{"-a*.ttf"} << QStringList{} << QStringList{"font.ttf"};
+        QTest::newRow("attachments by type") << QStringList{"--attachments=image/*"} << QStringList{}
+                                             << QStringList{"cover.jpg"};
+        QTest::newRow("tags and attachments in one cluster") << QStringList{"-ga*.ttf"} << QStringList{}
+                                                             << QStringList{"font.ttf", "rules-1_Tags.xml"};
+        QTest::newRow("chapters") << QStringList{"-c", "simple"} << QStringList{}
+                                  << QStringList{"rules-1_Chapters.txt", "rules-3_Chapters.txt"};
+        QTest::newRow("cue sheet") << QStringList{"--cuesheet"} << QStringList{} << QStringList{"rules-1.cue"};
+        QTest::newRow("timestamps") << QStringList{"-t", "subtitles", "--timestamps"} << QStringList{}
+                                    << QStringList{"rules-1_Track4.srt", "rules-1_Track4_timestamps.txt",
+                                                   "rules-1_Track5.srt", "rules-1_Track5_timestamps.txt",
+                                                   "rules-2_Track3.srt", "rules-2_Track3_timestamps.txt"};
+        QTest::newRow("names with folders") << QStringList{"-t", "audio", "-n", "{language}/{file}.{ext}"} << QStringList{}
+                                            << QStringList{"de/rules-2.ac3", "en/rules-1.aac", "ja/rules-1.ac3",
+                                                           "pt-PT/rules-2.flac", "pt/rules-3.aac"};
+        QTest::newRow("a subfolder per input") << QStringList{"--subfolder", "{file}", "-t", "audio:jpn", "-c", "xml"}
+                                               << QStringList{}
+                                               << QStringList{"rules-1/rules-1_Chapters.xml", "rules-1/rules-1_Track2.ac3",
+                                                              "rules-3/rules-3_Chapters.xml"};
+        QTest::newRow("track numbers of one file") << QStringList{"-t", "2,4"} << QStringList{"rules-1.mkv"}
+                                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track4.srt"};
+        QTest::newRow("three jobs") << QStringList{"-j", "3", "-t", "all"} << QStringList{}
+                                    << QStringList{"rules-1_Track1.avi", "rules-1_Track2.ac3", "rules-1_Track3.aac",
+                                                   "rules-1_Track4.srt", "rules-1_Track5.srt", "rules-2_Track1.flac",
+                                                   "rules-2_Track2.ac3", "rules-2_Track3.srt", "rules-3_Track1.aac"};
+    }
+
+    // The folder of three files with different languages and flags: each rule takes the
+    // right streams from each file, every file written is listed with its size, and no
+    // private folder is left.
+    void rulesPickTheStreams()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, files);
+        QStringList paths{In};
+        if (!inputs.isEmpty()) {
+            paths.clear();
+            for (const QString& input : inputs)
+                paths.append(QDir(In).filePath(input));
+        }
+        const TCommandRun run = RunExtract(selection + QStringList{"-o", Out} + paths);
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(Files(Out), files);
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+        const QStringList lines = run.OutputLines();
+        for (const QString& file : files) {
+            const QString path = QDir(Out).filePath(file);
+            QVERIFY(QFileInfo(path).size() > 0);
+            QVERIFY2(!lines.filter(QRegularExpression("^" + QRegularExpression::escape(path) + " \\(.+\\)$")).isEmpty(),
+                     qPrintable(path));
+        }
+    }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outputStart");
+        QTest::addColumn<QStringList>("errors"); // the last lines of standard error
+
+        const QString in = "IN";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: qorvex-extract [OPTIONS] INPUT...\n" << QStringList{};
+        QTest::newRow("short help") << QStringList{"-h", "-t", "bogus"} << 0 << "Usage: " << QStringList{};
+        QTest::newRow("version") << QStringList{"-V"} << 0 << "qorvex-extract " QORVEX_VERSION "\n" << QStringList{};
+        QTest::newRow("nothing selected")
+            << QStringList{in} << 3 << ""
+            << QStringList{"qorvex-extract: nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet", TryHelp};
+        QTest::newRow("no input") << QStringList{"-t", "all"} << 3 << ""
+                                  << QStringList{"qorvex-extract: no input file or folder given", TryHelp};
+        QTest::newRow("unknown option") << QStringList{"-t", "all", "--frobnicate", in} << 3 << ""
+                                        << QStringList{"qorvex-extract: Unknown option 'frobnicate'.", TryHelp};
+        QTest::newRow("a value missing") << QStringList{in, "-t"} << 3 << ""
+                                         << QStringList{"qorvex-extract: Missing value after '-t'.", TryHelp};
+        QTest::newRow("bad rule") << QStringList{"-t", "audio:", in} << 3 << ""
+                                  << QStringList{"qorvex-extract: no language codes after \":\" in \"audio:\"", TryHelp};
+        QTest::newRow("numbers of several files")
+            << QStringList{"-t", "1,3", in} << 3 << ""
+            << QStringList{"qorvex-extract: track numbers (as in -t 1,3) need exactly one input file, not 3", TryHelp};
+        QTest::newRow("bad flag") << QStringList{"--with", "loud", in} << 3 << ""
+                                  << QStringList{"qorvex-extract: unknown flag \"loud\" in --with (use default, forced, "
+                                                 "hearing-impaired, visual-impaired, text-descriptions, original, commentary)",
+                                                 TryHelp};
+        QTest::newRow("empty attachment globs") << QStringList{"--attachments=", in} << 3 << ""
+                                                << QStringList{"qorvex-extract: empty pattern in \"\"", TryHelp};
+        QTest::newRow("bad chapter format") << QStringList{"-c", "html", in} << 3 << ""
+                                            << QStringList{"qorvex-extract: unknown chapter format \"html\" (use xml or simple)",
+                                                           TryHelp};
+        QTest::newRow("timestamps without tracks")
+            << QStringList{"--timestamps", "-a", in} << 3 << ""
+            << QStringList{"qorvex-extract: --timestamps and --cues need tracks: give -t or a track filter", TryHelp};
+        QTest::newRow("bad policy") << QStringList{"-t", "all", "--on-conflict", "ask", in} << 3 << ""
+                                    << QStringList{"qorvex-extract: unknown conflict policy \"ask\" (use skip, rename or overwrite)",
+                                                   TryHelp};
+        QTest::newRow("bad jobs") << QStringList{"-t", "all", "-j", "0", in} << 3 << ""
+                                  << QStringList{"qorvex-extract: bad number of jobs \"0\" (use 1 to 64)", TryHelp};
+        QTest::newRow("bad pattern") << QStringList{"-t", "all", "-n", "{title}.{ext}", in} << 3 << ""
+                                     << QStringList{"qorvex-extract: unknown placeholder \"{title}\" in \"{title}.{ext}\" (use "
+                                                    "{file} {number} {id} {type} {language} {name} {codec} {ext})",
+                                                    TryHelp};
+        QTest::newRow("output twice") << QStringList{"-t", "all", "-o", "a", "--output", "b", in} << 3 << ""
+                                      << QStringList{"qorvex-extract: --output is given more than once", TryHelp};
+        QTest::newRow("report of a dry run")
+            << QStringList{"-t", "all", "--dry-run", "--report", "r.json", in} << 3 << ""
+            << QStringList{"qorvex-extract: --report cannot be used with --dry-run, which runs nothing", TryHelp};
+        QTest::newRow("mkvextract missing")
+            << QStringList{"-t", "all", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
+            << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run", TryHelp};
+        QTest::newRow("nothing matches") << QStringList{"-t", "audio:kor", in} << 3 << ""
+                                         << QStringList{"IN/rules-3.mka: nothing in it matches the selection",
+                                                        "qorvex-extract: nothing to extract: no input holds what the "
+                                                        "selection asks for"};
+        QTest::newRow("no Matroska file") << QStringList{"-t", "all", "IN/empty"} << 3 << ""
+                                          << QStringList{"No Matroska file found"};
+    }
+
+    // Nothing is written, whatever the arguments say.
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outputStart);
+        QFETCH(QStringList, errors);
+        QVERIFY(QDir(In).mkdir("empty"));
+        for (QString& argument : arguments)
+            argument.replace("IN", In);
+        for (QString& line : errors)
+            line.replace("IN", In);
+        const QStringList before = Tree(Root->path());
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, exitCode);
+        QVERIFY2(run.Output.startsWith(outputStart.toUtf8()), run.Output.left(200).constData());
+        const QStringList lines = run.ErrorLines();
+        QCOMPARE(lines.mid(lines.size() - errors.size()), errors);
+        QCOMPARE(Tree(Root->path()), before);
+    }
+
+    // An mkvextract too old to take every mode in one call: the run is refused as a
+    // whole, its first calls' files thrown away.
+    void refusesAnOldMkvextract()
+    {
+        const QString tool = Root->filePath("mkvextract");
+        QVERIFY(WriteScript(tool, "echo \"mkvextract v16.0.0 ('Old') 64-bit\"\n"));
+        const TCommandRun run = RunExtract({"-t", "all", "--mkvextract", tool, "-o", Out, In});
+        QCOMPARE(run.ExitCode, 3);
+        QCOMPARE(run.ErrorLines().last(),
+                 "qorvex-extract: \"" + tool + "\" is mkvextract 16.0.0; version 17 or later is needed.");
+        QCOMPARE(run.Output, QByteArray());
+        QCOMPARE(Files(Root->path()).filter("out/"), QStringList());
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+    }
+
+    void mkvextractOfTheWizardsSettings_data()
+    {
+        QTest::addColumn<bool>("inSettings");
+        QTest::addColumn<bool>("onPath");
+        QTest::addColumn<QString>("expected"); // the folder of the mkvextract run; empty: none
+
+        QTest::newRow("the settings first") << true << true << "settings";
+        QTest::newRow("then the PATH") << false << true << "path";
+        QTest::newRow("neither") << false << false << "";
+    }
+
+    // Without --mkvextract: the MKVToolNix folder of the settings file that the wizard
+    // beside the program would use, then the PATH.
+    void mkvextractOfTheWizardsSettings()
+    {
+        QFETCH(bool, inSettings);
+        QFETCH(bool, onPath);
+        QFETCH(QString, expected);
+        const QString real = QStandardPaths::findExecutable("mkvextract");
+        QVERIFY(!real.isEmpty());
+        QDir root(Root->path());
+        for (const QString folder : {"bin", "settings", "path", "empty"})
+            QVERIFY(root.mkdir(folder));
+        QVERIFY(QFile::link(real, root.filePath("settings/mkvextract")));
+        QVERIFY(QFile::link(real, root.filePath("path/mkvextract")));
+        const QString program = root.filePath("bin/qorvex-extract");
+        QVERIFY(QFile::copy(QORVEX_EXTRACT_PATH, program));
+        const QString folder = root.filePath(inSettings ? "settings" : "empty");
+        QVERIFY(WriteFile(root.filePath("bin/QORVEXWizard.cfg"), "[Main]\nMKVToolnix_path=" + folder.toUtf8() + "/\n"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", root.filePath(onPath ? "path" : "empty"));
+        environment.insert("XDG_CONFIG_HOME", root.filePath("config"));
+
+        const TCommandRun run = RunExtract({"-t", "audio:jpn", "--dry-run", In}, program, environment);
+        if (expected.isEmpty()) {
+            QCOMPARE(run.ExitCode, 3);
+            QCOMPARE(run.ErrorLines().first(), "qorvex-extract: mkvextract is neither in the MKVToolNix folder " + folder
+                                                   + "/ of the wizard's settings nor on the PATH; give --mkvextract");
+            return;
+        }
+        QCOMPARE(run.ExitCode, 0);
+        const QStringList commands = run.OutputLines().filter("  $ ");
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(ShellWordsOf(commands[0].mid(4)).first(), root.filePath(expected + "/mkvextract"));
+    }
+
+    // Without a policy, outputs in the way stop the run before anything is written, and
+    // are listed.
+    void conflictsStopTheRun()
+    {
+        const QStringList arguments{"-t", "audio:jpn,subtitles:eng", "-a", "-o", Out, In};
+        QCOMPARE(RunExtract(arguments).ExitCode, 0);
+        QVERIFY(WriteFile(QDir(Out).filePath("rules-1_Track2.ac3"), "mine"));
+        const QStringList before = Tree(Root->path());
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 3);
+        const QString input = QDir(In).filePath("rules-1.mkv");
+        QCOMPARE(run.ErrorLines(),
+                 QStringList({"qorvex-extract: nothing was written: 4 outputs are in the way; choose --on-conflict skip, "
+                              "rename or overwrite:",
+                              "  " + Out + "/rules-1_Track2.ac3 (track 2 of " + input + "): it exists already",
+                              "  " + Out + "/rules-1_Track5.srt (track 5 of " + input + "): it exists already",
+                              "  " + Out + "/font.ttf (attachment 1 of " + input + "): it exists already",
+                              "  " + Out + "/cover.jpg (attachment 2 of " + input + "): it exists already"}));
+        QCOMPARE(run.Output, QByteArray());
+        QCOMPARE(Tree(Root->path()), before);
+        QCOMPARE(ReadFile(QDir(Out).filePath("rules-1_Track2.ac3")), QByteArray("mine"));
+    }
+
+    void conflictPolicies_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("replaced");
+
+        const QStringList first{"rules-1_Track2.ac3", "rules-1_Track5.srt"};
+        QTest::newRow("skip") << "skip" << first << false;
+        QTest::newRow("rename") << "rename" << QStringList{"rules-1_Track2 (2).ac3", "rules-1_Track2.ac3",
+                                                         "rules-1_Track5 (2).srt", "rules-1_Track5.srt"}
+                                << false;
+        QTest::newRow("overwrite") << "overwrite" << first << true;
+    }
+
+    void conflictPolicies()
+    {
+        QFETCH(QString, policy);
+        QFETCH(QStringList, files);
+        QFETCH(bool, replaced);
+        const QStringList arguments{"-t", "audio:jpn,subtitles:eng", "-o", Out, In};
+        QCOMPARE(RunExtract(arguments).ExitCode, 0);
+        const QString mine = QDir(Out).filePath("rules-1_Track2.ac3");
+        const QByteArray extracted = ReadFile(mine);
+        QVERIFY(WriteFile(mine, "mine"));
+
+        const TCommandRun run = RunExtract(QStringList{"--on-conflict", policy} + arguments);
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(Files(Out), files);
+        QCOMPARE(ReadFile(mine), replaced ? extracted : QByteArray("mine"));
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+    }
+
+    void oneInputFails_data()
+    {
+        QTest::addColumn<QStringList>("selection");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QStringList>("lines"); // of the failed input on standard output, as they start
+        QTest::addColumn<QStringList>("files");
+
+        // Only audio-only files have cue points for their audio: mkvextract writes the
+        // track of the first file, then fails on its cues.
+        QTest::newRow("mkvextract fails")
+            << QStringList{"-t", "audio:jpn+por", "--cues"} << "rules-1.mkv"
+            << QStringList{"IN/rules-1.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.",
+                           "  error: There are no cues for track ID 1."}
+            << QStringList{"rules-2_Track1.flac", "rules-2_Track1_cues.txt", "rules-3_Track1.aac", "rules-3_Track1_cues.txt"};
+        QTest::newRow("not Matroska") << QStringList{"-t", "audio:pt"} << "notes.mkv"
+                                      << QStringList{"IN/notes.mkv: refused: "}
+                                      << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
+    }
+
+    // One input failing among good ones: the others complete, nothing partial is left.
+    void oneInputFails()
+    {
+        QFETCH(QStringList, selection);
+        QFETCH(QString, failed);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, files);
+        if (failed == "notes.mkv")
+            QVERIFY(QFile::copy(MediaPath("subtitles.srt"), QDir(In).filePath(failed)));
+        for (QString& line : lines)
+            line.replace("IN", In);
+
+        const TCommandRun run = RunExtract(selection + QStringList{"-o", Out, In});
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(LinesStartWith(run.OutputLines(), lines), run.Output.constData());
+        QCOMPARE(Files(Out), files);
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+        // Quiet, the failure is still told, on standard error.
+        QVERIFY(QDir(Out).removeRecursively());
+        const TCommandRun quiet = RunExtract(selection + QStringList{"-q", "-o", Out, In});
+        QCOMPARE(quiet.ExitCode, 2);
+        QCOMPARE(quiet.Output, QByteArray());
+        QCOMPARE(quiet.ErrorLines().size(), lines.size());
+        QVERIFY2(LinesStartWith(quiet.ErrorLines(), lines), quiet.Errors.constData());
+    }
+
+    // mkvextract ends with exit code 1 on a file cut in a cluster: done, with its words.
+    void warningsGiveExitOne()
+    {
+        const TCommandRun run = RunExtract({"-t", "all", "-o", Out, MediaPath("truncated.mka")});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        QVERIFY(lines.contains(MediaPath("truncated.mka") + ": done with warnings"));
+        QVERIFY2(lines.contains("  warning: Resync failed: no valid Matroska level 1 element found."), run.Output.constData());
+        QCOMPARE(Files(Out), QStringList{"truncated_Track1.ac3"});
+    }
+
+    // The plan: each output and the command line, quoted so that a shell reads back
+    // the very words; nothing is written, not even the output folder.
+    void dryRunPrintsThePlan()
+    {
+        const QString name = "it's a \"film\" $HOME";
+        const QString input = QDir(In).filePath(name + ".mkv");
+        QVERIFY(QFile::rename(QDir(In).filePath("rules-1.mkv"), input));
+        const QStringList before = Tree(Root->path());
+
+        const TCommandRun run = RunExtract({"-t", "audio:jpn", "-c", "xml", "--dry-run", "-o", Out, In});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(Tree(Root->path()), before);
+        const QStringList lines = run.OutputLines();
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.mid(0, 3), QStringList({input, "  track 2 -> " + Out + "/" + name + "_Track2.ac3",
+                                               "  chapters -> " + Out + "/" + name + "_Chapters.xml"}));
+        QVERIFY(lines[3].startsWith("  $ "));
+        QCOMPARE(lines.mid(4, 3), QStringList({In + "/rules-2.mkv: nothing in it matches the selection",
+                                               In + "/rules-3.mka",
+                                               "  chapters -> " + Out + "/rules-3_Chapters.xml"}));
+        QVERIFY(lines[7].startsWith("  $ "));
+
+        const QStringList words = ShellWordsOf(lines[3].mid(4));
+        QCOMPARE(words.size(), 9);
+        const QString privateFolder = words[6].mid(2, words[6].lastIndexOf('/') - 2);
+        QVERIFY2(privateFolder.startsWith(Out + "/.qorvex-"), qPrintable(privateFolder));
+        QCOMPARE(words, QStringList({QStandardPaths::findExecutable("mkvextract"), input, "--gui-mode", "--ui-language",
+                                     "en_US", "tracks", "1:" + privateFolder + "/track1.ac3", "chapters",
+                                     privateFolder + "/chapters.xml"}));
+    }
+
+    void reportIsJson_data()
+    {
+        QTest::addColumn<bool>("toOutput");
+        QTest::newRow("into a file") << false;
+        QTest::newRow("on standard output") << true;
+    }
+
+    // The run's report, once the run is over: with "-", standard output holds it alone.
+    void reportIsJson()
+    {
+        QFETCH(bool, toOutput);
+        const QString file = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-t", "audio:jpn", "-g", "--report", toOutput ? "-" : file, "-o", Out, In});
+        QCOMPARE(run.ExitCode, 0);
+        QJsonParseError error;
+        const QJsonObject report = QJsonDocument::fromJson(toOutput ? run.Output : ReadFile(file), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        if (!toOutput)
+            QVERIFY(run.Output.contains(": done\n"));
+        QCOMPARE(report["tool"].toString(), QStandardPaths::findExecutable("mkvextract"));
+        QVERIFY(!report["tool_version"].toString().isEmpty());
+        const QJsonArray inputs = report["inputs"].toArray();
+        QCOMPARE(inputs.size(), 3);
+        QStringList written;
+        for (const QJsonValue input : inputs)
+            for (const QJsonValue entry : input["written"].toArray()) {
+                written.append(QDir(Out).relativeFilePath(entry["path"].toString()));
+                QCOMPARE(entry["size"].toInteger(), QFileInfo(entry["path"].toString()).size());
+            }
+        QCOMPARE(written, QStringList({"rules-1_Track2.ac3", "rules-1_Tags.xml"}));
+        QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
+    }
+
+    // Standard error is no terminal here: a plain line per input and a final line.
+    void plainProgressLines()
+    {
+        const TCommandRun run = RunExtract({"-t", "audio:jpn+ger", "-o", Out, In});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(!run.Errors.contains('\r'));
+        const QStringList lines = run.ErrorLines();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(QRegularExpression("^\\[  0%\\] 1 of 2: " + QRegularExpression::escape(In + "/rules-1.mkv") + "$")
+                     .match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(QRegularExpression("^\\[ *\\d+%\\] 2 of 2: " + QRegularExpression::escape(In + "/rules-2.mkv") + "$")
+                     .match(lines[1]).hasMatch(), qPrintable(lines[1]));
+        QVERIFY2(QRegularExpression("^Extracted 2 files from 3 inputs in 0:\\d\\d: 2 done, 1 skipped\\.$")
+                     .match(lines[2]).hasMatch(), qPrintable(lines[2]));
+
+        QVERIFY(QDir(Out).removeRecursively());
+        const TCommandRun quiet = RunExtract({"-t", "audio:jpn+ger", "-q", "-o", Out, In});
+        QCOMPARE(quiet.ExitCode, 0);
+        QCOMPARE(quiet.Errors, QByteArray());
+        QCOMPARE(quiet.Output, QByteArray());
+        QCOMPARE(Files(Out), QStringList({"rules-1_Track2.ac3", "rules-2_Track2.ac3"}));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> Root;
+    QString In;
+    QString Out;
+};
+
+QTEST_GUILESS_MAIN(TExtractCommandTest)
+#include "tst_extractcommand.moc"
