@@ -10,6 +10,8 @@
 #include "TrackExtension.h"
 #include "TrackNodes.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -39,12 +41,14 @@ TInfoNode* AddCountNode(TInfoNode& root, const char* singular, const char* plura
     return &root.Children.back();
 }
 
-TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const TCodecNames& codecNames)
+TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::vector<std::uint32_t>& cueTracks,
+                     const TCodecNames& codecNames)
 {
     TTrackInfo info;
     info.Number = number;
     info.ExtractId = number - 1;
     info.TrackNumber = track.TrackNumber;
+    info.HasCues = std::binary_search(cueTracks.begin(), cueTracks.end(), track.TrackNumber);
     info.Uid = track.TrackUID;
     info.Type = track.TrackType;
     info.TypeName = TrackTypeName(track.TrackType);
@@ -75,10 +79,10 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const TCodecN
     return info;
 }
 
-TAttachmentInfo AttachmentInfo(const TMatroskaAttachedFile& file, int number)
+TAttachmentInfo AttachmentInfo(const TMatroskaAttachedFile& file, int number, int extractId)
 {
     return {number,
-            number,
+            extractId,
             Utf8ToText(file.FileName),
             Latin1(file.FileMimeType),
             Utf8ToText(file.FileDescription),
@@ -172,10 +176,13 @@ void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecN
     info.DateUtc = segment.DateUTC;
     int number = 0;
     for (const TMatroskaTrackEntry& track : reader.Tracks)
-        info.Tracks.push_back(TrackInfo(track, ++number, codecNames));
+        info.Tracks.push_back(TrackInfo(track, ++number, reader.CueTrackNumbers, codecNames));
     number = 0;
-    for (const TMatroskaAttachedFile& file : reader.Attachments)
-        info.Attachments.push_back(AttachmentInfo(file, ++number));
+    int extractId = 0;
+    for (const TMatroskaAttachedFile& file : reader.Attachments) {
+        const bool extractable = file.HasFileData && file.HasMimeType;
+        info.Attachments.push_back(AttachmentInfo(file, ++number, extractable ? ++extractId : 0));
+    }
     number = 0;
     for (const TMatroskaEdition& edition : reader.Editions)
         info.Editions.push_back(EditionInfo(edition, ++number));

@@ -38,6 +38,7 @@ struct TTrackInfo
     int Number = 0;                // its place in the file's track list, from 1 ("Track 1")
     int ExtractId = 0;             // mkvextract's track ID: from 0 in file order
     std::uint32_t TrackNumber = 0; // the file's TrackNumber element
+    bool HasCues = false;          // the Cues name it: mkvextract's cues mode accepts the track
     std::uint64_t Uid = 0;
     std::uint8_t Type = 0;   // Matroska's TrackType (see TrackType)
     QString TypeName;        // "Video", "Audio", "Subtitles", ... as the tree shows it
@@ -67,8 +68,12 @@ struct TTrackInfo
 
 struct TAttachmentInfo
 {
-    int Number = 0;    // its place in the file's attachment list, from 1 ("Attachment 1")
-    int ExtractId = 0; // mkvextract's attachment ID, from 1
+    int Number = 0; // its place in the file's attachment list, from 1 ("Attachment 1")
+    // mkvextract's attachment ID, from 1. mkvextract counts only the attached files
+    // that have a FileData element (even an empty one) and a MIME type; the others
+    // have 0: mkvextract cannot extract them, and they move the IDs of those after
+    // them away from their Number.
+    int ExtractId = 0;
     QString FileName;  // as the file stores it
     QString MimeType;
     QString Description;

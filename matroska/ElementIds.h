@@ -12,6 +12,7 @@ inline constexpr std::uint32_t Cluster = 0x1F43B675;
 inline constexpr std::uint32_t Attachments = 0x1941A469;
 inline constexpr std::uint32_t Chapters = 0x1043A770;
 inline constexpr std::uint32_t Tags = 0x1254C367;
+inline constexpr std::uint32_t Cues = 0x1C53BB6B;
 // Global elements: allowed at any level, the top level included.
 inline constexpr std::uint32_t Void = 0xEC;
 inline constexpr std::uint32_t Crc32 = 0xBF;

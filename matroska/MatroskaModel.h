@@ -97,9 +97,14 @@ struct TMatroskaAttachedFile
     std::string FileDescription; // UTF-8
     std::string FileName;        // UTF-8
     std::string FileMimeType;
-    std::int64_t FileDataPosition = 0;
+    std::int64_t FileDataPosition = 0; // of the last FileData; 0 without one
     std::int64_t FileDataSize = 0;
     std::uint64_t FileUID = 0;
+    // What decides whether mkvextract counts the file among its attachments: a
+    // FileData element, even an empty one, and a FileMimeType whose stored bytes do
+    // not begin with 0 and are not empty (as stored: FileMimeType is trimmed).
+    bool HasFileData = false;
+    bool HasMimeType = false;
 };
 
 struct TMatroskaChapterDisplay

@@ -3,6 +3,7 @@
 #include "AttachmentTables.h"
 #include "ChapterEnds.h"
 #include "ChapterTables.h"
+#include "CueTables.h"
 #include "ElementIds.h"
 #include "FileReader.h"
 #include "ReadError.h"
@@ -89,6 +90,8 @@ void TMatroskaReader::ReadSeekTargets()
             ReadSeekTarget(ElementId::Attachments, AttachmentsTable);
         if (Tags.empty())
             ReadSeekTarget(ElementId::Tags, TagsTable);
+        if (CueTrackNumbers.empty())
+            ReadSeekTarget(ElementId::Cues, CuesTable);
     } catch (const TReadError& error) {
         EbmlReader.LogMessage(error.what());
     }

@@ -11,7 +11,7 @@ template <class TRecord>
 struct TMasterTable;
 
 // Reads one Matroska file, up to its first Cluster and through its seek head, into
-// the model. The file reader is the caller's and must outlive this reader.
+// the model; cluster data is never read. The file reader is the caller's and must outlive this reader.
 class TMatroskaReader
 {
 public:
@@ -44,12 +44,14 @@ public:
     std::vector<TMatroskaAttachedFile> Attachments;
     std::vector<TMatroskaEdition> Editions;
     std::vector<TMatroskaTag> Tags;
+    // The track numbers that mkvextract finds cue points for (CueTables.h), ascending.
+    std::vector<std::uint32_t> CueTrackNumbers;
 
 private:
     bool AcceptsHeader();
     // Reads element headers up to the Segment's, passing over global elements.
     bool FindSegment(TEbmlElement& segment);
-    // Chapters, attachments and tags that lie after the first Cluster.
+    // Chapters, attachments, tags and cues that lie after the first Cluster.
     void ReadSeekTargets();
     void ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatroskaReader>& table);
 };

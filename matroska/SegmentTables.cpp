@@ -2,6 +2,7 @@
 
 #include "AttachmentTables.h"
 #include "ChapterTables.h"
+#include "CueTables.h"
 #include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
@@ -55,6 +56,7 @@ constexpr TChild<TMatroskaReader> SegmentChildren[] = {
     {ElementId::Attachments, "Attachments", Inside<AttachmentsTable>},
     {ElementId::Chapters, "Chapters", Inside<ChaptersTable>},
     {ElementId::Tags, "Tags", Inside<TagsTable>},
+    {ElementId::Cues, "Cues", Inside<CuesTable>},
     {ElementId::Cluster, "Cluster", StopAtCluster},
 };
 

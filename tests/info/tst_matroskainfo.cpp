@@ -4,8 +4,12 @@
 #include "ReadError.h"
 #include "TreeExport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 using namespace fixture;
 using namespace ebml;
@@ -26,6 +30,23 @@ private:
         if (!WriteFile(path, bytes))
             qFatal("cannot write %s", qPrintable(path));
         return ReadMatroskaInfo(path, CodecNames);
+    }
+
+    // mkvextract's attachments mode for one ID; the bytes written, or nothing when it failed.
+    std::optional<QByteArray> ExtractAttachment(const QString& path, int id)
+    {
+        const QString output = Folder.filePath("extracted");
+        QFile::remove(output);
+        QProcess tool;
+        // This test's locale is for Qt's number texts; the tool may lack it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        tool.setProcessEnvironment(environment);
+        tool.start("mkvextract", {path, "attachments", QString("%1:%2").arg(id).arg(output)});
+        if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+            return std::nullopt;
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
     }
 
     static QStringList Texts(const std::vector<TInfoNode>& nodes)
@@ -323,6 +344,71 @@ private slots:
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         QCOMPARE(TreeTextLines({info.Root.Children.back()}), QStringList({"Chapters Entry : 1", "\t00:00:00.000 - Only"}));
         QCOMPARE(info.StreamItemTexts(), QStringList({"Chapters"}));
+    }
+
+    // mkvextract numbers only the attached files that have FileData (even empty) and a
+    // MIME type; ExtractId follows it, and the real tool writes each file's own bytes
+    // under that ID. Each row: the attached files' data ('-' none), MIME types in hex
+    // ('-' none), and the IDs expected.
+    void attachmentIdsAreMkvextracts_data()
+    {
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QStringList>("mimeTypes");
+        QTest::addColumn<QList<int>>("ids");
+        const QString text = QByteArray("text/plain").toHex();
+        QTest::newRow("all complete") << QStringList{"a", "b"} << QStringList{text, text} << QList<int>{1, 2};
+        QTest::newRow("FileData missing, then empty")
+            << QStringList{"a", "-", "", "d"} << QStringList{text, text, text, text} << QList<int>{1, 0, 2, 3};
+        QTest::newRow("first without FileData") << QStringList{"-", "b"} << QStringList{text, text} << QList<int>{0, 1};
+        QTest::newRow("MIME type missing, empty, a byte 0 first, a space")
+            << QStringList{"a", "b", "c", "d", "e"} << QStringList{"-", "", "00612f62", "20", text}
+            << QList<int>{0, 0, 0, 1, 2};
+    }
+
+    void attachmentIdsAreMkvextracts()
+    {
+        QFETCH(QStringList, data);
+        QFETCH(QStringList, mimeTypes);
+        QFETCH(QList<int>, ids);
+        Bytes files;
+        for (qsizetype i = 0; i < data.size(); ++i) {
+            const std::string name = "file" + std::to_string(i) + ".txt";
+            const QByteArray mime = QByteArray::fromHex(mimeTypes[i].toLatin1());
+            const QByteArray bytes = data[i].toLatin1();
+            const Bytes fileData = data[i] == "-" ? Bytes() : Binary(FileDataId, Bytes(bytes.begin(), bytes.end()));
+            const Bytes mimeType = mimeTypes[i] == "-" ? Bytes() : Binary(FileMimeTypeId, Bytes(mime.begin(), mime.end()));
+            files = Cat({files, Master(AttachedFileId, {String(FileNameId, name), mimeType, fileData,
+                                                        UInt(FileUidId, static_cast<std::uint64_t>(i + 1))})});
+        }
+        const QString path = Folder.filePath("attached.mkv");
+        QVERIFY(WriteFile(path, MatroskaFile(ToByteArray(Cat({Info(1), Element(AttachmentsId, files)})))));
+        const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QList<int> read;
+        for (const TAttachmentInfo& file : info.Attachments)
+            read << file.ExtractId;
+        QCOMPARE(read, ids);
+
+        for (qsizetype i = 0; i < data.size(); ++i)
+            if (ids[i] != 0)
+                QCOMPARE(ExtractAttachment(path, ids[i]), std::optional(data[i].toLatin1()));
+        QCOMPARE(ExtractAttachment(path, *std::max_element(ids.begin(), ids.end()) + 1), std::nullopt);
+    }
+
+    // HasCues: the Cues name the track in a cue point with a time.
+    void tracksKnowTheirCues()
+    {
+        const auto cuePoint = [](std::uint64_t track) {
+            return Master(0xBB, {UInt(0xB3, 0), Master(0xB7, {UInt(0xF7, track), UInt(0xF1, 0)})});
+        };
+        const Bytes tracks = Element(TracksId, Cat({Track(1, 1, "V_MPEG1"), Track(2, 2, "A_AC3"), Track(3, 17, "S_TEXT/UTF8")}));
+        const Bytes cues = Master(0x1C53BB6B, {cuePoint(3), cuePoint(1), cuePoint(3)});
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks, cues}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QList<bool> hasCues;
+        for (const TTrackInfo& track : info.Tracks)
+            hasCues << track.HasCues;
+        QCOMPARE(hasCues, QList<bool>({true, false, true}));
     }
 
     void nameWithAnyCharactersOpens()

@@ -46,13 +46,14 @@ void TChapterTagTest::locatesAttachmentData()
     const Bytes withData = AttachedFile({String(0x467E, "Front cover"), String(0x466E, "cover.jpg"),
                                          String(0x4660, "image/jpeg"), Binary(0x465C, payload),
                                          UInt(0x46AE, 0xFFFFFFFF00000007)});
-    const Bytes withoutData = AttachedFile({String(0x466E, "empty.txt")});
-    const Bytes twice = AttachedFile({Binary(0x465C, {1, 2}), Binary(0x465C, {3, 4, 5})});
-    const Bytes file = MatroskaFile({Attachments({withData, withoutData, twice}), Cluster()});
+    const Bytes withoutData = AttachedFile({String(0x466E, "empty.txt"), String(0x4660, "text/plain")});
+    const Bytes twice = AttachedFile({Binary(0x465C, {1, 2}), Binary(0x465C, {3, 4, 5}), Binary(0x4660, {0, 'a'})});
+    const Bytes emptyData = AttachedFile({Binary(0x465C, {}), String(0x4660, " ")});
+    const Bytes file = MatroskaFile({Attachments({withData, withoutData, twice, emptyData}), Cluster()});
     const TParseOutcome outcome = ParseBytes(file);
     QVERIFY(outcome.Result);
     const std::vector<TMatroskaAttachedFile>& files = outcome.Reader->Attachments;
-    QCOMPARE(files.size(), std::size_t{3});
+    QCOMPARE(files.size(), std::size_t{4});
 
     const auto dataAt = [&](std::int64_t position, std::int64_t size) {
         return Bytes(file.begin() + position, file.begin() + position + size);
@@ -66,6 +67,16 @@ void TChapterTagTest::locatesAttachmentData()
     QCOMPARE(files[1].FileDataPosition, std::int64_t{0});
     QCOMPARE(files[1].FileDataSize, std::int64_t{0});
     QVERIFY(dataAt(files[2].FileDataPosition, files[2].FileDataSize) == Bytes({3, 4, 5}));
+
+    // What mkvextract's count of attachments goes by: FileData, even empty, and a MIME
+    // type whose stored bytes are not empty and do not begin with 0.
+    QCOMPARE(files[0].HasFileData && files[0].HasMimeType, true);
+    QCOMPARE(files[1].HasFileData || !files[1].HasMimeType, false);
+    QCOMPARE(files[2].HasFileData && !files[2].HasMimeType, true);
+    QCOMPARE(files[2].FileMimeType, std::string("a"));
+    QCOMPARE(files[3].HasFileData && files[3].HasMimeType, true);
+    QCOMPARE(files[3].FileDataSize, std::int64_t{0});
+    QCOMPARE(files[3].FileMimeType, std::string());
 }
 
 void TChapterTagTest::fillsChapterEnds_data()

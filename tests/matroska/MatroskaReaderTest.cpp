@@ -316,7 +316,10 @@ void TMatroskaReaderTest::readsTrackEntries()
                                    String(0x536E, "Name"), String(0x22B59C, "ger"), String(0x86, "A_AC3"),
                                    Binary(0x63A2, {1, 2, 3}), String(0x258688, "codec"), String(0x3A9697, "settings"),
                                    String(0x3B4040, "info url"), String(0x26B240, "download url"), UInt(0xAA, 0),
-                                   UInt(0x6FAB, 7), UInt(0x6FAB, 8), Master(0x6D80, {UInt(0xD7, 9)}), UInt(0xD7, 3)});
+                                   UInt(0x6FAB, 7), UInt(0x6FAB, 8), Master(0x6D80, {UInt(0xD7, 9)}), UInt(0xD7, 3),
+                                   String(0x22B59D, "de-CH"), UInt(0x55AB, 1), UInt(0x55AC, 2), UInt(0x55AD, 3),
+                                   UInt(0x55AE, 4), UInt(0x55AF, 5), UInt(0x56AA, 6'500'000),
+                                   UInt(0x56BB, 80'000'000'000)});
     const TParseOutcome outcome = ParseBytes(MatroskaFile({Tracks({TrackEntry({}), full}), Cluster()}));
     QVERIFY(outcome.Result);
     QCOMPARE(outcome.Reader->Tracks.size(), 2u);
@@ -328,6 +331,11 @@ void TMatroskaReaderTest::readsTrackEntries()
     QCOMPARE(defaults.CodecDecodeAll, 1u);
     QCOMPARE(defaults.TrackTimecodeScale, 1.0);
     QCOMPARE(defaults.Language, std::string("eng"));
+    QCOMPARE(defaults.LanguageBCP47, std::string());
+    QCOMPARE(defaults.FlagHearingImpaired + defaults.FlagVisualImpaired + defaults.FlagTextDescriptions
+                 + defaults.FlagOriginal + defaults.FlagCommentary,
+             0u);
+    QCOMPARE(defaults.CodecDelay + defaults.SeekPreRoll, 0u);
     QVERIFY(defaults.CodecPrivate.empty());
     QCOMPARE(defaults.SamplingFrequency, 0.0);
 
@@ -355,6 +363,35 @@ void TMatroskaReaderTest::readsTrackEntries()
     QCOMPARE(track.CodecDownloadURL, std::string("download url"));
     QCOMPARE(track.CodecDecodeAll, 0u);
     QCOMPARE(track.TrackOverlay, 8u);
+    QCOMPARE(track.LanguageBCP47, std::string("de-CH"));
+    QCOMPARE(track.Language, std::string("ger")); // both kept
+    QCOMPARE(track.FlagHearingImpaired, 1u);
+    QCOMPARE(track.FlagVisualImpaired, 2u);
+    QCOMPARE(track.FlagTextDescriptions, 3u);
+    QCOMPARE(track.FlagOriginal, 4u);
+    QCOMPARE(track.FlagCommentary, 5u);
+    QCOMPARE(track.CodecDelay, 6'500'000u);
+    QCOMPARE(track.SeekPreRoll, 80'000'000'000u); // beyond 32 bits
+}
+
+// Every UID in all its 64 bits, the highest set.
+void TMatroskaReaderTest::readsUidsInAllBits()
+{
+    constexpr std::uint64_t uid = 0xFEDCBA9876543210;
+    const Bytes file = MatroskaFile(
+        {Tracks({TrackEntry({UInt(0x73C5, uid)})}), Attachments({AttachedFile({UInt(0x46AE, uid + 1)})}),
+         Chapters({EditionEntry({UInt(0x45BC, uid + 2), ChapterAtom({UInt(0x73C4, uid + 3)})})}),
+         Tags({Tag({Targets({UInt(0x63C5, uid + 4), UInt(0x63C9, uid + 5), UInt(0x63C4, uid + 6), UInt(0x63C6, uid + 7)})})}),
+         Cluster()});
+    const TParseOutcome outcome = ParseBytes(file);
+    QVERIFY(outcome.Result);
+    const TMatroskaReader& reader = *outcome.Reader;
+    const TMatroskaTagTarget& targets = reader.Tags.at(0).Targets;
+    QCOMPARE(std::vector<std::uint64_t>({reader.Tracks.at(0).TrackUID, reader.Attachments.at(0).FileUID,
+                                         reader.Editions.at(0).EditionUID, reader.Editions[0].Chapters.at(0).ChapterUID,
+                                         targets.TrackUID, targets.EditionUID, targets.ChapterUID,
+                                         targets.AttachmentUID}),
+             std::vector<std::uint64_t>({uid, uid + 1, uid + 2, uid + 3, uid + 4, uid + 5, uid + 6, uid + 7}));
 }
 
 void TMatroskaReaderTest::derivesCodecTags_data()

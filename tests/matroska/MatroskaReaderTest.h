@@ -22,6 +22,7 @@ private slots:
     void convertsTheDuration_data();
     void convertsTheDuration();
     void readsTrackEntries();
+    void readsUidsInAllBits();
     void derivesCodecTags_data();
     void derivesCodecTags();
     void keepsTheVideoOrAudioReadLast_data();

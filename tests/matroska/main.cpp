@@ -1,6 +1,7 @@
 // The reader's tests, one program: each class covers one layer.
 
 #include "ChapterTagTest.h"
+#include "CuesTest.h"
 #include "DamageTest.h"
 #include "EbmlLayerTest.h"
 #include "FileReaderTest.h"
@@ -18,12 +19,13 @@ int main(int argc, char* argv[])
     TEbmlLayerTest ebmlLayer;
     TMatroskaReaderTest matroskaReader;
     TChapterTagTest chaptersAndTags;
+    TCuesTest cues;
     TLimitsTest limits;
     TMediaTest media;
     TDamageTest damage;
     int failed = 0;
     for (QObject* test : std::initializer_list<QObject*>{&fileReader, &ebmlLayer, &matroskaReader, &chaptersAndTags,
-                                                        &limits, &media, &damage})
+                                                        &cues, &limits, &media, &damage})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -4,8 +4,11 @@
 #include "FileReader.h"
 #include "MatroskaReader.h"
 #include "ReadError.h"
+#include "ReadLimits.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <string>
 
@@ -50,8 +53,16 @@ void Check(const TMatroskaReader& reader, const TFileReader& file, bool result)
         Require(file.GetPosition() == reader.SegmentInfo.FirstClusterPosition);
     for (const TMatroskaTrackEntry& track : reader.Tracks)
         Require(track.FourCC.empty() || track.FourCC.size() == 4);
+    Require(reader.Tracks.size() <= ReadLimit::Tracks && reader.Editions.size() <= ReadLimit::Editions);
+    for (const TMatroskaTrackEntry& track : reader.Tracks)
+        Require(track.CodecPrivate.size() <= ReadLimit::BinaryPrefixBytes
+                && track.CodecPrivate.size() <= track.CodecPrivateSize);
     for (const TMatroskaAttachedFile& attachment : reader.Attachments)
-        Require(attachment.FileDataSize >= 0 && attachment.FileDataPosition >= 0);
+        Require(attachment.FileDataSize >= 0 && attachment.FileDataPosition >= 0
+                && (attachment.HasFileData || attachment.FileDataSize == 0));
+    const std::vector<std::uint32_t>& cues = reader.CueTrackNumbers;
+    Require(cues.size() <= ReadLimit::CueTracks && (cues.empty() || cues.front() != 0)
+            && std::adjacent_find(cues.begin(), cues.end(), std::greater_equal<>()) == cues.end());
     std::size_t bytes = 0;
     for (const TMatroskaEdition& edition : reader.Editions)
         bytes += Walk(edition.Chapters);
