@@ -122,7 +122,7 @@ std::optional<std::string> TEbmlElement::ReadValueText(std::string_view name)
 {
     if (!DataFits())
         RaiseReadError("ReadValueString", name);
-    if (DataSize > ReadLimit::TextBytes || !Owner->Budget.TakeMemory(DataSize)) {
+    if (!Owner->Budget.TakeText(DataSize)) {
         Skip();
         return std::nullopt;
     }

@@ -28,7 +28,7 @@ inline constexpr std::size_t SimpleTagsPerLevel = 65536;
 inline constexpr std::size_t CueTracks = Tracks;
 
 // One pass: the element headers read (the time it takes), and the memory of the
-// model's records and texts.
+// records and texts it keeps.
 inline constexpr std::uint64_t ElementHeaders = 8'000'000;
 inline constexpr std::uint64_t ModelBytes = 32 << 20;
 } // namespace ReadLimit
@@ -53,6 +53,9 @@ public:
     {
         return count < limit && TakeMemory(2 * std::uint64_t{recordSize});
     }
+    // A text of `size` bytes, which an information pass keeps three times over: as
+    // read, and decoded to UTF-16 in its typed record.
+    bool TakeText(std::uint64_t size) { return size <= ReadLimit::TextBytes && TakeMemory(3 * size); }
 
 private:
     std::uint64_t Headers = 0;

@@ -264,6 +264,15 @@ void TLimitsTest::boundsTheModelMemory()
     QVERIFY((read + 2) * atomCost > ReadLimit::ModelBytes);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
     QCOMPARE(outcome.Reader->SegmentInfo.Title, std::string());
+
+    // A text costs three times its size: ten of 1 MiB fit in 32 MiB, the others not.
+    const Bytes tag = Tag({SimpleTag({Name("LONG"), String(0x4487, std::string(ReadLimit::TextBytes, 'x'))})});
+    const TParseOutcome texts = ParseBytes(MatroskaFile({Element(0x1254C367, Repeated(tag, 12)), Cluster()}));
+    QVERIFY(texts.Result);
+    QStringList sizes;
+    for (const TMatroskaTag& each : texts.Reader->Tags)
+        sizes << QString::number(each.SimpleTags.at(0).TagString.size() >> 20);
+    QCOMPARE(sizes.join(' '), "1 1 1 1 1 1 1 1 1 1 0 0");
 }
 
 // A pass reads at most ReadLimit::ElementHeaders element headers, the EBML header's
