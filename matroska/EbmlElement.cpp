@@ -20,9 +20,9 @@ bool TEbmlElement::ReadByte(std::uint8_t& byte)
 }
 
 // The length is the place of the first set bit among the four high bits of the
-// first byte (Matroska's EBMLMaxIDLength is 4); the marker bit stays in the ID. Any
-// other ID is read, reserved ones (data bits all 1) and ChapterDisplay's 0x80 (all 0)
-// among them: they are unknown elements, or known ones, to the tables.
+// first byte (Matroska's EBMLMaxIDLength is 4); the marker bit stays in the ID. IDs
+// that EBML reserves are read like any other: those with data bits all 1 are unknown
+// to the tables, and Matroska's ChapterDisplay is 0x80, data bits all 0.
 int TEbmlElement::ReadID()
 {
     Position = Owner->FileReader().GetPosition();
