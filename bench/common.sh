@@ -19,6 +19,22 @@ require_program() {
     [ -x "$1" ] || { echo "no program at $1: build the target $2 first" >&2; exit 1; }
 }
 
+# make_big_mkv ROOT FOLDER FILE: a 2 GB Matroska file made by mkvmerge, unless FILE
+# exists: the small streams, chapters and tags of the test media (made in
+# FOLDER/media), and 350 s of 8-channel 32-bit PCM at 192 kHz as the long stream.
+make_big_mkv() {
+    local root=$1 out=$2 big=$3
+    [ -f "$big" ] && return 0
+    bash "$root/tests/support/make-media.sh" "$out/media"
+    make_long_pcm 350 "$out/long.wav"
+    mkvmerge --quiet -o "$big.part" --title "Two gigabytes" --engage native_mpeg4 "$out/media/video.mp4" \
+        --language 0:ger "$out/long.wav" --attachment-description "Front cover" \
+        --attach-file "$out/media/cover.jpg" --chapters "$out/media/chapters.xml" \
+        --global-tags "$out/media/tags.xml" || [ $? -eq 1 ]
+    rm "$out/long.wav"
+    mv "$big.part" "$big"
+}
+
 # make_long_pcm SECONDS FILE: 8-channel 32-bit PCM at 192 kHz, about 6.1 MB a second.
 make_long_pcm() {
     ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=r=192000:a=0.5" \

@@ -17,18 +17,7 @@ require_program "$info" qorvex-info
 
 mkdir -p "$out"
 big=$out/info-2GB.mkv
-if [ ! -f "$big" ]; then
-    # The small streams, chapters and tags of the test media, and 350 s of 8-channel
-    # 32-bit PCM at 192 kHz (2 GB) as the long stream.
-    bash "$root/tests/support/make-media.sh" "$out/media"
-    make_long_pcm 350 "$out/long.wav"
-    mkvmerge --quiet -o "$big.part" --title "Two gigabytes" --engage native_mpeg4 "$out/media/video.mp4" \
-        --language 0:ger "$out/long.wav" --attachment-description "Front cover" \
-        --attach-file "$out/media/cover.jpg" --chapters "$out/media/chapters.xml" \
-        --global-tags "$out/media/tags.xml" || [ $? -eq 1 ]
-    rm "$out/long.wav"
-    mv "$big.part" "$big"
-fi
+make_big_mkv "$root" "$out" "$big"
 echo "file: $big ($(stat -c %s "$big") bytes)"
 
 "$info" "$big" >/dev/null || { echo "qorvex-info did not read the file" >&2; exit 1; }
