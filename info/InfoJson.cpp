@@ -143,6 +143,7 @@ QJsonObject TrackObject(const TTrackInfo& track)
             {u"name"_s, track.Name},
             {u"flags"_s, FlagsObject(track.Flags)},
             {u"extension"_s, track.Extension},
+            {u"has_cues"_s, track.HasCues},
             {u"default_duration_ns"_s, NumberOrNull(track.DefaultDuration)},
             {u"codec_delay_ns"_s, Number(track.CodecDelay)},
             {u"seek_pre_roll_ns"_s, Number(track.SeekPreRoll)},

@@ -122,7 +122,7 @@ struct TMatroskaChapterAtom
     std::uint64_t ChapterTimeStart = 0; // nanoseconds
     std::uint64_t ChapterTimeEnd = 0;   // nanoseconds
     std::uint32_t ChapterFlagHidden = 0;
-    std::uint32_t ChapterFlagEnabled = 0;
+    std::uint32_t ChapterFlagEnabled = 1; // Matroska's default: a chapter is enabled
     std::uint64_t ChapterPhysicalEquiv = 0;
     std::array<std::uint64_t, MaxTrackNumbers> TrackNumbers{};
     std::int32_t TrackNumberCount = 0;
@@ -153,7 +153,7 @@ struct TMatroskaSimpleTag
 {
     std::string TagName; // UTF-8
     std::string TagLanguage;
-    std::uint32_t TagDefault = 0;
+    std::uint32_t TagDefault = 1; // Matroska's default
     std::string TagString; // UTF-8
     std::vector<TMatroskaSimpleTag> SubTags;
 };

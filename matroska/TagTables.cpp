@@ -23,6 +23,8 @@ extern const TMasterTable<TMatroskaSimpleTag> SimpleTagTable;
 constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
     {0x45A3, "TagName", ReadString<&TMatroskaSimpleTag::TagName>},
     {0x447A, "TagLanguage", ReadString<&TMatroskaSimpleTag::TagLanguage>},
+    {0x4484, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
+    // The ID that early writers gave TagDefault.
     {0x44B4, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
     {0x4487, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},

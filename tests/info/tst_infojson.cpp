@@ -270,6 +270,7 @@ private slots:
         QCOMPARE(partB["start_ns"].toInteger(), 500000000);
         QCOMPARE(partB["start"].toString(), QString("00:00:00.500000000"));
         QCOMPARE(editions[0]["chapters"][1]["hidden"].toBool(), true);
+        QCOMPARE(opening["enabled"].toBool(), true); // mkvmerge leaves the flag out: Matroska's default
         QCOMPARE(editions[1]["chapters"][0]["end_ns"].toInteger(), 2000000000);
 
         const QJsonObject tag = own["tags"][0].toObject();
@@ -280,6 +281,14 @@ private slots:
         QCOMPARE(artist["value"].toString(), QString("Someone"));
         QCOMPARE(artist["simple_tags"][0]["name"].toString(), QString("SORT_WITH"));
         QCOMPARE(artist["simple_tags"][0]["value"].toString(), QString("One, Some"));
+        QCOMPARE(artist["default"].toBool(), true);
+
+        // mkvmerge indexes the video and subtitle tracks in its cues, not the audio.
+        const QJsonArray tracks = own["tracks"].toArray();
+        QCOMPARE(tracks.size(), 4);
+        QCOMPARE(tracks[0]["has_cues"].toBool(), true);
+        QCOMPARE(tracks[1]["has_cues"].toBool(), false);
+        QCOMPARE(tracks[3]["has_cues"].toBool(), true);
     }
 
     void vfwTrackGivesItsFourCC()
@@ -328,7 +337,7 @@ private slots:
         QCOMPARE(readTags[0]["target_type_value"].toInt(), 30);
         QCOMPARE(readTags[0]["target_type"].toString(), QString("CHAPTER"));
         QCOMPARE(readTags[0]["simple_tags"][0].toObject(),
-                 QJsonObject({{"name", "TITLE"}, {"language", "ger"}, {"default", false}, {"value", "Titel"},
+                 QJsonObject({{"name", "TITLE"}, {"language", "ger"}, {"default", true}, {"value", "Titel"},
                               {"simple_tags", QJsonArray()}}));
         // Not given: Matroska's defaults.
         QCOMPARE(readTags[1]["target_type_value"].toInt(), 50);

@@ -139,7 +139,7 @@ void TChapterTagTest::keepsChapterDetails()
                                     ChapterDisplay({String(0x85, "Title")}), Element(0x8F, trackNumbers), moreNumbers,
                                     Master(0x6944, {UInt(0x6955, 1)})});
     const Bytes edition = EditionEntry({UInt(0x45BC, 77), UInt(0x45BD, 1), UInt(0x45DB, 1), UInt(0x45DD, 1), atom,
-                                        ChapterAtom({UInt(0x4598, 1)})});
+                                        ChapterAtom({UInt(0x4598, 0)})});
     const TParseOutcome outcome = ParseBytes(MatroskaFile({Chapters({edition, EditionEntry({})}), Cluster()}));
     QVERIFY(outcome.Result);
     QCOMPARE(outcome.Reader->Editions.size(), std::size_t{2});
@@ -153,7 +153,7 @@ void TChapterTagTest::keepsChapterDetails()
     const TMatroskaChapterAtom& first = read.Chapters[0];
     QCOMPARE(first.ChapterUID, 0x100000009u);
     QCOMPARE(first.ChapterFlagHidden, 1u);
-    QCOMPARE(first.ChapterFlagEnabled, 0u);
+    QCOMPARE(first.ChapterFlagEnabled, 1u); // Matroska's default
     QCOMPARE(first.ChapterPhysicalEquiv, std::uint64_t{0x1234567890});
     QCOMPARE(first.Displays.size(), std::size_t{2});
     QCOMPARE(first.Displays[0].ChapString, std::string("Titel"));
@@ -163,7 +163,7 @@ void TChapterTagTest::keepsChapterDetails()
     QCOMPARE(first.TrackNumberCount, 32);
     for (int i = 0; i < 32; ++i)
         QCOMPARE(first.TrackNumbers[static_cast<std::size_t>(i)], static_cast<std::uint64_t>(i + 1));
-    QCOMPARE(read.Chapters[1].ChapterFlagEnabled, 1u);
+    QCOMPARE(read.Chapters[1].ChapterFlagEnabled, 0u);
     QVERIFY(read.Chapters[1].Displays.empty());
     QVERIFY(outcome.Reader->Editions[1].Chapters.empty());
 }
@@ -178,7 +178,7 @@ void TChapterTagTest::readsTags()
     // Two Targets elements write into one record; later values replace earlier ones.
     const Bytes second = Tag({Targets({UInt(0x63C9, 3), String(0x63CA, "ALBUM")}), Targets({UInt(0x63C4, 4),
                               UInt(0x63C6, 5), String(0x63CA, "MOVIE")})});
-    const Bytes third = Tag({SimpleTag({Name("NOTE")})});
+    const Bytes third = Tag({SimpleTag({Name("NOTE")}), SimpleTag({Name("HIDDEN"), UInt(0x4484, 0)})});
     const TParseOutcome outcome = ParseBytes(MatroskaFile({Tags({first, second, third}), Cluster()}));
     QVERIFY(outcome.Result);
     const std::vector<TMatroskaTag>& tags = outcome.Reader->Tags;
@@ -208,5 +208,6 @@ void TChapterTagTest::readsTags()
     QCOMPARE(none.TargetTypeValue + none.TrackUID + none.EditionUID + none.ChapterUID + none.AttachmentUID, 0u);
     QCOMPARE(none.TargetType, std::string());
     QCOMPARE(tags[2].SimpleTags.at(0).TagLanguage, std::string());
-    QCOMPARE(tags[2].SimpleTags.at(0).TagDefault, 0u);
+    QCOMPARE(tags[2].SimpleTags.at(0).TagDefault, 1u); // Matroska's default
+    QCOMPARE(tags[2].SimpleTags.at(1).TagDefault, 0u);
 }
