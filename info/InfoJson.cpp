@@ -238,7 +238,11 @@ QString OutcomeMessage(const TMatroskaInfo& info)
 {
     switch (info.Outcome) {
     case TInfoOutcome::Read: return QString();
-    case TInfoOutcome::Refused: return QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
+    case TInfoOutcome::Refused:
+        // The reader's own words where it raised them: no EBML header at all.
+        if (!info.Error.isEmpty())
+            return info.Error;
+        return QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
     case TInfoOutcome::ReadFailed: return info.Error;
     }
     return info.Error;

@@ -219,6 +219,11 @@ void AddModelNodes(TMatroskaInfo& info, const TCodecNames& codecNames)
     }
 }
 
+bool IsMatroskaDocType(const QString& docType)
+{
+    return docType == u"matroska" || docType == u"webm";
+}
+
 } // namespace
 
 QStringList TMatroskaInfo::StreamItemTexts() const
@@ -247,8 +252,9 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
         info.DocType = Latin1(reader.EbmlReader.Header.DocType);
     } catch (const std::exception& error) {
         // A damaged file shows what was read before the damage: the root and its size.
+        // One whose EBML header names no Matroska document is no Matroska file at all.
         info.DocType = Latin1(reader.EbmlReader.Header.DocType);
-        info.Outcome = TInfoOutcome::ReadFailed;
+        info.Outcome = IsMatroskaDocType(info.DocType) ? TInfoOutcome::ReadFailed : TInfoOutcome::Refused;
         info.Error = QString::fromUtf8(error.what());
         return info;
     }

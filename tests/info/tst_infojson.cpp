@@ -455,8 +455,11 @@ private slots:
         QTest::newRow("read") << MatroskaFile(ToByteArray(Info(1))) << "read" << "";
         QTest::newRow("not Matroska") << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), Cluster()})}))
                                       << "not_matroska" << "Not a Matroska file, or one cut short before its first Cluster";
-        QTest::newRow("read failed") << QByteArray("plain text, no EBML") << "read_failed"
-                                     << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x706C)";
+        QTest::newRow("no EBML header") << QByteArray("plain text, no EBML") << "not_matroska"
+                                        << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x706C)";
+        QTest::newRow("read failed")
+            << ToByteArray(Cat({Header(), Master(SegmentId, {Master(InfoId, {Element(DurationId, Bytes{1, 2, 3})})})}))
+            << "read_failed" << "ReadValueFloat Duration : Float wrong length (3) at position 50 (length must be 4 or 8).";
     }
 
     void outcomes()
