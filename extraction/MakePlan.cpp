@@ -56,7 +56,8 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
                      std::vector<TPlannedOutput>& outputs)
 {
     for (const TTrackInfo& track : context.Info.Tracks) {
-        if (!TrackSelected(context.Selection, track))
+        // mkvextract's cues mode fails the whole call for a track without cue points.
+        if (!TrackSelected(context.Selection, track) || (kind == TOutputKind::Cues && !track.HasCues))
             continue;
         const bool isTrack = kind == TOutputKind::Track;
         const QString ext = isTrack ? SafeFileName(track.Extension) : QStringLiteral("txt");

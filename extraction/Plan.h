@@ -102,9 +102,10 @@ enum class TConflictPolicy
 // An input whose info is not Read gets NothingToDo: "cannot be opened" when the info
 // has no size (give an info with only its Path for a file the pass could not open),
 // "not a Matroska file" (Refused), or "cannot be read: " and the reader's message
-// ("the file is damaged" when it has none) (ReadFailed). Chapters are planned only when the file has editions, tags only when it has
-// tags, a cue sheet only when it has both (mkvextract writes none otherwise),
-// attachments only when mkvextract can extract them (ExtractId above 0).
+// ("the file is damaged" when it has none) (ReadFailed). Chapters are planned only
+// when the file has editions, tags only when it has tags, a cue sheet only when it
+// has both (mkvextract writes none otherwise), cues only of tracks with cue points
+// (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 
 // The conflicts of a plan as the disk stands now.

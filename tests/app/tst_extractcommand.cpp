@@ -347,13 +347,13 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // of the failed input on standard output, as they start
         QTest::addColumn<QStringList>("files");
 
-        // Only audio-only files have cue points for their audio: mkvextract writes the
-        // track of the first file, then fails on its cues.
+        // mkvextract 74 cannot extract MPEG-4 part 2 video stored natively: the whole
+        // call of that input fails.
         QTest::newRow("mkvextract fails")
-            << QStringList{"-t", "audio:jpn+por", "--cues"} << "rules-1.mkv"
-            << QStringList{"IN/rules-1.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.",
-                           "  error: There are no cues for track ID 1."}
-            << QStringList{"rules-2_Track1.flac", "rules-2_Track1_cues.txt", "rules-3_Track1.aac", "rules-3_Track1_cues.txt"};
+            << QStringList{"-t", "video,audio:por"} << "movie.mkv"
+            << QStringList{"IN/movie.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.",
+                           "  error: Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported."}
+            << QStringList{"rules-1_Track1.avi", "rules-2_Track1.flac", "rules-3_Track1.aac"};
         QTest::newRow("not Matroska") << QStringList{"-t", "audio:pt"} << "notes.mkv"
                                       << QStringList{"IN/notes.mkv: refused: "}
                                       << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
@@ -368,6 +368,8 @@ private slots:
         QFETCH(QStringList, files);
         if (failed == "notes.mkv")
             QVERIFY(QFile::copy(MediaPath("subtitles.srt"), QDir(In).filePath(failed)));
+        if (failed == "movie.mkv")
+            QVERIFY(QFile::copy(MediaPath("movie.mkv"), QDir(In).filePath(failed)));
         for (QString& line : lines)
             line.replace("IN", In);
 

@@ -41,6 +41,7 @@ private slots:
     void PlansOfThreeFiles();
     void OutputsOfOneTrack();
     void ChaptersAsSimpleText();
+    void AttachmentsTheToolCannotReach();
     void OutputFolders();
     void PrivateFoldersDiffer();
     void InputsThatWereNotRead_data();
@@ -151,6 +152,15 @@ void TMakePlanTest::PlansOfThreeFiles_data()
     texts.Timestamps = true;
     QTest::newRow("timestamps after the tracks, each track once")
         << texts << QStringList{"rules-1.mkv: rules-1_Track2.ac3, rules-1_Track2_timestamps.txt", "rules-2.mkv: " + none, "rules-3.mka: " + none};
+
+    texts = tracks("audio:jpn+por,subtitles");
+    texts.Cues = true;
+    QTest::newRow("cues only of tracks with cue points")
+        << texts
+        << QStringList{"rules-1.mkv: rules-1_Track2.ac3, rules-1_Track4.srt, rules-1_Track5.srt, rules-1_Track4_cues.txt, "
+                       "rules-1_Track5_cues.txt",
+                       "rules-2.mkv: rules-2_Track1.flac, rules-2_Track3.srt, rules-2_Track1_cues.txt, rules-2_Track3_cues.txt",
+                       "rules-3.mka: rules-3_Track1.aac, rules-3_Track1_cues.txt"};
 }
 
 void TMakePlanTest::PlansOfThreeFiles()
@@ -193,6 +203,26 @@ void TMakePlanTest::ChaptersAsSimpleText()
     QCOMPARE(output.Id, -1);
     QCOMPARE(output.Path, Out.filePath("rules-3_Chapters.txt"));
     QCOMPARE(output.ChapterFormat, TChapterFormat::Simple);
+}
+
+void TMakePlanTest::AttachmentsTheToolCannotReach()
+{
+    TMatroskaInfo info;
+    info.Path = "/video/movie.mkv";
+    info.Size = 1000;
+    info.Outcome = TInfoOutcome::Read;
+    info.Attachments = {{1, 0, "no data.bin", {}, {}, 0, 1}, {2, 1, "cover.jpg", "image/jpeg", {}, 10, 2}};
+    TSelection selection;
+    selection.Attachments.All = true;
+    TPlan plan = MakePlan({info}, selection, Settings());
+    QCOMPARE(plan.Inputs[0].Outputs.size(), 1u);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Id, 1);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Number, 2);
+    QCOMPARE(plan.Inputs[0].Outputs[0].PrivateName, "attachment1");
+
+    info.Attachments.pop_back();
+    plan = MakePlan({info}, selection, Settings());
+    QCOMPARE(plan.Inputs[0].NothingToDo, "nothing in it matches the selection");
 }
 
 void TMakePlanTest::OutputFolders()
@@ -279,6 +309,7 @@ void TMakePlanTest::ToolWritesEveryMode()
     texts.Tags = true;
     texts.Cuesheet = true;
     texts.Timestamps = true;
+    texts.Cues = true;
     QTemporaryDir out;
     TPlanSettings settings = Settings();
     settings.OutputFolder = out.path();
@@ -304,7 +335,8 @@ void TMakePlanTest::ToolWritesEveryMode()
                                  "chapters.txt -rules_Chapters.txt", "tags.xml -rules_Tags.xml", "cuesheet.cue -rules.cue",
                                  "timestamps0.txt -rules_Track1_timestamps.txt", "timestamps1.txt -rules_Track2_timestamps.txt",
                                  "timestamps2.txt -rules_Track3_timestamps.txt", "timestamps3.txt -rules_Track4_timestamps.txt",
-                                 "timestamps4.txt -rules_Track5_timestamps.txt"}));
+                                 "timestamps4.txt -rules_Track5_timestamps.txt", "cues0.txt -rules_Track1_cues.txt",
+                                 "cues3.txt -rules_Track4_cues.txt", "cues4.txt -rules_Track5_cues.txt"}));
     QCOMPARE(ReadFile(inputPlan.PrivateFolder + "/attachment1"), ReadFile(notes));
     QVERIFY(ReadFile(inputPlan.PrivateFolder + "/chapters.txt").contains("CHAPTER01=00:00:00.000"));
     QCOMPARE(QDir(inputPlan.PrivateFolder).entryList(QDir::Files).size(), names.size());

@@ -174,6 +174,7 @@ void TOutputNamesTest::NothingLandsOutsideTheOutputFolder()
         info.Tracks.push_back(NamedTrack(name));
         info.Tracks.back().CodecId = "../..";
         info.Tracks.back().LanguageBcp47 = "../..";
+        info.Tracks.back().HasCues = true;
         info.Attachments.push_back(StoredAs(name));
     }
     info.Editions.push_back({});
