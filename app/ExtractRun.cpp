@@ -129,6 +129,8 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
             InputError(name + QStringLiteral(": refused: ") + report.Message);
         else
             Result(name + QStringLiteral(": skipped: ") + report.Message);
+        for (const TUnwrittenOutput& output : report.NotWritten)
+            Result(QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason));
         break;
     }
     if (!report.CleanupError.isEmpty())
@@ -173,7 +175,10 @@ int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const
     const bool anyRefused = std::find(Refused.begin(), Refused.end(), true) != Refused.end();
     if (counts.Failed > 0 || anyRefused || AnyFolderRefused || !reportWritten)
         return ExitFailed;
-    return counts.DoneWithWarnings > 0 ? ExitWarnings : ExitDone;
+    // An input skipped because the tool cannot write what was asked of it warns too.
+    const bool anyLeftOut = std::any_of(report.Inputs.begin(), report.Inputs.end(),
+                                        [](const TInputReport& input) { return !input.NotWritten.empty(); });
+    return counts.DoneWithWarnings > 0 || anyLeftOut ? ExitWarnings : ExitDone;
 }
 
 void TExtractRun::Finished(const TRunReport& report)

@@ -39,6 +39,7 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
     for (const TInputPlan& input : plan.Inputs) {
         TInputReport report;
         report.InputPath = input.InputPath;
+        report.NotWritten = LeftOutEntries(input);
         RunReport.Inputs.push_back(report);
         const bool runs = input.NothingToDo.isEmpty();
         InputsToRun += runs;

@@ -31,6 +31,7 @@ TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPoli
     , ToolAccepted(toolAccepted)
 {
     InputReport.InputPath = input.InputPath;
+    InputReport.NotWritten = LeftOutEntries(input);
     connect(&Runner, &TConsoleRunner::NewLine, this, &TInputJob::RunnerNewLine);
     connect(&Runner, &TConsoleRunner::Terminated, this, &TInputJob::RunnerTerminated);
 }
@@ -177,7 +178,7 @@ void TInputJob::Place()
 {
     TPlacement placement = PlaceOutputs(Input, Policy);
     InputReport.Written = std::move(placement.Written);
-    InputReport.NotWritten = std::move(placement.NotWritten);
+    InputReport.NotWritten.insert(InputReport.NotWritten.end(), placement.NotWritten.begin(), placement.NotWritten.end());
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 

@@ -4,6 +4,7 @@
 #include "MatroskaInfo.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
+#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,9 +52,9 @@ bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
 }
 
 // One output of the given kind (a track, its timestamps or its cues) per selected
-// track.
+// track; a track the tool cannot write goes to leftOut instead.
 void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QString& pattern,
-                     std::vector<TPlannedOutput>& outputs)
+                     std::vector<TPlannedOutput>& outputs, std::vector<TLeftOutOutput>& leftOut)
 {
     for (const TTrackInfo& track : context.Info.Tracks) {
         // mkvextract's cues mode fails the whole call for a track without cue points.
@@ -70,7 +71,11 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Number = track.Number;
         output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
-        outputs.push_back(output);
+        // One such track would fail the input's whole call, and every other output with it.
+        if (isTrack && !ToolExtractsCodec(track.CodecId))
+            leftOut.push_back({output, QStringLiteral("mkvextract cannot extract %1 tracks").arg(track.CodecId)});
+        else
+            outputs.push_back(output);
     }
 }
 
@@ -102,13 +107,13 @@ TPlannedOutput WholeFileOutput(const TInputContext& context, TOutputKind kind, c
 
 // In the order of the tool's modes: tracks, attachments, chapters, tags, cue sheet,
 // timestamps, cues.
-std::vector<TPlannedOutput> Outputs(const TInputContext& context)
+std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TLeftOutOutput>& leftOut)
 {
     const TMatroskaInfo& info = context.Info;
     const TSelection& selection = context.Selection;
     const TOutputNames& names = context.Names;
     std::vector<TPlannedOutput> outputs;
-    AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs);
+    AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs, leftOut);
     AddAttachmentOutputs(context, outputs);
     if (selection.Chapters && info.HasEditions()) {
         const bool simple = *selection.Chapters == TChapterFormat::Simple;
@@ -122,9 +127,9 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context)
     if (selection.Cuesheet && info.HasEditions() && !info.Tags.empty())
         outputs.push_back(WholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, "cue", "cuesheet.cue"));
     if (selection.Timestamps)
-        AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs);
+        AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs, leftOut);
     if (selection.Cues)
-        AddTrackOutputs(context, TOutputKind::Cues, names.Cues, outputs);
+        AddTrackOutputs(context, TOutputKind::Cues, names.Cues, outputs, leftOut);
     return outputs;
 }
 
@@ -165,8 +170,10 @@ TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selec
             const QString folder = JoinFolder(input.OutputFolder,
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
-            input.Outputs = Outputs(context);
-            if (input.Outputs.empty()) {
+            input.Outputs = Outputs(context, input.LeftOut);
+            if (input.Outputs.empty() && !input.LeftOut.empty()) {
+                input.NothingToDo = input.LeftOut.front().Reason;
+            } else if (input.Outputs.empty()) {
                 input.NothingToDo = QStringLiteral("nothing in it matches the selection");
             } else {
                 input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);

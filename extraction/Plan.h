@@ -58,6 +58,12 @@ struct TPlannedOutput
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
 };
 
+struct TLeftOutOutput
+{
+    TPlannedOutput Output;
+    QString Reason;
+};
+
 struct TInputPlan
 {
     QString InputPath;
@@ -68,6 +74,9 @@ struct TInputPlan
     // in it, or the skip policy left nothing. Empty when it has outputs.
     QString NothingToDo;
     std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
+    // Selected outputs that the tool cannot write, with why: the run reports them as
+    // not written.
+    std::vector<TLeftOutOutput> LeftOut;
 };
 
 struct TPlan

@@ -61,6 +61,16 @@ QJsonObject InputJson(const TInputReport& input)
 
 } // namespace
 
+std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input)
+{
+    std::vector<TUnwrittenOutput> entries;
+    for (const TLeftOutOutput& leftOut : input.LeftOut) {
+        const TPlannedOutput& output = leftOut.Output;
+        entries.push_back({output.Kind, output.Id, output.Number, output.Path, leftOut.Reason});
+    }
+    return entries;
+}
+
 TRunCounts TRunReport::Counts() const
 {
     TRunCounts counts;

@@ -40,6 +40,9 @@ struct TUnwrittenOutput
     QString Reason;
 };
 
+// The outputs the plan left out of the input's call, as not written.
+std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
+
 struct TInputReport
 {
     QString InputPath;

@@ -1,3 +1,4 @@
+#include "EbmlWriter.h"
 #include "ExtractCommandFixture.h"
 
 #include <QFileInfo>
@@ -46,6 +47,13 @@ bool LinesStartWith(const QStringList& lines, const QStringList& starts)
 }
 
 const QString TryHelp = "Try 'qorvex-extract --help' for more information.";
+
+// A Matroska file of one Portuguese FLAC track that lacks its codec private data.
+QByteArray FlacWithoutCodecPrivate()
+{
+    const ebml::Bytes file = ebml::OneTrackFile(2, "A_FLAC", {ebml::String(0x22B59C, "por")});
+    return QByteArray(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+}
 
 } // namespace
 
@@ -347,12 +355,13 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // of the failed input on standard output, as they start
         QTest::addColumn<QStringList>("files");
 
-        // mkvextract 74 cannot extract MPEG-4 part 2 video stored natively: the whole
-        // call of that input fails.
+        // A FLAC track without its codec private data: mkvextract fails the whole call
+        // of that input.
         QTest::newRow("mkvextract fails")
-            << QStringList{"-t", "video,audio:por"} << "movie.mkv"
-            << QStringList{"IN/movie.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.",
-                           "  error: Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported."}
+            << QStringList{"-t", "video,audio:por"} << "broken.mka"
+            << QStringList{"IN/broken.mka: failed: mkvextract ended with exit code 2. Its partial files were removed.",
+                           "  error: Track 0 with the CodecID 'A_FLAC' is missing the \"codec private\" element and "
+                           "cannot be extracted."}
             << QStringList{"rules-1_Track1.avi", "rules-2_Track1.flac", "rules-3_Track1.aac"};
         QTest::newRow("not Matroska") << QStringList{"-t", "audio:pt"} << "notes.mkv"
                                       << QStringList{"IN/notes.mkv: refused: "}
@@ -368,8 +377,8 @@ private slots:
         QFETCH(QStringList, files);
         if (failed == "notes.mkv")
             QVERIFY(QFile::copy(MediaPath("subtitles.srt"), QDir(In).filePath(failed)));
-        if (failed == "movie.mkv")
-            QVERIFY(QFile::copy(MediaPath("movie.mkv"), QDir(In).filePath(failed)));
+        if (failed == "broken.mka")
+            QVERIFY(WriteFile(QDir(In).filePath(failed), FlacWithoutCodecPrivate()));
         for (QString& line : lines)
             line.replace("IN", In);
 

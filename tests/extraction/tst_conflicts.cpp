@@ -15,6 +15,7 @@ TTrackInfo Track(int number, std::uint8_t type, const QString& extension)
     track.Number = number;
     track.ExtractId = number - 1;
     track.Type = type;
+    track.CodecId = type == 1 ? "V_MPEG4/ISO/AVC" : type == 2 ? "A_AC3" : "S_TEXT/UTF8";
     track.Extension = extension;
     return track;
 }

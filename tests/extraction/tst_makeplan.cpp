@@ -42,6 +42,7 @@ private slots:
     void OutputsOfOneTrack();
     void ChaptersAsSimpleText();
     void AttachmentsTheToolCannotReach();
+    void TracksTheToolCannotWrite();
     void OutputFolders();
     void PrivateFoldersDiffer();
     void InputsThatWereNotRead_data();
@@ -223,6 +224,27 @@ void TMakePlanTest::AttachmentsTheToolCannotReach()
     info.Attachments.pop_back();
     plan = MakePlan({info}, selection, Settings());
     QCOMPARE(plan.Inputs[0].NothingToDo, "nothing in it matches the selection");
+}
+
+// mkvextract refuses a whole call that asks for a track of a codec it cannot write:
+// such a track is left out, with why, and the rest of the input goes ahead.
+void TMakePlanTest::TracksTheToolCannotWrite()
+{
+    TSelectionTexts texts;
+    texts.Tracks = QStringLiteral("video,audio:ger");
+    texts.Timestamps = true;
+    TPlan plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
+    QCOMPARE(PlanLines(plan), QStringList{"movie.mkv: movie_Track2.ac3, movie_Track1_timestamps.txt, movie_Track2_timestamps.txt"});
+    const std::vector<TLeftOutOutput>& leftOut = plan.Inputs[0].LeftOut;
+    QCOMPARE(leftOut.size(), 1u);
+    QCOMPARE(leftOut[0].Output.Id, 0);
+    QCOMPARE(QFileInfo(leftOut[0].Output.Path).fileName(), "movie_Track1.m4v");
+    QCOMPARE(leftOut[0].Reason, "mkvextract cannot extract V_MPEG4/ISO/ASP tracks");
+
+    texts.Tracks = QStringLiteral("video");
+    texts.Timestamps = false;
+    plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
+    QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract V_MPEG4/ISO/ASP tracks");
 }
 
 void TMakePlanTest::OutputFolders()

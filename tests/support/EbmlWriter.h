@@ -128,4 +128,15 @@ inline Bytes Cluster()
     return Master(0x1F43B675, {UInt(0xE7, 0)});
 }
 
+// A Matroska file of one track (number 1, the type and codec ID given, and more of
+// its elements) and one Cluster with one SimpleBlock of a few bytes of it.
+inline Bytes OneTrackFile(std::uint64_t trackType, std::string_view codecId, std::initializer_list<Bytes> more = {})
+{
+    const Bytes track = Cat({UInt(0xD7, 1), UInt(0x73C5, 1), UInt(0x83, trackType), String(0x86, codecId), Cat(more)});
+    const Bytes block = Element(0xA3, Bytes{0x81, 0x00, 0x00, 0x80, 1, 2, 3, 4, 5, 6, 7, 8});
+    return Cat({Header(), Master(0x18538067, {Master(0x1549A966, {UInt(0x2AD7B1, 1000000)}),
+                                              Master(0x1654AE6B, {Element(0xAE, track)}),
+                                              Master(0x1F43B675, {UInt(0xE7, 0), block})})});
+}
+
 } // namespace ebml
