@@ -16,9 +16,20 @@ QString NameWithSuffix(const QString& path, const QString& suffix)
     return WithoutExtension(FileNamePart(path)) + suffix;
 }
 
+// A node's text on one line: a line break inside it (an attachment named with a
+// newline) would end the line early and make the rest look like a node of its own.
+QString OneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+            || c == QChar(0x2029))
+            c = QChar::ReplacementCharacter;
+    return text;
+}
+
 void AddLines(const TInfoNode& node, int depth, QStringList& lines)
 {
-    lines.append(QString(depth, '\t') + node.Text);
+    lines.append(QString(depth, '\t') + OneLine(node.Text));
     for (const TInfoNode& child : node.Children)
         AddLines(child, depth + 1, lines);
 }

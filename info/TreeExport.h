@@ -13,7 +13,8 @@ class QXmlStreamWriter;
 QString DefaultTextExportName(const QString& inputPath);
 QString DefaultXmlExportName(const QString& inputPath);
 
-// One line per node in pre-order: as many tabs as the node's depth, then its text.
+// One line per node in pre-order: as many tabs as the node's depth, then its text,
+// in which a line break (LF, CR, VT, FF, NEL, U+2028, U+2029) becomes U+FFFD.
 QStringList TreeTextLines(const std::vector<TInfoNode>& topLevelNodes);
 
 // Writes FF FE, then one line per node in pre-order (tabs by depth, CR LF), all in

@@ -131,6 +131,9 @@ private slots:
         // Japanese, a character beyond U+FFFF and a lone surrogate stay as they are.
         QTest::newRow("any characters") << QString::fromUtf16(u"日\U0001F600\xD800")
                                         << QByteArray("\xFF\xFE\xE5\x65\x3D\xD8\x00\xDE\x00\xD8\r\0\n\0", 14);
+        // A line break inside a text would start a line that is no node: U+FFFD stands for it.
+        QTest::newRow("line breaks") << QString::fromUtf16(u"a\nb\r\u2028\tc")
+                                     << QByteArray("\xFF\xFE" "a\0\xFD\xFF" "b\0\xFD\xFF\xFD\xFF\t\0c\0\r\0\n\0", 20);
     }
 
     void textFile()
