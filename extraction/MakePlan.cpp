@@ -35,14 +35,9 @@ QString WhyNotRead(const TMatroskaInfo& info)
     return QStringLiteral("cannot be read: ") + (info.Error.isEmpty() ? QStringLiteral("the file is damaged") : info.Error);
 }
 
-// The path of an output named by a pattern; a pattern that gives no component at
-// all still names a file.
 QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
 {
-    QStringList components = ExpandPattern(pattern, fields);
-    if (components.isEmpty())
-        components.append(SafeFileName({}));
-    return JoinFolder(context.Folder, components.join(u'/'));
+    return JoinFolder(context.Folder, PatternName(pattern, fields));
 }
 
 bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
@@ -156,10 +151,20 @@ QString AbsolutePath(const QString& path)
 
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings)
 {
+    TInfoRefs refs;
+    refs.reserve(inputs.size());
+    for (const TMatroskaInfo& info : inputs)
+        refs.push_back(&info);
+    return MakePlan(refs, selection, settings);
+}
+
+TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings)
+{
     TPlan plan;
     plan.Tool = settings.Tool;
     QSet<QString> privateFolders;
-    for (const TMatroskaInfo& info : inputs) {
+    for (const TMatroskaInfo* infoRef : inputs) {
+        const TMatroskaInfo& info = *infoRef;
         TInputPlan input;
         input.InputPath = AbsolutePath(info.Path);
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()

@@ -90,6 +90,14 @@ QStringList ExpandPattern(const QString& pattern, const TNameFields& fields)
     return components;
 }
 
+QString PatternName(const QString& pattern, const TNameFields& fields)
+{
+    QStringList components = ExpandPattern(pattern, fields);
+    if (components.isEmpty())
+        components.append(SafeFileName({}));
+    return components.join(u'/');
+}
+
 QString AttachmentFileName(const TAttachmentInfo& attachment)
 {
     const QString& stored = attachment.FileName;

@@ -48,6 +48,10 @@ QString TrackTypeWord(std::uint8_t type);
 // value stays inside its component). Text in braces that is no placeholder stays.
 QStringList ExpandPattern(const QString& pattern, const TNameFields& fields);
 
+// The path, relative to its folder, of an output named by a pattern: its components
+// joined by "/". A pattern that gives no component at all still names a file.
+QString PatternName(const QString& pattern, const TNameFields& fields);
+
 // The name an attachment is written under: the last component of its stored name
 // (after any "/" or "\"), made safe; "Attachment_<n>" when that leaves nothing usable.
 QString AttachmentFileName(const TAttachmentInfo& attachment);

@@ -116,6 +116,7 @@ enum class TConflictPolicy
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
 // (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
+TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings);
 
 // The conflicts of a plan as the disk stands now.
 std::vector<TConflict> FindConflicts(const TPlan& plan);

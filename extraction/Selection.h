@@ -8,6 +8,10 @@
 
 struct TTrackInfo;
 struct TAttachmentInfo;
+struct TMatroskaInfo;
+
+// Files' records as the caller keeps them, without a copy.
+using TInfoRefs = std::vector<const TMatroskaInfo*>;
 
 // What to extract from each file, as rules applied to its typed record. The wizard
 // builds one from its ticks, qorvex-extract from its options.

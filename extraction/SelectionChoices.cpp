@@ -205,19 +205,19 @@ int TrackTypeOrder(const TSelectionChoice& choice)
     return 3;
 }
 
-std::vector<TSelectionChoice> TrackChoices(const std::vector<TMatroskaInfo>& files)
+std::vector<TSelectionChoice> TrackChoices(const TInfoRefs& files)
 {
     std::vector<TTrackGroup> groups;
-    for (const TMatroskaInfo& file : files)
-        for (const TTrackInfo& track : file.Tracks)
+    for (const TMatroskaInfo* file : files)
+        for (const TTrackInfo& track : file->Tracks)
             if (std::optional<TTrackGroup> group = TrackGroup(track))
                 if (std::none_of(groups.begin(), groups.end(), [&](const TTrackGroup& g) { return g.Key == group->Key; }))
                     groups.push_back(std::move(*group));
     std::vector<TSelectionChoice> choices;
     for (TTrackGroup& group : groups) {
         const TTrackRule& rule = group.Choice.Part.TrackRules.front();
-        group.Choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo& file) {
-            return std::any_of(file.Tracks.begin(), file.Tracks.end(),
+        group.Choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo* file) {
+            return std::any_of(file->Tracks.begin(), file->Tracks.end(),
                                [&](const TTrackInfo& track) { return TrackMatches(rule, track); });
         }));
         choices.push_back(std::move(group.Choice));
@@ -228,20 +228,20 @@ std::vector<TSelectionChoice> TrackChoices(const std::vector<TMatroskaInfo>& fil
     return choices;
 }
 
-std::vector<TSelectionChoice> AttachmentChoices(const std::vector<TMatroskaInfo>& files)
+std::vector<TSelectionChoice> AttachmentChoices(const TInfoRefs& files)
 {
     std::vector<TSelectionChoice> choices;
     for (const TAttachmentClassRow& row : KAttachmentClasses) {
         TAttachmentRule rule;
-        for (const TMatroskaInfo& file : files)
-            for (const TAttachmentInfo& attachment : file.Attachments)
+        for (const TMatroskaInfo* file : files)
+            for (const TAttachmentInfo& attachment : file->Attachments)
                 if (&ClassOf(attachment) == &row)
                     AddAttachmentGlob(rule, row, attachment);
         if (!rule.SelectsAny())
             continue;
         TSelectionChoice choice;
-        choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo& file) {
-            return std::any_of(file.Attachments.begin(), file.Attachments.end(),
+        choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo* file) {
+            return std::any_of(file->Attachments.begin(), file->Attachments.end(),
                                [&](const TAttachmentInfo& attachment) { return AttachmentMatches(rule, attachment); });
         }));
         choice.Text = QStringLiteral("Attachments: %1 (%2)").arg(QLatin1String(row.Word), GlobsText(rule));
@@ -255,6 +255,15 @@ std::vector<TSelectionChoice> AttachmentChoices(const std::vector<TMatroskaInfo>
 
 std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>& files)
 {
+    TInfoRefs pointers;
+    pointers.reserve(files.size());
+    for (const TMatroskaInfo& file : files)
+        pointers.push_back(&file);
+    return SelectionChoices(pointers);
+}
+
+std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files)
+{
     std::vector<TSelectionChoice> choices = TrackChoices(files);
     for (TSelectionChoice& choice : AttachmentChoices(files))
         choices.push_back(std::move(choice));
@@ -263,12 +272,12 @@ std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>&
     chapters.Text = QStringLiteral("Chapters");
     chapters.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
     chapters.Files = static_cast<int>(
-        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo& file) { return file.HasEditions(); }));
+        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo* file) { return file->HasEditions(); }));
     TSelectionChoice tags;
     tags.Text = QStringLiteral("Tags");
     tags.Part.Tags = true;
     tags.Files = static_cast<int>(
-        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo& file) { return !file.Tags.empty(); }));
+        std::count_if(files.begin(), files.end(), [](const TMatroskaInfo* file) { return !file->Tags.empty(); }));
     for (TSelectionChoice* choice : {&chapters, &tags})
         if (choice->Files > 0)
             choices.push_back(std::move(*choice));
@@ -282,16 +291,24 @@ std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>&
 TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat)
 {
     TSelection selection;
+    TAttachmentRule& attachments = selection.Attachments;
     for (const TSelectionChoice& choice : ticked) {
         const TSelection& part = choice.Part;
         selection.TrackRules.insert(selection.TrackRules.end(), part.TrackRules.begin(), part.TrackRules.end());
+        attachments.All = attachments.All || part.Attachments.All;
         for (const QString& glob : part.Attachments.NameGlobs)
-            AddOnce(selection.Attachments.NameGlobs, glob);
+            AddOnce(attachments.NameGlobs, glob);
         for (const QString& glob : part.Attachments.MimeGlobs)
-            AddOnce(selection.Attachments.MimeGlobs, glob);
+            AddOnce(attachments.MimeGlobs, glob);
+        for (int number : part.Attachments.Numbers)
+            if (std::find(attachments.Numbers.begin(), attachments.Numbers.end(), number) == attachments.Numbers.end())
+                attachments.Numbers.push_back(number);
         if (part.Chapters)
             selection.Chapters = chapterFormat;
         selection.Tags = selection.Tags || part.Tags;
+        selection.Cuesheet = selection.Cuesheet || part.Cuesheet;
+        selection.Timestamps = selection.Timestamps || part.Timestamps;
+        selection.Cues = selection.Cues || part.Cues;
     }
     return selection;
 }

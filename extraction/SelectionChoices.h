@@ -24,7 +24,16 @@ struct TSelectionChoice
 // the tag names more than the language ("pt-BR"), else the language's ISO 639-2
 // code. A choice's count is that of the files in which its rule selects something.
 std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>& files);
+std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files);
+
+// The rows of page 2's check list. For one file: one per track, attachment and chapter
+// edition, with the texts of its stream list; then tags and the cue sheet when the file
+// has them (a cue sheet needs chapters and tags), and the timestamps and the cues of
+// the ticked tracks when it has tracks (cues: tracks with cue points). For several
+// files: their SelectionChoices, then the cue sheet, timestamps and cues in the same
+// way, for any of the files.
+std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files);
 
 // The selection that the ticked choices make together, the chapters in the format
-// given.
+// given: every rule of every choice, every flag any of them sets.
 TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat);

@@ -36,6 +36,8 @@ private slots:
     void attachmentsByKind();
     void oneFile();
     void tickedChoicesCombine();
+    void streamListOfOneFile();
+    void streamListOfSeveralFiles();
 };
 
 void TSelectionChoicesTest::choicesOfTheRuleFiles()
@@ -145,7 +147,7 @@ void TSelectionChoicesTest::oneFile()
     files[0].Tracks = {video, buttons};
 
     QCOMPARE(Texts(SelectionChoices(files)), QStringList({"Video — 1 of 1 file", "Chapters — 1 of 1 file"}));
-    QVERIFY(SelectionChoices({}).empty());
+    QVERIFY(SelectionChoices(std::vector<TMatroskaInfo>()).empty());
 }
 
 void TSelectionChoicesTest::tickedChoicesCombine()
@@ -177,6 +179,57 @@ void TSelectionChoicesTest::tickedChoicesCombine()
         for (const TAttachmentInfo& attachment : file.Attachments)
             QVERIFY(AttachmentMatches(all.Attachments, attachment));
     }
+}
+
+// One file: its own stream list, a row each naming its stream by number, then what
+// the file also offers.
+void TSelectionChoicesTest::streamListOfOneFile()
+{
+    const TMatroskaInfo movie = ReadMatroskaInfo(MediaPath("movie.mkv"), TCodecNames());
+    const std::vector<TSelectionChoice> choices = StreamListChoices({&movie});
+
+    QStringList rows;
+    for (const TStreamRow& row : movie.StreamRows)
+        rows.append(row.Text);
+    QCOMPARE(Texts(choices), rows + QStringList({"Tags", "Cue sheet", "Timestamps of the ticked tracks"}));
+    QCOMPARE(rows.size(), 8);
+
+    // Track 3, attachment 2 and both editions, with the rest.
+    const TSelection selection =
+        CombineChoices({choices[2], choices[5], choices[6], choices[7], choices[8], choices[9], choices[10]}, TChapterFormat::Simple);
+    QCOMPARE(selection.TrackRules.size(), std::size_t(1));
+    QCOMPARE(selection.TrackRules[0].Numbers, std::vector<int>{3});
+    QCOMPARE(selection.Attachments.Numbers, std::vector<int>{2});
+    QCOMPARE(selection.Chapters, std::optional(TChapterFormat::Simple));
+    QVERIFY(selection.Tags && selection.Cuesheet && selection.Timestamps);
+    QVERIFY(!selection.Cues);
+    for (const TTrackInfo& track : movie.Tracks)
+        QCOMPARE(TrackMatches(selection.TrackRules[0], track), track.Number == 3);
+
+    // A file without chapters offers no cue sheet; one without tags neither tags.
+    const TMatroskaInfo audio = ReadMatroskaInfo(MediaPath("audio.mka"), TCodecNames());
+    QCOMPARE(Texts(StreamListChoices({&audio})),
+             QStringList({audio.StreamRows[0].Text, "Tags", "Timestamps of the ticked tracks"}));
+    const TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
+    QCOMPARE(Texts(StreamListChoices({&rules3})),
+             QStringList({rules3.StreamRows[0].Text, "Chapters", "Chapters", "Timestamps of the ticked tracks"}));
+    QVERIFY(StreamListChoices({}).empty());
+}
+
+// Several files: the rules for all of them, then the cue sheet of those that have one
+// and the timestamps of the tracks the rules take.
+void TSelectionChoicesTest::streamListOfSeveralFiles()
+{
+    std::vector<TMatroskaInfo> files;
+    for (const char* name : {"rules-1.mkv", "rules-2.mkv", "rules-3.mka"})
+        files.push_back(ReadMatroskaInfo(MediaPath(name), TCodecNames()));
+    const std::vector<TSelectionChoice> choices = StreamListChoices({&files[0], &files[1], &files[2]});
+
+    QStringList expected = Texts(SelectionChoices(files));
+    expected << "Cue sheet — 1 of 3 files" << "Timestamps of the ticked tracks";
+    QCOMPARE(Texts(choices), expected);
+    QVERIFY(choices[expected.size() - 2].Part.Cuesheet);
+    QVERIFY(choices.back().Part.Timestamps);
 }
 
 QTEST_GUILESS_MAIN(TSelectionChoicesTest)

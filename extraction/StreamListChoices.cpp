@@ -1,0 +1,96 @@
+#include "SelectionChoices.h"
+
+#include "MatroskaInfo.h"
+
+#include <algorithm>
+
+namespace
+{
+
+TSelectionChoice Choice(const QString& text, int files)
+{
+    TSelectionChoice choice;
+    choice.Text = text;
+    choice.Files = files;
+    return choice;
+}
+
+// A row of the file's stream list, as the part of the selection it names by number.
+TSelectionChoice RowChoice(const TMatroskaInfo& file, const TStreamRow& row)
+{
+    TSelectionChoice choice = Choice(row.Text, 1);
+    switch (row.Kind) {
+    case TStreamKind::Track: {
+        TTrackRule rule;
+        rule.Numbers = {file.Tracks.at(row.Index).Number};
+        choice.Part.TrackRules.push_back(rule);
+        break;
+    }
+    case TStreamKind::Attachment:
+        choice.Part.Attachments.Numbers = {file.Attachments.at(row.Index).Number};
+        break;
+    case TStreamKind::Chapters:
+        choice.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
+        break;
+    }
+    return choice;
+}
+
+int CountFiles(const TInfoRefs& files, bool (*has)(const TMatroskaInfo&))
+{
+    return static_cast<int>(std::count_if(files.begin(), files.end(), [has](const TMatroskaInfo* file) { return has(*file); }));
+}
+
+bool HasTags(const TMatroskaInfo& file)
+{
+    return !file.Tags.empty();
+}
+
+// mkvextract makes a cue sheet from the chapters and the tags together.
+bool HasCuesheet(const TMatroskaInfo& file)
+{
+    return file.HasEditions() && !file.Tags.empty();
+}
+
+bool HasTracks(const TMatroskaInfo& file)
+{
+    return !file.Tracks.empty();
+}
+
+// The rows that add to what the others select: the cue sheet, and the timestamps and
+// cues of the selected tracks.
+void AddWholeFileChoices(const TInfoRefs& files, bool counted, std::vector<TSelectionChoice>& choices)
+{
+    const auto countText = [&](int count) {
+        return counted ? QStringLiteral(" — %1 of %2 files").arg(count).arg(files.size()) : QString();
+    };
+    if (const int count = CountFiles(files, HasCuesheet); count > 0) {
+        choices.push_back(Choice(QStringLiteral("Cue sheet") + countText(count), count));
+        choices.back().Part.Cuesheet = true;
+    }
+    if (const int count = CountFiles(files, HasTracks); count > 0) {
+        choices.push_back(Choice(QStringLiteral("Timestamps of the ticked tracks"), count));
+        choices.back().Part.Timestamps = true;
+    }
+}
+
+} // namespace
+
+std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files)
+{
+    if (files.size() != 1) {
+        std::vector<TSelectionChoice> choices = SelectionChoices(files);
+        AddWholeFileChoices(files, true, choices);
+        return choices;
+    }
+    const TMatroskaInfo& file = *files.front();
+    std::vector<TSelectionChoice> choices;
+    for (const TStreamRow& row : file.StreamRows)
+        choices.push_back(RowChoice(file, row));
+    if (HasTags(file)) {
+        choices.push_back(Choice(QStringLiteral("Tags"), 1));
+        choices.back().Part.Tags = true;
+    }
+    AddWholeFileChoices(files, false, choices);
+    return choices;
+}
