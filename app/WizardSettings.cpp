@@ -19,6 +19,7 @@ const QString KSettingsFileName = QStringLiteral("QORVEXWizard.cfg");
 // Not the running program's name: qorvex-extract reads the wizard's file.
 const QString KUserFolderName = QStringLiteral("qorvex-wizard");
 const QString KToolFolderKey = QStringLiteral("Main/MKVToolnix_path");
+const QString KTrackNamesKey = QStringLiteral("Names/Tracks");
 const QString KToolName = QStringLiteral("mkvextract");
 const QString KToolFileName = ExecutableFileName(KToolName);
 
@@ -82,11 +83,26 @@ QString TWizardSettings::ReadToolFolder() const
 
 void TWizardSettings::WriteToolFolder(const QString& folder) const
 {
+    WriteValue(KToolFolderKey, folder);
+}
+
+QString TWizardSettings::ReadTrackNamePattern() const
+{
+    return !FileIsReadable() ? QString() : QSettings(SettingsFile, QSettings::IniFormat).value(KTrackNamesKey).toString();
+}
+
+void TWizardSettings::WriteTrackNamePattern(const QString& pattern) const
+{
+    WriteValue(KTrackNamesKey, pattern);
+}
+
+void TWizardSettings::WriteValue(const QString& key, const QString& value) const
+{
     if (!FileIsReadable())
         return;
     QDir().mkpath(QFileInfo(SettingsFile).absolutePath());
     QSettings file(SettingsFile, QSettings::IniFormat);
-    file.setValue(KToolFolderKey, folder);
+    file.setValue(key, value);
     file.sync();
     // A format error is about what was read, not about the write.
     if (file.status() == QSettings::AccessError)

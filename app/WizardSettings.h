@@ -3,8 +3,9 @@
 #include <QString>
 
 // The settings file "QORVEXWizard.cfg": the MKVToolNix folder as key
-// "MKVToolnix_path" of section "Main", in INI form. Other sections and keys of the
-// file are kept when it is written.
+// "MKVToolnix_path" of section "Main" and the pattern of the tracks' output names as
+// key "Tracks" of section "Names", in INI form. Other sections and keys of the file
+// are kept when it is written.
 //
 // Which file: the one in the program's folder while that folder can be written (a
 // build or a copy the user owns); otherwise, as for an installed program, the one in
@@ -30,6 +31,13 @@ public:
     // "Unable to write to <file>" when writing the file failed.
     void WriteToolFolder(const QString& folder) const;
 
+    // The pattern of the tracks' output names as the file holds it; empty when it
+    // holds none.
+    QString ReadTrackNamePattern() const;
+
+    // Writes the pattern, as WriteToolFolder writes the folder.
+    void WriteTrackNamePattern(const QString& pattern) const;
+
     // False when the file exists but is not settings text (binary data, a file of
     // another kind, one that cannot be read): it is neither read nor written, so
     // that the user keeps it as it is.
@@ -40,6 +48,8 @@ public:
     QString UnreadableFileNote() const;
 
 private:
+    void WriteValue(const QString& key, const QString& value) const;
+
     QString ProgramFolder;
     QString SettingsFile;
 };

@@ -21,6 +21,8 @@ private slots:
     void readToolFolder();
     void writtenFileHoldsMainSectionKey();
     void writeKeepsOtherSectionsAndKeys();
+    void trackNamePatternReadsBackUnchanged_data();
+    void trackNamePatternReadsBackUnchanged();
     void writtenTextReadsBackUnchanged_data();
     void writtenTextReadsBackUnchanged();
     void fileLivesBesideWritableProgram();
@@ -130,6 +132,29 @@ void TWizardSettingsTest::writeKeepsOtherSectionsAndKeys()
     QCOMPARE(file.value(QStringLiteral("Window/Left")).toString(), QStringLiteral("10"));
     QCOMPARE(file.value(QStringLiteral("Main/Language")).toString(), QStringLiteral("fr"));
     QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), QStringLiteral("/new/"));
+}
+
+void TWizardSettingsTest::trackNamePatternReadsBackUnchanged_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("none") << "";
+    QTest::newRow("placeholders and folders") << "{file}/{number} {language}.{ext}";
+    QTest::newRow("semicolon, quotes, outside ASCII") << "{file}; \"{name}\" — 日本.{ext}";
+}
+
+// Its own key beside the folder, each written without touching the other.
+void TWizardSettingsTest::trackNamePatternReadsBackUnchanged()
+{
+    QFETCH(QString, pattern);
+    const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
+    WriteText(fileName, "[Main]\nMKVToolnix_path=/opt/\n");
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadTrackNamePattern(), QString());
+
+    TWizardSettings(ProgramFolder()).WriteTrackNamePattern(pattern);
+
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadTrackNamePattern(), pattern);
+    QCOMPARE(QSettings(fileName, QSettings::IniFormat).value(QStringLiteral("Names/Tracks")).toString(), pattern);
+    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), QStringLiteral("/opt/"));
 }
 
 void TWizardSettingsTest::writtenTextReadsBackUnchanged_data()
