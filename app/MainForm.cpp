@@ -1,14 +1,15 @@
 #include "MainForm.h"
 
 #include "EventLog.h"
-#include "ExtractionRun.h"
 #include "InputPage.h"
 #include "InputQueue.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
+#include "UncatRun.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
+#include "WizardRun.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,7 +26,8 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
       Page1(new TInputPage(Wizard)),
       Page2(new TSelectionPage(Wizard)),
       Page3(new TProcessPage(Wizard)),
-      Run(std::make_unique<TExtractionRun>(programFolder))
+      Run(std::make_unique<TWizardRun>()),
+      Uncat(std::make_unique<TUncatRun>(programFolder))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("QORVEX Wizard"));
@@ -112,6 +114,8 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::Page1NextButtonClick()
 {
+    if (StreamListStale)
+        FillStreamList();
     Wizard->ShowPage(KPage2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodecNames.h"
+#include "SelectionChoices.h"
 
 #include <QWidget>
 
@@ -8,18 +9,18 @@
 #include <memory>
 
 class QTreeWidgetItem;
-class TExtractionRun;
 class TInputPage;
 class TInputQueue;
 class TProcessPage;
 class TSelectionPage;
 class TSetForm;
+class TUncatRun;
 class TUserDialogs;
 class TWizard;
-struct TExtractionInput;
-struct TMatroskaInfo;
+class TWizardRun;
 struct TMessageBox;
 struct TSettledInput;
+struct TWizardRequest;
 
 // The wizard's main window "QORVEX Wizard": three pages and the settings window. It
 // holds the controls and handles their events; the work is done by the libraries.
@@ -83,23 +84,23 @@ private:
     void ShowQueueProgress();
     void ShowQueueState();
     void ShowSelectedFile(QTreeWidgetItem* current);
-    void FillStreamList(const TMatroskaInfo* info);
+    void FillStreamList();
     void xtFile1Click();
     void XMLFile1Click();
 
     // Page 2 and the run of page 3 (MainFormRun.cpp).
     void ConnectRun();
-    TExtractionInput ExtractionInput() const;
+    TSelection TickedSelection() const;
+    TWizardRequest ExtractionRequest() const;
     void StreamsCheckListBoxClick();
     void CheckAll1Click();
     void CheckNone1Click();
     void TickEveryItem(bool ticked);
-    void rbChaptersClick();
     void Page2NextButtonClick();
     void btAbortClick();
     void ShowRunMessage(const TMessageBox& box);
     void ShowProgress(int position, const QString& label);
-    void SetPage3Buttons(bool enabled);
+    void SetPage3Buttons(bool running);
 
     TUserDialogs& Dialogs;
     const QString ProgramFolder;
@@ -113,10 +114,16 @@ private:
     TProcessPage* const Page3;
     // The files of the queue; made once the codec names are loaded.
     std::unique_ptr<TInputQueue> Inputs;
-    // The file whose root is selected: edInput names it, page 2 lists its streams.
+    // The file whose root is selected: edInput names it.
     quint64 ShownFile = 0;
-    // Its runners kill their tools when it goes, at the latest when the program ends.
-    std::unique_ptr<TExtractionRun> Run;
+    // What each row of page 2's list adds to the selection, in list order: the rows of
+    // the one file's stream list, or the rules for several files.
+    std::vector<TSelectionChoice> Choices;
+    // The queue changed since page 2's list was filled.
+    bool StreamListStale = false;
+    // They kill their tools when they go, at the latest when the program ends.
+    std::unique_ptr<TWizardRun> Run;
+    std::unique_ptr<TUncatRun> Uncat;
     // Last, so that it goes first: its destruction writes the settings, perhaps with
     // an error box, while the main window is still whole.
     std::unique_ptr<TSetForm> SetForm;

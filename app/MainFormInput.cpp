@@ -9,6 +9,7 @@
 #include "MatroskaInfo.h"
 #include "PathText.h"
 #include "SelectionPage.h"
+#include "SetForm.h"
 #include "TreeExport.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
@@ -137,6 +138,7 @@ void TMainForm::OpenInputs(const QStringList& paths)
     ClearInfoTree(tree);
     ShowSelectedFile(nullptr);
     Inputs->Replace({});
+    FillStreamList(); // empty until the new files are read
     AddInputs(paths);
 }
 
@@ -185,8 +187,9 @@ void TMainForm::RemoveFile1Click()
         return;
     const quint64 id = FileId(*root);
     Inputs->Remove(id);
-    delete root; // the selection moves to a neighbour, which page 2 and edInput follow
+    delete root; // the selection moves to a neighbour, which edInput follows
     ShowSelectedFile(Page1->InfoTreeView->currentItem());
+    StreamListStale = true;
     ShowQueueState();
 }
 
@@ -205,6 +208,7 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
     }
     QTreeWidget& tree = *Page1->InfoTreeView;
     tree.addTopLevelItems(roots);
+    StreamListStale = StreamListStale || !roots.isEmpty();
     if (!roots.isEmpty() && !tree.currentItem()) {
         QTreeWidgetItem& root = *roots.first();
         root.setExpanded(true);
@@ -227,6 +231,9 @@ void TMainForm::ShowQueueProgress()
 
 void TMainForm::ShowQueueState()
 {
+    // Once the queue is read: the list is made from all of it at once.
+    if (StreamListStale && !Inputs->IsBusy())
+        FillStreamList();
     const auto& files = Inputs->ReadFiles();
     Wizard->SetButtonEnabled(KPage1, TWizardButton::Next, !files.empty());
     const bool chapters = std::any_of(files.begin(), files.end(), [](const auto& file) { return file->HasEditions(); });
@@ -245,24 +252,31 @@ void TMainForm::ShowSelectedFile(QTreeWidgetItem* current)
     ShownFile = id;
     const TMatroskaInfo* info = Inputs->Find(id);
     Page1->edInput->setText(info ? QDir::toNativeSeparators(info->Path) : QString());
-    FillStreamList(info);
+    SetForm->SetExampleFile(info);
     ShowQueueState();
 }
 
-void TMainForm::FillStreamList(const TMatroskaInfo* info)
+// One file: its streams; several: the rules that apply to all of them.
+void TMainForm::FillStreamList()
 {
+    TInfoRefs files;
+    for (const auto& file : Inputs->ReadFiles())
+        files.push_back(file.get());
+    Choices = StreamListChoices(files);
+    StreamListStale = false;
     QListWidget& list = *Page2->StreamsCheckListBox;
-    list.clear();
-    StreamsCheckListBoxClick(); // nothing of the new file is ticked
-    if (!info)
-        return;
-    for (const QString& text : info->StreamItemTexts()) {
-        // Made whole before it joins the list, so that it reports no tick change.
-        auto* item = new QListWidgetItem(text);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        list.addItem(item);
+    {
+        // One update at the end rather than one per item.
+        const QSignalBlocker blocker(list);
+        list.clear();
+        for (const TSelectionChoice& choice : Choices) {
+            auto* item = new QListWidgetItem(choice.Text);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            list.addItem(item);
+        }
     }
+    StreamsCheckListBoxClick(); // nothing of the new files is ticked
 }
 
 // The exports write the selected file's tree.

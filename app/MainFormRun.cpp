@@ -1,15 +1,17 @@
 // The main window's run side: page 2's choices and the extraction or Uncat run that
-// Next starts on page 3. The run itself is the library's TExtractionRun; the window
-// forwards its events there and shows what it reports.
+// Next starts on page 3. The runs themselves are the library's TWizardRun and
+// TUncatRun; the window forwards its events there and shows what they report.
 #include "MainForm.h"
 
-#include "ExtractionRun.h"
 #include "InputPage.h"
+#include "InputQueue.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
+#include "UncatRun.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
+#include "WizardRun.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,39 +44,47 @@ void TMainForm::ConnectRun()
     connect(&list, &QListWidget::itemChanged, this, &TMainForm::StreamsCheckListBoxClick);
     connect(Page2->CheckAll1, &QAction::triggered, this, &TMainForm::CheckAll1Click);
     connect(Page2->CheckNone1, &QAction::triggered, this, &TMainForm::CheckNone1Click);
-    // Only the user's clicks: a radio button set by the program starts no capture.
-    connect(Page2->rbOGM, &QRadioButton::clicked, this, &TMainForm::rbChaptersClick);
-    connect(Page2->rbXML, &QRadioButton::clicked, this, &TMainForm::rbChaptersClick);
     connect(Page3->btAbort, &QPushButton::clicked, this, &TMainForm::btAbortClick);
+    Page3->btAbort->setEnabled(false);
 
-    connect(Run.get(), &TExtractionRun::EventLogged, this, &TMainForm::LogEvent);
-    connect(Run.get(), &TExtractionRun::ProgressChanged, this, &TMainForm::ShowProgress);
-    connect(Run.get(), &TExtractionRun::MessageBoxRequested, this, &TMainForm::ShowRunMessage);
-    connect(Run.get(), &TExtractionRun::RunStarted, this, [this] { SetPage3Buttons(false); });
-    connect(Run.get(), &TExtractionRun::RunFinished, this, [this] { SetPage3Buttons(true); });
-    SetProcessRunningQuery([this] { return Run->IsProcessRunning(); });
+    const auto connectRun = [this](auto* run) {
+        using TRun = std::remove_pointer_t<decltype(run)>;
+        connect(run, &TRun::EventLogged, this, &TMainForm::LogEvent);
+        connect(run, &TRun::ProgressChanged, this, &TMainForm::ShowProgress);
+        connect(run, &TRun::MessageBoxRequested, this, &TMainForm::ShowRunMessage);
+        connect(run, &TRun::RunStarted, this, [this] { SetPage3Buttons(true); });
+        connect(run, &TRun::RunFinished, this, [this] { SetPage3Buttons(false); });
+    };
+    connectRun(Run.get());
+    connectRun(Uncat.get());
+    SetProcessRunningQuery([this] { return Run->IsRunning() || Uncat->IsRunning(); });
 }
 
-TExtractionInput TMainForm::ExtractionInput() const
+TSelection TMainForm::TickedSelection() const
 {
-    TExtractionInput input;
-    input.ToolFolder = SetForm->edQORVEXSettings->text();
-    input.InputPath = Page1->edInput->text();
-    input.OutputFolder = Page1->edOutput->text();
-    input.Ogm = Page2->rbOGM->isChecked();
     const QListWidget& list = *Page2->StreamsCheckListBox;
-    input.Items.reserve(list.count());
-    for (int row = 0; row < list.count(); ++row) {
-        const QListWidgetItem& item = *list.item(row);
-        input.Items.push_back({item.text(), item.checkState() == Qt::Checked});
-    }
-    return input;
+    std::vector<TSelectionChoice> ticked;
+    for (int row = 0; row < list.count() && row < static_cast<int>(Choices.size()); ++row)
+        if (list.item(row)->checkState() == Qt::Checked)
+            ticked.push_back(Choices[row]);
+    return CombineChoices(ticked, Page2->rbOGM->isChecked() ? TChapterFormat::Simple : TChapterFormat::Xml);
+}
+
+TWizardRequest TMainForm::ExtractionRequest() const
+{
+    TWizardRequest request;
+    request.ToolFolder = SetForm->edQORVEXSettings->text();
+    request.OutputFolder = Page1->edOutput->text();
+    request.TrackNamePattern = SetForm->edTrackNames->text();
+    for (const auto& file : Inputs->ReadFiles())
+        request.Files.push_back(file.get());
+    request.Selection = TickedSelection();
+    return request;
 }
 
 void TMainForm::StreamsCheckListBoxClick()
 {
-    // The commands are built from the ticks when Next is pressed.
-    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next, AnyItemTicked(ExtractionInput().Items));
+    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next, TickedSelection().SelectsAnything());
 }
 
 void TMainForm::CheckAll1Click()
@@ -103,22 +113,33 @@ void TMainForm::TickEveryItem(bool ticked)
     StreamsCheckListBoxClick();
 }
 
-void TMainForm::rbChaptersClick()
-{
-    RunUserAction(Dialogs, this, [this] { Run->StartChaptersCapture(ExtractionInput()); });
-}
-
 void TMainForm::Page2NextButtonClick()
 {
     RunUserAction(Dialogs, this, [this] {
-        if (Run->Page2Next(ExtractionInput(), Page2->chUncat->isChecked()))
-            Wizard->ShowPage(KPage3);
+        if (Page2->chUncat->isChecked()) {
+            if (Uncat->Start(SetForm->edQORVEXSettings->text(), Page1->edInput->text()))
+                Wizard->ShowPage(KPage3);
+            return;
+        }
+        if (!Run->Plan(ExtractionRequest()))
+            return;
+        // Nothing is written over without the user's answer.
+        TConflictPolicy policy = TConflictPolicy::Refuse;
+        if (!Run->Conflicts().isEmpty()) {
+            const std::optional<TConflictPolicy> answer = Dialogs.AskConflicts(this, Run->Conflicts());
+            if (!answer)
+                return;
+            policy = *answer;
+        }
+        Run->Start(policy);
+        Wizard->ShowPage(KPage3);
     });
 }
 
 void TMainForm::btAbortClick()
 {
     Run->Abort();
+    Uncat->Abort();
 }
 
 void TMainForm::ShowRunMessage(const TMessageBox& box)
@@ -134,8 +155,9 @@ void TMainForm::ShowProgress(int position, const QString& label)
     Page3->ProgressBar->setValue(position);
 }
 
-void TMainForm::SetPage3Buttons(bool enabled)
+void TMainForm::SetPage3Buttons(bool running)
 {
-    Wizard->SetButtonEnabled(KPage3, TWizardButton::Back, enabled);
-    Wizard->SetButtonEnabled(KPage3, TWizardButton::Finish, enabled);
+    Wizard->SetButtonEnabled(KPage3, TWizardButton::Back, !running);
+    Wizard->SetButtonEnabled(KPage3, TWizardButton::Finish, !running);
+    Page3->btAbort->setEnabled(running);
 }

@@ -1,5 +1,7 @@
 #include "QtUserDialogs.h"
 
+#include "ConflictDialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -56,4 +58,9 @@ QString TQtUserDialogs::SaveFileName(QWidget* parent, const QString& defaultName
 QString TQtUserDialogs::ExistingFolder(QWidget* parent, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(parent, QString(), folder);
+}
+
+std::optional<TConflictPolicy> TQtUserDialogs::AskConflicts(QWidget* parent, const QStringList& conflicts)
+{
+    return ShowConflictDialog(parent, conflicts);
 }

@@ -1,30 +1,63 @@
 #include "SetForm.h"
 
 #include "HeaderPanel.h"
+#include "MatroskaInfo.h"
 #include "PathText.h"
 #include "PictureButton.h"
 #include "UserDialogs.h"
+#include "WizardPlan.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace
+{
+
+// What the example shows before a file is opened.
+const QString KSamplePath = QStringLiteral("movie.mkv");
+
+TTrackInfo SampleTrack()
+{
+    TTrackInfo track;
+    track.Number = 2;
+    track.ExtractId = 1;
+    track.Type = TrackType::Audio;
+    track.CodecId = QStringLiteral("A_AC3");
+    track.Language = QStringLiteral("eng");
+    track.Name = QStringLiteral("Surround");
+    track.Extension = QStringLiteral("ac3");
+    return track;
+}
+
+} // namespace
+
 TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       edQORVEXSettings(new QLineEdit(this)),
       ImgSettings(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgSettings"),
                                     QStringLiteral("Choose the MKVToolNix folder"), this)),
+      edTrackNames(new QLineEdit(this)),
+      lbNameExample(new QLabel(this)),
       btOk(new QPushButton(QStringLiteral("&Ok"), this)),
       Dialogs(dialogs),
-      Settings(std::move(settings))
+      Settings(std::move(settings)),
+      ExamplePath(KSamplePath),
+      ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 172);
+    setFixedSize(424, 292);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
+    edTrackNames->setObjectName(QStringLiteral("edTrackNames"));
+    edTrackNames->setPlaceholderText(DefaultTrackNamePattern);
+    lbNameExample->setObjectName(QStringLiteral("lbNameExample"));
+    lbNameExample->setTextFormat(Qt::PlainText);
     btOk->setObjectName(QStringLiteral("btOk"));
 
     auto* gbSettings = new QGroupBox(this);
@@ -32,11 +65,22 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     auto* folderLine = new QHBoxLayout;
     folderLine->addWidget(edQORVEXSettings, 1);
     folderLine->addWidget(ImgSettings);
+    auto* namesLabel = new QLabel(QStringLiteral("Names of the extracted tracks :"), gbSettings);
+    namesLabel->setBuddy(edTrackNames);
+    auto* placeholders = new QLabel(QStringLiteral("{file} {number} {id} {type} {language} {name} {codec} {ext}; "
+                                                   "a \"/\" makes folders"), gbSettings);
+    placeholders->setWordWrap(true);
+    placeholders->setEnabled(false);
     auto* okLine = new QHBoxLayout;
     okLine->addStretch();
     okLine->addWidget(btOk);
     auto* settingsLayout = new QVBoxLayout(gbSettings);
     settingsLayout->addLayout(folderLine);
+    settingsLayout->addSpacing(8);
+    settingsLayout->addWidget(namesLabel);
+    settingsLayout->addWidget(edTrackNames);
+    settingsLayout->addWidget(lbNameExample);
+    settingsLayout->addWidget(placeholders);
     settingsLayout->addStretch();
     settingsLayout->addLayout(okLine);
 
@@ -46,6 +90,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     work->addWidget(gbSettings, 1);
 
     connect(ImgSettings, &QToolButton::clicked, this, &TSetForm::ImgSettingsClick);
+    connect(edTrackNames, &QLineEdit::textChanged, this, &TSetForm::ShowNameExample);
     connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
     FormCreate();
 }
@@ -55,15 +100,27 @@ TSetForm::~TSetForm()
     FormDestroy();
 }
 
+void TSetForm::SetExampleFile(const TMatroskaInfo* file)
+{
+    ExamplePath = file ? file->Path : KSamplePath;
+    ExampleTrack = file && !file->Tracks.empty() ? file->Tracks.front() : SampleTrack();
+    ShowNameExample();
+}
+
 void TSetForm::FormCreate()
 {
     edQORVEXSettings->setText(Settings.ReadToolFolder());
+    edTrackNames->setText(Settings.ReadTrackNamePattern());
+    ShowNameExample();
 }
 
 void TSetForm::FormDestroy()
 {
     // The main window may already be gone from the screen: the box stands alone.
-    RunUserAction(Dialogs, nullptr, [this] { Settings.WriteToolFolder(edQORVEXSettings->text()); });
+    RunUserAction(Dialogs, nullptr, [this] {
+        Settings.WriteToolFolder(edQORVEXSettings->text());
+        Settings.WriteTrackNamePattern(edTrackNames->text());
+    });
 }
 
 void TSetForm::ImgSettingsClick()
@@ -71,4 +128,10 @@ void TSetForm::ImgSettingsClick()
     const QString folder = Dialogs.ExistingFolder(this, edQORVEXSettings->text());
     if (!folder.isEmpty())
         edQORVEXSettings->setText(FolderWithSeparator(folder));
+}
+
+void TSetForm::ShowNameExample()
+{
+    lbNameExample->setText(QStringLiteral("Example: ")
+                           + QDir::toNativeSeparators(TrackNameExample(edTrackNames->text(), ExamplePath, ExampleTrack)));
 }

@@ -1,6 +1,6 @@
 #include "ToolLocation.h"
 
-#include "ExtractionCommands.h"
+#include "WizardPlan.h"
 #include "WizardSettings.h"
 
 #include <QDir>

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Plan.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -33,6 +36,10 @@ public:
     // The chosen folder without a trailing separator (a root keeps its own); empty
     // when cancelled.
     virtual QString ExistingFolder(QWidget* parent, const QString& folder) = 0;
+
+    // What to do with outputs that exist already or collide, one text each: Overwrite,
+    // Rename (keep both), Skip; nothing when cancelled.
+    virtual std::optional<TConflictPolicy> AskConflicts(QWidget* parent, const QStringList& conflicts) = 0;
 
     // The standard error box: an error box with the text and an OK button.
     void ShowError(QWidget* parent, const QString& text);

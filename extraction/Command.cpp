@@ -27,9 +27,3 @@ void TCommand::AddPath(const QString& path)
     ArgumentList.append(path);
     QuotedLine += u' ' + Quoted(path);
 }
-
-void TCommand::AddTarget(const QString& id, const QString& path)
-{
-    ArgumentList.append(id + u':' + path);
-    QuotedLine += u' ' + id + u':' + Quoted(path);
-}

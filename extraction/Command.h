@@ -16,8 +16,6 @@ public:
     void AddWord(const QString& word);
     // A path, shown in double quotes.
     void AddPath(const QString& path);
-    // "<id>:<path>", shown as id:"path".
-    void AddTarget(const QString& id, const QString& path);
 
     bool IsEmpty() const { return ProgramPath.isEmpty(); }
     const QString& Program() const { return ProgramPath; }

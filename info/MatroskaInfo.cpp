@@ -226,14 +226,6 @@ bool IsMatroskaDocType(const QString& docType)
 
 } // namespace
 
-QStringList TMatroskaInfo::StreamItemTexts() const
-{
-    QStringList texts;
-    for (const TStreamRow& row : StreamRows)
-        texts.append(row.Text);
-    return texts;
-}
-
 TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames, TInfoTree tree)
 {
     TMatroskaInfo info;

@@ -4,7 +4,6 @@
 #include "StreamEntries.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -43,7 +42,6 @@ struct TMatroskaInfo
     std::vector<TStreamRow> StreamRows;
 
     bool HasEditions() const { return !Editions.empty(); }
-    QStringList StreamItemTexts() const;
 };
 
 // Whether a pass makes the tree and the stream list's rows beside the typed record;

@@ -11,11 +11,11 @@
 // What the program asked of the user, in order.
 struct TAskedDialog
 {
-    enum TWhat { Message, OpenFile, SaveFile, Folder } What;
+    enum TWhat { Message, OpenFile, SaveFile, Folder, Conflicts } What;
     TMessageKind Kind = TMessageKind::Information;
     TMessageButtons Buttons = TMessageButtons::Ok;
     QString Text;        // the message, the default name, or the start folder
-    QStringList Filters; // file types of a file dialog
+    QStringList Filters; // file types of a file dialog; the conflicts listed
 };
 
 // Answers every dialog from a script and records what was asked. A dialog without a
@@ -26,6 +26,7 @@ public:
     std::deque<TMessageAnswer> Answers;
     std::deque<QString> Paths;      // for save and folder dialogs
     std::deque<QStringList> Files;  // for open dialogs; none cancels
+    std::deque<std::optional<TConflictPolicy>> Policies; // for conflict dialogs; none cancels
     std::vector<TAskedDialog> Asked;
 
     TMessageAnswer ShowMessage(QWidget*, TMessageKind kind, const QString& text, TMessageButtons buttons) override
@@ -57,6 +58,12 @@ public:
     {
         Asked.push_back({TAskedDialog::Folder, {}, {}, folder, {}});
         return TakePath();
+    }
+
+    std::optional<TConflictPolicy> AskConflicts(QWidget*, const QStringList& conflicts) override
+    {
+        Asked.push_back({TAskedDialog::Conflicts, {}, {}, {}, conflicts});
+        return Policies.empty() ? std::nullopt : Take(Policies);
     }
 
     // The messages asked, as "kind:text" lines, for short comparisons.

@@ -1,49 +1,28 @@
-// The run driven through the main window with the real mkvextract: what page 2 ticks
-// lands in the output folder, page 3 shows the progress and the log, and the abort,
-// the failures and the refusals reach the user.
-#include "MainFormFixture.h"
-#include "TestFiles.h"
+// One file's run driven through the main window with the real mkvextract: what page 2
+// ticks lands in the output folder, page 3 shows the progress and the log, and the
+// abort, the failures and the refusals reach the user.
+#include "RunWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
-
-#include <sys/stat.h>
-
-#include <optional>
 
 namespace
 {
 
-struct TLogRow
-{
-    QString Message;
-    int Icon = 0;
-
-    bool operator==(const TLogRow& other) const = default;
-};
-
-using TLogRows = QList<TLogRow>;
-
-const TLogRow Running{"Extraction is running...", 0};
-const TLogRow Complete{"Extraction complete sucessfully.", 0};
-
 // How an output file is compared with what was muxed.
 enum class TCheck
 {
-    Bytes,          // the same bytes as the reference file
-    SubtitleText,   // the same text as the reference subtitles
-    Decoded,        // the same decoded frames or samples as the reference file
-    SimpleChapters, // what "mkvextract chapters -s" gives for the reference, as the wizard writes it
-    XmlChapters,    // the same for the XML form, well-formed
+    Bytes,        // the same bytes as the reference file
+    SubtitleText, // the same text as the reference subtitles
+    Decoded,      // the same decoded frames or samples as the reference file
+    Chapters,     // what mkvextract writes for the reference's chapters in that format, and mkvmerge takes back
 };
 
 struct TOutput
@@ -60,11 +39,6 @@ QByteArray DecodedMd5(const QString& path)
     return RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-i", path, "-f", "md5", "-"}).value_or("none");
 }
 
-QByteArray ChapterFile(const QString& input, const QStringList& options)
-{
-    return Utf16ChapterFile(RunTool("mkvextract", QStringList{input, "chapters"} + options).value_or(""));
-}
-
 // Stands in for the uncat tool: notes its argument, reports progress and ends with
 // the exit code it is given.
 const QByteArray UncatStandIn = R"(#!/bin/sh
@@ -75,16 +49,7 @@ exit "${UNCAT_EXIT:-0}"
 
 } // namespace
 
-namespace QTest
-{
-template <>
-char* toString(const TLogRow& row)
-{
-    return toString(QStringLiteral("(%1, %2)").arg(row.Message).arg(row.Icon));
-}
-} // namespace QTest
-
-class TExtractionWindowTest : public QObject, private TMainFormFixture
+class TExtractionWindowTest : public QObject, private TRunWindowFixture
 {
     Q_OBJECT
 
@@ -97,6 +62,7 @@ private slots:
     void extractsWhatIsTicked_data();
     void extractsWhatIsTicked();
     void progressFollowsTheTool();
+    void warningsShownAsWarnings();
     void abortThenRunAgain();
     void wrongToolFolderFails();
     void refusalsStayOnPage2_data();
@@ -105,27 +71,19 @@ private slots:
     void uncat();
 
 private:
-    QListWidget& Streams() const { return Control<QListWidget>("StreamsCheckListBox"); }
-    QLineEdit& ToolFolder() const { return Control<QLineEdit>("edQORVEXSettings"); }
-    // Opens the file and goes to page 2, with the output folder typed in.
-    void OpenOnPage2(const QString& path);
-    void Tick(const QList<int>& positions);
-    bool WaitForRunEnd() const;
-    int LogIcon(int row) const;
-    TLogRows LogFrom(int row) const;
+    void OpenOnPage2(const QString& path) { TRunWindowFixture::OpenOnPage2({path}); }
+    // The chapters of a file as mkvextract writes them in a format ("--simple" or none).
+    QByteArray ToolChapters(const QString& input, const QString& format) const;
 
     QTemporaryDir Work;
-    QString Tools;
     QString LongFile;
     QString AttachedChapters;
-    std::unique_ptr<QTemporaryDir> Out;
 };
 
 void TExtractionWindowTest::initTestCase()
 {
     FindMedia();
     QVERIFY(Work.isValid());
-    Tools = QFileInfo(QStandardPaths::findExecutable("mkvextract")).absolutePath() + '/';
     // The long sound gives many progress reports; the attachment's name holds "Chapters".
     AttachedChapters = Work.filePath("Chapters.txt");
     QVERIFY(WriteFile(AttachedChapters, "Not the chapters of the file\n"));
@@ -135,55 +93,23 @@ void TExtractionWindowTest::initTestCase()
 
 void TExtractionWindowTest::init()
 {
-    CreateForm();
-    Out = std::make_unique<QTemporaryDir>();
-    QVERIFY(Out->isValid());
-    ToolFolder().setText(Tools);
+    CreateRunForm();
 }
 
 void TExtractionWindowTest::cleanup()
 {
-    DestroyForm();
-    Out.reset();
+    DestroyRunForm();
     qunsetenv("UNCAT_EXIT");
 }
 
-void TExtractionWindowTest::OpenOnPage2(const QString& path)
+QByteArray TExtractionWindowTest::ToolChapters(const QString& input, const QString& format) const
 {
-    OpenByDialog(path);
-    Control<QLineEdit>("edOutput").setText(Out->path() + '/');
-    Button(TWizardButton::Next).click();
-    QCOMPARE(Wizard().CurrentPage(), 1);
-}
-
-void TExtractionWindowTest::Tick(const QList<int>& positions)
-{
-    for (int position : positions)
-        Streams().item(position - 1)->setCheckState(Qt::Checked);
-}
-
-bool TExtractionWindowTest::WaitForRunEnd() const
-{
-    return QTest::qWaitFor([this] { return Button(TWizardButton::Finish).isEnabled(); }, 120000);
-}
-
-int TExtractionWindowTest::LogIcon(int row) const
-{
-    const QImage image = Log().topLevelItem(row)->icon(0).pixmap(16).toImage();
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical,
-                                            QStyle::SP_MessageBoxWarning};
-    for (int icon = 0; icon < 3; ++icon)
-        if (image == Log().style()->standardIcon(icons[icon], nullptr, &Log()).pixmap(16).toImage())
-            return icon;
-    return -1;
-}
-
-TLogRows TExtractionWindowTest::LogFrom(int row) const
-{
-    TLogRows rows;
-    for (; row < Log().topLevelItemCount(); ++row)
-        rows.append({LogText(row), LogIcon(row)});
-    return rows;
+    const QString file = Work.filePath("direct-chapters");
+    QFile::remove(file);
+    QStringList arguments{input, "chapters"};
+    if (!format.isEmpty())
+        arguments.append(format);
+    return RunTool("mkvextract", arguments + QStringList(file)) ? ReadFile(file) : QByteArray("none");
 }
 
 void TExtractionWindowTest::ticksSetNext()
@@ -198,6 +124,10 @@ void TExtractionWindowTest::ticksSetNext()
     QCOMPARE(Streams().item(1)->checkState(), Qt::Checked);
     QVERIFY(next.isEnabled());
     QTest::keyClick(&Streams(), Qt::Key_Space);
+    QVERIFY(!next.isEnabled());
+
+    // The timestamps of no ticked track are nothing to extract.
+    TickRow("Timestamps of the ticked tracks");
     QVERIFY(!next.isEnabled());
 
     auto& checkAll = Control<QAction>("CheckAll1");
@@ -229,70 +159,102 @@ void TExtractionWindowTest::ticksSetNext()
 void TExtractionWindowTest::extractsWhatIsTicked_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<bool>("xml");
     QTest::addColumn<TOutputs>("outputs");
 
     const QString movie = Media("movie.mkv");
-    QTest::newRow("subtitle track") << Media("subtitles.mks") << QList<int>{1} << false
+    QTest::newRow("subtitle track") << Media("subtitles.mks") << QStringList{"1"} << false
                                     << TOutputs{{"subtitles_Track1.srt", TCheck::SubtitleText, Media("subtitles.srt")}};
-    QTest::newRow("audio track") << Media("audio.mka") << QList<int>{1} << false
+    QTest::newRow("audio track") << Media("audio.mka") << QStringList{"1"} << false
                                  << TOutputs{{"audio_Track1.flac", TCheck::Decoded, Media("audio.flac")}};
-    QTest::newRow("video track") << Media("vfw.mkv") << QList<int>{1} << false
+    QTest::newRow("video track") << Media("vfw.mkv") << QStringList{"1"} << false
                                  << TOutputs{{"vfw_Track1.avi", TCheck::Decoded, Media("video.avi")}};
     QTest::newRow("track, attachment and chapters as text")
-        << movie << QList<int>{2, 5, 7} << false
+        << movie << QStringList{"2", "5", "7"} << false
         << TOutputs{{"movie_Track2.ac3", TCheck::Bytes, Media("audio.ac3")},
                     {"cover.jpg", TCheck::Bytes, Media("cover.jpg")},
-                    {"Chapters.txt", TCheck::SimpleChapters, movie}};
-    QTest::newRow("chapters alone as XML") << movie << QList<int>{8} << true
-                                           << TOutputs{{"Chapters.xml", TCheck::XmlChapters, movie}};
-    QTest::newRow("attachment named Chapters.txt") << LongFile << QList<int>{2} << false
+                    {"Chapters.txt", TCheck::Chapters, movie}};
+    QTest::newRow("chapters alone as XML") << movie << QStringList{"8"} << true
+                                           << TOutputs{{"Chapters.xml", TCheck::Chapters, movie}};
+    QTest::newRow("attachment named Chapters.txt") << LongFile << QStringList{"2"} << false
                                                    << TOutputs{{"Chapters.txt", TCheck::Bytes, AttachedChapters}};
+    // What the engine adds to a file's streams: its tags, and the timestamps of the
+    // ticked tracks.
+    QTest::newRow("track, its timestamps and the tags")
+        << movie << QStringList{"2", "Tags", "Timestamps of the ticked tracks"} << false
+        << TOutputs{{"movie_Track2.ac3", TCheck::Bytes, Media("audio.ac3")},
+                    {"Tags.xml", TCheck::Bytes, "tags"},
+                    {"movie_Track2_timestamps.txt", TCheck::Bytes, "timestamps_v2 1"}};
 }
 
 void TExtractionWindowTest::extractsWhatIsTicked()
 {
     QFETCH(QString, input);
-    QFETCH(QList<int>, ticked);
+    QFETCH(QStringList, ticked);
     QFETCH(bool, xml);
     QFETCH(TOutputs, outputs);
 
     OpenOnPage2(input);
     if (xml)
         Control<QRadioButton>("rbXML").click();
-    Tick(ticked);
+    for (const QString& row : ticked) {
+        bool number = false;
+        const int position = row.toInt(&number);
+        number ? Tick({position}) : TickRow(row);
+    }
     const int logStart = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
     QCOMPARE(Wizard().CurrentPage(), 2);
     QVERIFY(!Button(TWizardButton::Back).isEnabled());
     QVERIFY(!Button(TWizardButton::Finish).isEnabled());
+    QVERIFY(Control<QPushButton>("btAbort").isEnabled());
     QVERIFY(WaitForRunEnd());
 
-    QCOMPARE(LogFrom(logStart), (TLogRows{Running, Complete}));
+    // The log names every file written, in the order of the tool's modes.
+    TLogRows log{Running};
+    for (const TOutput& output : outputs)
+        log.append(Written(output.Name));
+    log.append(Complete);
+    QCOMPARE(LogFrom(logStart), log);
     QVERIFY(Button(TWizardButton::Back).isEnabled());
+    QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
     QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 0);
     QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("0 %"));
     QCOMPARE(Dialogs.Messages(), QStringList());
-    const QDir out(Out->path());
-    QCOMPARE(out.entryList(QDir::Files).size(), outputs.size());
+    QCOMPARE(OutputEntries().size(), outputs.size());
     for (const TOutput& output : outputs) {
-        const QString path = out.filePath(output.Name);
+        const QString path = Out->filePath(output.Name);
         QVERIFY2(QFile::exists(path), qPrintable(output.Name));
         switch (output.Check) {
-        case TCheck::Bytes: QCOMPARE(ReadFile(path), ReadFile(output.Reference)); break;
+        case TCheck::Bytes:
+            if (QFile::exists(output.Reference)) {
+                QCOMPARE(ReadFile(path), ReadFile(output.Reference));
+            } else { // a mode of mkvextract and its argument
+                const QString direct = Work.filePath("direct");
+                const QStringList mode = output.Reference.split(' ');
+                QVERIFY(RunTool("mkvextract", {input, mode[0], (mode.size() > 1 ? mode[1] + ':' : QString()) + direct}));
+                QCOMPARE(ReadFile(path), ReadFile(direct));
+            }
+            break;
         case TCheck::SubtitleText:
             QCOMPARE(SubtitleText(ReadFile(path)), SubtitleText(ReadFile(output.Reference)));
             break;
         case TCheck::Decoded: QCOMPARE(DecodedMd5(path), DecodedMd5(output.Reference)); break;
-        case TCheck::SimpleChapters: QCOMPARE(ReadFile(path), ChapterFile(output.Reference, {"-s"})); break;
-        case TCheck::XmlChapters: {
+        case TCheck::Chapters: {
             const QByteArray bytes = ReadFile(path);
-            QCOMPARE(bytes, ChapterFile(output.Reference, {}));
-            QXmlStreamReader reader(bytes);
-            while (!reader.atEnd())
-                reader.readNext();
-            QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+            QCOMPARE(bytes, ToolChapters(output.Reference, xml ? QString() : "--simple"));
+            if (xml) {
+                QXmlStreamReader reader(bytes);
+                while (!reader.atEnd())
+                    reader.readNext();
+                QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+            }
+            // mkvmerge takes the file back as the chapters of a new file.
+            const QString remuxed = Work.filePath("remuxed.mka");
+            QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", remuxed, "--chapters", path, Media("audio.ac3")}));
+            const QJsonObject identified = QJsonDocument::fromJson(RunTool("mkvmerge", {"-J", remuxed}).value_or("")).object();
+            QVERIFY(!identified.value("chapters").toArray().isEmpty());
             break;
         }
         }
@@ -323,16 +285,36 @@ void TExtractionWindowTest::progressFollowsTheTool()
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), Complete.Message);
 }
 
+// The tool's exit code 1 (a file cut short): its warnings with the warning icon, and
+// no plain success.
+void TExtractionWindowTest::warningsShownAsWarnings()
+{
+    OpenOnPage2(Media("truncated.mka"));
+    Tick({1});
+    const int logStart = Log().topLevelItemCount();
+    Button(TWizardButton::Next).click();
+    QVERIFY(WaitForRunEnd());
+
+    const TLogRows log = LogFrom(logStart);
+    QCOMPARE(log.back(), (TLogRow{"Extraction complete with warnings.", 2}));
+    QCOMPARE(log[log.size() - 2], Written("truncated_Track1.ac3"));
+    QVERIFY(log.size() > 3);
+    for (const TLogRow& row : log.mid(1, log.size() - 3))
+        QCOMPARE(row.Icon, 2);
+    QVERIFY(!log.contains(Complete));
+}
+
 void TExtractionWindowTest::abortThenRunAgain()
 {
-    // Nobody reads this pipe: the tool blocks on it until it is killed.
-    const QString blocked = Out->filePath("long_Track1.ac3");
-    QCOMPARE(mkfifo(QFile::encodeName(blocked).constData(), 0600), 0);
+    // mkvextract as it is, except that it blocks on this file until it is killed.
+    const QString tools = Work.filePath("blocking");
+    QVERIFY(WriteBlockingTool(tools, "long.mkv"));
+    Control<QLineEdit>("edQORVEXSettings").setText(tools + '/');
     OpenOnPage2(LongFile);
     Tick({1, 2});
     const int logStart = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
-    QTest::qWait(300);
+    QTRY_COMPARE(Control<QProgressBar>("ProgressBar").value(), 10);
     QVERIFY(!Button(TWizardButton::Finish).isEnabled());
 
     // The window stays while the tool runs.
@@ -343,48 +325,38 @@ void TExtractionWindowTest::abortThenRunAgain()
     Control<QPushButton>("btAbort").click();
     QVERIFY(WaitForRunEnd());
     QCOMPARE(LogFrom(logStart), (TLogRows{Running, {"Extraction aborted.", 2}}));
-    QVERIFY(!QFile::exists(Out->filePath("Chapters.txt"))); // the attachments command never started
+    // Nothing partial is left, nor the folder the tool wrote into.
+    QCOMPARE(OutputEntries(), QStringList());
     QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 0);
+    QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
 
-    // Aborting after the end does nothing; back to page 2 and the next run logs as usual.
-    Control<QPushButton>("btAbort").click();
-    QVERIFY(QFile::remove(blocked));
+    // Back to page 2, and the next run logs as usual.
+    Control<QLineEdit>("edQORVEXSettings").setText(ToolFolder());
     Button(TWizardButton::Back).click();
     QCOMPARE(Wizard().CurrentPage(), 1);
     const int againStart = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
     QVERIFY(WaitForRunEnd());
-    QCOMPARE(LogFrom(againStart), (TLogRows{Running, Complete}));
-    QVERIFY(QFileInfo(blocked).size() > 1000000);
+    QCOMPARE(LogFrom(againStart), (TLogRows{Running, Written("long_Track1.ac3"), Written("Chapters.txt"), Complete}));
+    QVERIFY(QFileInfo(Out->filePath("long_Track1.ac3")).size() > 1000000);
     QCOMPARE(ReadFile(Out->filePath("Chapters.txt")), ReadFile(AttachedChapters));
     QVERIFY(Form->close());
 }
 
 void TExtractionWindowTest::wrongToolFolderFails()
 {
-    ToolFolder().setText(QStringLiteral("/nonexistent/"));
+    Control<QLineEdit>("edQORVEXSettings").setText(QStringLiteral("/nonexistent/"));
     OpenOnPage2(Media("movie.mkv"));
-    // Choosing a chapter format captures the chapters at once, and says when it cannot.
     Control<QRadioButton>("rbXML").click();
-    const QString capture = R"(error:"/nonexistent/mkvextract" chapters ")" + Media("movie.mkv") +
-                            R"(" --ui-language en_US doesn't exist.)";
-    QTRY_COMPARE(Dialogs.Messages(), QStringList{capture});
-
     Tick({2, 7});
     const int logStart = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
     QVERIFY(WaitForRunEnd());
 
-    const TLogRows log = LogFrom(logStart);
-    QCOMPARE(log.front(), Running);
-    QCOMPARE(log.back(), (TLogRow{"Extraction failed.", 1}));
-    QVERIFY(!log.contains(Complete));
-    QVERIFY(log.size() >= 3);
-    QCOMPARE(log[1].Icon, 1);
-    QVERIFY2(log[1].Message.endsWith(" doesn't exist."), qPrintable(log[1].Message));
-    QCOMPARE(Dialogs.Messages().size(), 2);
-    QCOMPARE(Dialogs.Messages().back(), "error:" + log[1].Message);
-    QVERIFY(QDir(Out->path()).isEmpty());
+    const QString failure = R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)";
+    QCOMPARE(LogFrom(logStart), (TLogRows{Running, {failure, 1}, {"Extraction failed.", 1}}));
+    QCOMPARE(Dialogs.Messages(), QStringList("error:" + failure));
+    QCOMPARE(OutputEntries(), QStringList());
 }
 
 void TExtractionWindowTest::refusalsStayOnPage2_data()
@@ -416,7 +388,7 @@ void TExtractionWindowTest::refusalsStayOnPage2()
     QFETCH(TMessageButtons, buttons);
 
     if (!withToolFolder)
-        ToolFolder().clear();
+        Control<QLineEdit>("edQORVEXSettings").clear();
     OpenOnPage2(Media("movie.mkv"));
     Tick(ticked);
     Control<QCheckBox>("chUncat").setChecked(uncat);
@@ -466,7 +438,7 @@ void TExtractionWindowTest::uncat()
     QCOMPARE(log.back(), outcome);
     QCOMPARE(positions, (QList<int>{40, 0}));
     QCOMPARE(ReadFile(Root->filePath("argument")), Media("movie.mkv").toUtf8());
-    QVERIFY(QDir(Out->path()).isEmpty());
+    QCOMPARE(OutputEntries(), QStringList());
 }
 
 QTEST_MAIN(TExtractionWindowTest)

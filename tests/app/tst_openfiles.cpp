@@ -89,10 +89,14 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     QVERIFY(children.contains(QStringLiteral("Total Attached Files : 2")));
     QVERIFY(!root.child(1)->isExpanded());
 
+    // Page 2: the file's streams, then what else it offers.
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
-    QCOMPARE(streams.count(), 4 + 2 + 2);
+    QCOMPARE(streams.count(), 4 + 2 + 2 + 3);
     QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : Video ")));
     QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
+    QCOMPARE(streams.item(8)->text(), QStringLiteral("Tags"));
+    // The settings window's example of a track name is made from the file.
+    QCOMPARE(Control<QLabel>("lbNameExample").text(), QStringLiteral("Example: movie_Track1.m4v"));
     for (int i = 0; i < streams.count(); ++i) {
         QVERIFY(streams.item(i)->flags().testFlag(Qt::ItemIsUserCheckable));
         QCOMPARE(streams.item(i)->checkState(), Qt::Unchecked);
@@ -196,10 +200,14 @@ void TOpenFilesTest::dropOfFilesAndAFolderMakesAQueue()
     };
     QTRY_VERIFY(newestRowShown());
 
-    // Selecting another file's node: the input and page 2 follow that file.
+    // Page 2 offers rules for all six files; selecting another file's node moves the
+    // input, not the rules.
+    const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
+    QCOMPARE(streams.item(0)->text(), QStringLiteral("Video — 1 of 6 files"));
+    const int rules = streams.count();
     Tree().setCurrentItem(Tree().topLevelItem(5)->child(0));
     QCOMPARE(Control<QLineEdit>("edInput").text(), Root->filePath(QStringLiteral("series/theme.mka")));
-    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 1);
+    QCOMPARE(streams.count(), rules);
 }
 
 void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
@@ -235,14 +243,19 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
     Tree().setCurrentItem(Tree().topLevelItem(1));
     Control<QAction>("RemoveFile1").trigger();
     QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks", "part 1.mks"}));
-    // The selection went to a neighbour, and the input and page 2 with it.
+    // The selection went to a neighbour, and the input with it; page 2's rules count
+    // the files left.
     const QString selected = RootText(Tree().currentItem());
     QCOMPARE(FileNamePart(Control<QLineEdit>("edInput").text()), selected);
-    QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), selected == QStringLiteral("movie.mkv") ? 8 : 1);
+    const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
+    QVERIFY2(streams.item(0)->text().endsWith(QStringLiteral(" of 3 files")), qPrintable(streams.item(0)->text()));
 
     for (int left = 2; left >= 0; --left) {
         Control<QAction>("RemoveFile1").trigger();
         QCOMPARE(Tree().topLevelItemCount(), left);
+        // One file left: its own streams.
+        if (left == 1)
+            QVERIFY2(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : ")), qPrintable(streams.item(0)->text()));
     }
     QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
     QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);

@@ -1,9 +1,11 @@
 #include "HeaderPanel.h"
+#include "MatroskaInfo.h"
 #include "ScriptedDialogs.h"
 #include "SetForm.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -29,6 +31,7 @@ private slots:
     void browsing_data();
     void browsing();
     void okClosesWithoutCheck();
+    void nameExampleFollowsPatternAndFile();
 
 private:
     QString SettingsFile() const { return Root->filePath(QStringLiteral("QORVEXWizard.cfg")); }
@@ -65,7 +68,7 @@ std::unique_ptr<TSetForm> TSetFormTest::MakeForm(const QString& programFolder)
 void TSetFormTest::windowLayout()
 {
     const auto form = MakeForm();
-    QCOMPARE(form->size(), QSize(424, 172));
+    QCOMPARE(form->size(), QSize(424, 292));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(form->windowTitle().isEmpty());
     const auto* header = form->findChild<THeaderPanel*>();
@@ -78,8 +81,14 @@ void TSetFormTest::windowLayout()
 
 void TSetFormTest::creationReadsTheFile()
 {
-    QSettings(SettingsFile(), QSettings::IniFormat).setValue(QStringLiteral("Main/MKVToolnix_path"), "/opt/mkv/");
-    QCOMPARE(MakeForm()->edQORVEXSettings->text(), QStringLiteral("/opt/mkv/"));
+    {
+        QSettings file(SettingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Main/MKVToolnix_path"), "/opt/mkv/");
+        file.setValue(QStringLiteral("Names/Tracks"), "{file}/{number}.{ext}");
+    }
+    const auto form = MakeForm();
+    QCOMPARE(form->edQORVEXSettings->text(), QStringLiteral("/opt/mkv/"));
+    QCOMPARE(form->edTrackNames->text(), QStringLiteral("{file}/{number}.{ext}"));
 }
 
 void TSetFormTest::destructionWritesTheTextAsTyped_data()
@@ -96,12 +105,14 @@ void TSetFormTest::destructionWritesTheTextAsTyped()
     auto form = MakeForm();
     QVERIFY(!QFile::exists(SettingsFile()));
     form->edQORVEXSettings->setText(typed);
+    form->edTrackNames->setText(typed + QStringLiteral("{ext}"));
     form.reset();
 
     QVERIFY(QFile::exists(SettingsFile()));
     QSettings file(SettingsFile(), QSettings::IniFormat);
     QVERIFY(file.contains(QStringLiteral("Main/MKVToolnix_path")));
     QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), typed);
+    QCOMPARE(file.value(QStringLiteral("Names/Tracks")).toString(), typed + QStringLiteral("{ext}"));
     QVERIFY(Dialogs.Asked.empty());
 }
 
@@ -156,6 +167,26 @@ void TSetFormTest::okClosesWithoutCheck()
     form->btOk->click();
     QVERIFY(!form->isVisible());
     QVERIFY(Dialogs.Asked.empty());
+}
+
+// The example follows what is typed, and the file the main window shows.
+void TSetFormTest::nameExampleFollowsPatternAndFile()
+{
+    auto form = MakeForm();
+    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie_Track2.ac3"));
+    form->edTrackNames->setText(QStringLiteral("{file}/{type}-{language}.{ext}"));
+    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
+
+    TMatroskaInfo file;
+    file.Path = QStringLiteral("/videos/Episode 1.mkv");
+    file.Tracks.resize(1);
+    file.Tracks[0].Type = TrackType::Subtitles;
+    file.Tracks[0].Language = QStringLiteral("jpn");
+    file.Tracks[0].Extension = QStringLiteral("srt");
+    form->SetExampleFile(&file);
+    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: Episode 1/subtitles-jpn.srt"));
+    form->SetExampleFile(nullptr);
+    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
 }
 
 QTEST_MAIN(TSetFormTest)

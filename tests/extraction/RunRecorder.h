@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtractionRun.h"
+#include "RunMessages.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,20 +24,21 @@ inline char* toString(const TLogRow& row)
 }
 } // namespace QTest
 
-// Everything a run asks the window to show.
+// Everything a run of page 3 (TWizardRun, TUncatRun) asks the window to show.
 class TRunRecorder
 {
 public:
-    explicit TRunRecorder(TExtractionRun& run)
-        : Finished(&run, &TExtractionRun::RunFinished)
+    template <typename TRun>
+    explicit TRunRecorder(TRun& run)
+        : Finished(&run, &TRun::RunFinished)
     {
-        QObject::connect(&run, &TExtractionRun::EventLogged, [this](const QString& message, int icon) {
+        QObject::connect(&run, &TRun::EventLogged, [this](const QString& message, int icon) {
             Log.append({message, icon});
         });
-        QObject::connect(&run, &TExtractionRun::ProgressChanged, [this](int position, const QString& label) {
+        QObject::connect(&run, &TRun::ProgressChanged, [this](int position, const QString& label) {
             Progress.append({position, label});
         });
-        QObject::connect(&run, &TExtractionRun::MessageBoxRequested, [this](const TMessageBox& box) {
+        QObject::connect(&run, &TRun::MessageBoxRequested, [this](const TMessageBox& box) {
             Boxes.append(box);
         });
     }

@@ -89,7 +89,7 @@ void TConsoleRunnerTest::ToolOutputLineByLine()
     TCommand command(QStringLiteral("mkvextract"));
     command.AddWord("tracks");
     command.AddPath(qEnvironmentVariable("QORVEX_MEDIA_DIR") + "/movie.mkv");
-    command.AddTarget("1", out.filePath("audio.ac3"));
+    command.AddWord("1:" + out.filePath("audio.ac3"));
     command.AddWord("--ui-language");
     command.AddWord("en_US");
     const TRecorded recorded = Run(command);

@@ -1,9 +1,6 @@
-#include "ChapterCapture.h"
 #include "CommandOutcome.h"
 #include "Progress.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using TProgressAnswer = std::optional<TProgress>;
@@ -17,11 +14,6 @@ private slots:
     void ParseProgressLine();
     void Outcome_data();
     void Outcome();
-    void CaptureKeepsEachLineOnce();
-    void CaptureDropsTheByteOrderMark();
-    void CaptureGivesUpToolMessages();
-    void ChapterFileBytes();
-    void ChapterFileThatCannotBeWritten();
 };
 
 void TRunRulesTest::ParseProgressLine_data()
@@ -80,68 +72,6 @@ void TRunRulesTest::Outcome()
     QFETCH(bool, failure);
     QCOMPARE(CommandOutcome(failedToStart, stopRequested, crashed, exitCode), outcome);
     QCOMPARE(IsFailure(outcome), failure);
-}
-
-void TRunRulesTest::CaptureKeepsEachLineOnce()
-{
-    TChapterCapture capture;
-    capture.AddLine("CHAPTER01=00:00:00.000", otEntireLine);
-    capture.AddLine("CHAPTER01NA", otBeginningOfLine);
-    capture.AddLine("CHAPTER01NAME=Op", otBeginningOfLine);
-    capture.AddLine("CHAPTER01NAME=Op\xc3\xa9ning", otEntireLine);
-    capture.AddLine("CHAPTER02=00:00:01", otBeginningOfLine);
-    QCOMPARE(capture.Lines(),
-             (QStringList{"CHAPTER01=00:00:00.000", QString::fromUtf8("CHAPTER01NAME=Op\xc3\xa9ning"), "CHAPTER02=00:00:01"}));
-    capture.Clear();
-    capture.AddLine("x", otEntireLine);
-    QCOMPARE(capture.Lines(), QStringList{"x"});
-}
-
-void TRunRulesTest::CaptureDropsTheByteOrderMark()
-{
-    TChapterCapture capture;
-    capture.AddLine("\xef\xbb\xbf<?x", otBeginningOfLine);
-    capture.AddLine("\xef\xbb\xbf<?xml version=\"1.0\"?>", otEntireLine);
-    capture.AddLine("\xef\xbb\xbf<later/>", otEntireLine);
-    QCOMPARE(capture.Lines(), (QStringList{"<?xml version=\"1.0\"?>", QChar(0xFEFF) + QString("<later/>")}));
-}
-
-void TRunRulesTest::CaptureGivesUpToolMessages()
-{
-    TChapterCapture capture;
-    capture.AddLine("Warning: something odd", otEntireLine);
-    capture.AddLine("CHAPTER01=00:00:00.000", otEntireLine);
-    QCOMPARE(capture.TakeToolMessages("Warning:"), QStringList{"Warning: something odd"});
-    QCOMPARE(capture.Lines(), QStringList{"CHAPTER01=00:00:00.000"});
-}
-
-void TRunRulesTest::ChapterFileBytes()
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath("Chapters.txt");
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("an older, longer file that must go away");
-    old.close();
-
-    TChapterCapture capture;
-    capture.AddLine("A=\xc3\xa9", otEntireLine);
-    capture.AddLine("", otEntireLine);
-    QCOMPARE(capture.WriteTo(path), QString());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("\xFF\xFE" "A\0=\0\xE9\0\r\0\n\0" "\r\0\n\0", 16));
-}
-
-void TRunRulesTest::ChapterFileThatCannotBeWritten()
-{
-    QTemporaryDir folder;
-    QFile regular(folder.filePath("regular"));
-    QVERIFY(regular.open(QIODevice::WriteOnly));
-    regular.close();
-    TChapterCapture capture;
-    capture.AddLine("x", otEntireLine);
-    QVERIFY(!capture.WriteTo(folder.filePath("regular/Chapters.txt")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TRunRulesTest)

@@ -1,5 +1,5 @@
-#include "ExtractionRun.h"
 #include "RunRecorder.h"
+#include "UncatRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +28,8 @@ bool PlaceTool(const QString& folder, QFile::Permissions permissions)
     return tool.open(QIODevice::WriteOnly) && tool.write(StandIn) == StandIn.size() && tool.setPermissions(permissions);
 }
 
-TExtractionInput Input()
-{
-    // Ticks play no part in an Uncat run.
-    return {"/usr/bin/", "/video/movie.mkv", "/out/", {{"Track 1 : Audio Dolby AC3 (A_AC3)", true}}, true};
-}
+const QString ToolFolder = "/usr/bin/";
+const QString InputPath = "/video/movie.mkv";
 
 } // namespace
 
@@ -91,10 +88,10 @@ void TUncatRunTest::Outcome()
     qputenv("UNCAT_EXIT", exitCode);
     qputenv("UNCAT_SAYS", says);
 
-    TExtractionRun run(ProgramFolder->path());
+    TUncatRun run(ProgramFolder->path());
     TRunRecorder recorder(run);
-    QSignalSpy started(&run, &TExtractionRun::RunStarted);
-    QVERIFY(run.Page2Next(Input(), true));
+    QSignalSpy started(&run, &TUncatRun::RunStarted);
+    QVERIFY(run.Start(ToolFolder, InputPath));
     QCOMPARE(started.size(), 1);
     QVERIFY(recorder.WaitFinished());
 
@@ -110,47 +107,56 @@ void TUncatRunTest::Aborted()
 {
     QVERIFY(PlaceTool(ProgramFolder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("UNCAT_WAITS", "yes");
-    TExtractionRun run(ProgramFolder->path());
+    TUncatRun run(ProgramFolder->path());
     TRunRecorder recorder(run);
-    QVERIFY(run.Page2Next(Input(), true));
+    QVERIFY(run.Start(ToolFolder, InputPath));
     QTRY_COMPARE(recorder.Progress.size(), 2);
-    QVERIFY(run.IsProcessRunning());
+    QVERIFY(run.IsRunning());
     run.Abort();
     QVERIFY(recorder.WaitFinished());
     QCOMPARE(recorder.Log, (TLogRows{Running, {"Uncat operation aborted.", liWarning}}));
-    QVERIFY(!run.IsProcessRunning());
+    QVERIFY(!run.IsRunning());
 }
 
 void TUncatRunTest::ToolMissing_data()
 {
+    QTest::addColumn<QString>("toolFolder");
     QTest::addColumn<bool>("folderInstead");
-    QTest::newRow("nothing there") << false;
-    QTest::newRow("a folder named uncat") << true;
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text");
+    const QString noUncat = "Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory...";
+    // The MKVToolNix folder is asked for first, as for an extraction.
+    QTest::newRow("no MKVToolNix folder") << "" << false << int(TMessageBox::Ok)
+                                          << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
+    QTest::newRow("nothing there") << ToolFolder << false << int(TMessageBox::Yes) << noUncat;
+    QTest::newRow("a folder named uncat") << ToolFolder << true << int(TMessageBox::Yes) << noUncat;
 }
 
 void TUncatRunTest::ToolMissing()
 {
+    QFETCH(QString, toolFolder);
     QFETCH(bool, folderInstead);
+    QFETCH(int, button);
+    QFETCH(QString, text);
     if (folderInstead)
         QVERIFY(QDir(ProgramFolder->path()).mkdir("uncat"));
-    TExtractionRun run(ProgramFolder->path());
+    TUncatRun run(ProgramFolder->path());
     TRunRecorder recorder(run);
-    QVERIFY(!run.Page2Next(Input(), true));
+    QVERIFY(!run.Start(toolFolder, InputPath));
     QCOMPARE(recorder.Boxes.size(), 1);
     QCOMPARE(recorder.Boxes.front().Icon, TMessageBox::Warning);
-    QCOMPARE(recorder.Boxes.front().Button, TMessageBox::Yes);
-    QCOMPARE(recorder.Boxes.front().Text,
-             "Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory...");
+    QCOMPARE(int(recorder.Boxes.front().Button), button);
+    QCOMPARE(recorder.Boxes.front().Text, text);
     QVERIFY(recorder.Log.isEmpty());
-    QVERIFY(!run.IsRunInProgress());
+    QVERIFY(!run.IsRunning());
 }
 
 void TUncatRunTest::ToolThatCannotStart()
 {
     QVERIFY(PlaceTool(ProgramFolder->path(), QFile::ReadOwner | QFile::WriteOwner));
-    TExtractionRun run(ProgramFolder->path());
+    TUncatRun run(ProgramFolder->path());
     TRunRecorder recorder(run);
-    QVERIFY(run.Page2Next(Input(), true));
+    QVERIFY(run.Start(ToolFolder, InputPath));
     QVERIFY(recorder.WaitFinished());
     const QString failure = '"' + ProgramFolder->filePath("uncat") + R"(" "/video/movie.mkv" doesn't exist.)";
     QCOMPARE(recorder.Log, (TLogRows{Running, {failure, liError}, {"Uncat operation failed.", liError}}));

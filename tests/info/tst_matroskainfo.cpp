@@ -57,6 +57,15 @@ private:
         return texts;
     }
 
+    // The texts of the stream list's rows.
+    static QStringList RowTexts(const TMatroskaInfo& info)
+    {
+        QStringList texts;
+        for (const TStreamRow& row : info.StreamRows)
+            texts.append(row.Text);
+        return texts;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -72,7 +81,7 @@ private slots:
         const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         QCOMPARE(TreeTextLines({info.Root}), TreeTextLines({SampleTree()}));
-        QCOMPARE(info.StreamItemTexts(), QStringList({"Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
+        QCOMPARE(RowTexts(info), QStringList({"Track 1 : Video MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)",
                                                 "Track 2 : Audio Dolby AC3 (A_AC3)",
                                                 "Attachment 1 : cover.jpg  (305419896)", "Chapters"}));
         QVERIFY(info.HasEditions());
@@ -207,7 +216,7 @@ private slots:
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         // Size, Duration, Title, Writing and Muxing Application come first (no date).
         QCOMPARE(Texts(info.Root.Children).mid(5), countNodes);
-        QCOMPARE(info.StreamItemTexts(), streamItems);
+        QCOMPARE(RowTexts(info), streamItems);
         QVERIFY(!info.HasEditions());
     }
 
@@ -275,7 +284,7 @@ private slots:
         QVERIFY(info.HasEditions());
         std::vector<TInfoNode> entryNodes(info.Root.Children.begin() + 5, info.Root.Children.end());
         QCOMPARE(TreeTextLines(entryNodes), entries);
-        QCOMPARE(info.StreamItemTexts(), QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
+        QCOMPARE(RowTexts(info), QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
     }
 
     void unreadableFileRaisesTheOpenError_data()
@@ -322,7 +331,7 @@ private slots:
         const TMatroskaInfo info = ReadBytes(bytes, "Failed.MKV");
         QCOMPARE(info.Outcome, outcome);
         QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
-        QVERIFY(info.StreamItemTexts().isEmpty());
+        QVERIFY(RowTexts(info).isEmpty());
         QVERIFY(!info.HasEditions());
     }
 
@@ -343,7 +352,7 @@ private slots:
         const TMatroskaInfo info = ReadBytes(bytes);
         QCOMPARE(info.Outcome, TInfoOutcome::Read);
         QCOMPARE(TreeTextLines({info.Root.Children.back()}), QStringList({"Chapters Entry : 1", "\t00:00:00.000 - Only"}));
-        QCOMPARE(info.StreamItemTexts(), QStringList({"Chapters"}));
+        QCOMPARE(RowTexts(info), QStringList({"Chapters"}));
     }
 
     // mkvextract numbers only the attached files that have FileData (even empty) and a

@@ -59,21 +59,3 @@ inline QByteArray SubtitleText(QByteArray bytes)
         bytes.remove(0, 3);
     return bytes.replace("\r\n", "\n");
 }
-
-// The chapter file the wizard writes from mkvextract's chapters output: UTF-16LE
-// with its byte-order mark, CR LF after every line, the output's own mark dropped.
-inline QByteArray Utf16ChapterFile(const QByteArray& toolOutput)
-{
-    QString text = QString::fromUtf8(toolOutput);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = text.split('\n');
-    if (lines.back().isEmpty())
-        lines.removeLast();
-    QByteArray bytes("\xFF\xFE");
-    for (const QString& line : lines) {
-        const QString withEnd = line + "\r\n";
-        bytes.append(reinterpret_cast<const char*>(withEnd.utf16()), withEnd.size() * 2);
-    }
-    return bytes;
-}

@@ -1,0 +1,89 @@
+#include "UncatRun.h"
+
+#include "PathText.h"
+#include "Progress.h"
+#include "UncatCommand.h"
+
+namespace
+{
+
+const QString MissingUncatText = QStringLiteral(
+    "Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory...");
+
+} // namespace
+
+TUncatRun::TUncatRun(const QString& programFolder, QObject* parent)
+    : QObject(parent)
+    , ProgramFolder(programFolder)
+{
+    connect(&Runner, &TConsoleRunner::NewLine, this, &TUncatRun::RunnerNewLine);
+    connect(&Runner, &TConsoleRunner::Terminated, this, &TUncatRun::RunnerTerminated);
+}
+
+bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
+{
+    if (IsRunning())
+        return false;
+    if (toolFolder.isEmpty()) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        return false;
+    }
+    if (!UncatToolExists(ProgramFolder)) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Yes, MissingUncatText});
+        return false;
+    }
+    ErrorLinesLogged = false;
+    emit RunStarted();
+    emit EventLogged(QStringLiteral("Uncat is running..."), liInformation);
+    Runner.Start(BuildUncatCommand(ProgramFolder, inputPath));
+    return true;
+}
+
+void TUncatRun::Abort()
+{
+    Runner.Stop();
+}
+
+void TUncatRun::RunnerNewLine(const QByteArray& line, TOutputType type)
+{
+    const QString text = QString::fromLocal8Bit(line);
+    if (const std::optional<TProgress> progress = ParseProgress(text))
+        emit ProgressChanged(progress->Position, progress->Label);
+    if (type != otEntireLine)
+        return;
+    if (text.startsWith(u"Error:")) {
+        ErrorLinesLogged = true;
+        emit EventLogged(text, liError);
+    } else if (text.startsWith(u"Warning:")) {
+        emit EventLogged(text, liWarning);
+    }
+}
+
+void TUncatRun::RunnerTerminated(const TCommandEnd& end)
+{
+    const TCommand& command = Runner.Command();
+    const QString tool = FileNamePart(command.Program());
+    switch (end.Outcome) {
+    case TCommandOutcome::FailedToStart:
+        emit EventLogged(StartFailureText(command), liError);
+        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, StartFailureText(command)});
+        break;
+    case TCommandOutcome::Crashed:
+        emit EventLogged(QStringLiteral("%1 crashed.").arg(tool), liError);
+        break;
+    case TCommandOutcome::Failed:
+        if (!ErrorLinesLogged)
+            emit EventLogged(QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode), liError);
+        break;
+    default:
+        break;
+    }
+    emit ProgressChanged(0, QStringLiteral("0 %"));
+    if (end.Outcome == TCommandOutcome::Stopped)
+        emit EventLogged(QStringLiteral("Uncat operation aborted."), liWarning);
+    else if (IsFailure(end.Outcome))
+        emit EventLogged(QStringLiteral("Uncat operation failed."), liError);
+    else
+        emit EventLogged(QStringLiteral("Uncat operation finished."), liInformation);
+    emit RunFinished();
+}

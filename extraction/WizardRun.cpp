@@ -1,0 +1,199 @@
+#include "WizardRun.h"
+
+#include "Formatting.h"
+#include "PathText.h"
+
+#include <QDir>
+
+namespace
+{
+
+const QString NothingTickedText = QStringLiteral("Check one Track at least...");
+
+QString Plural(int count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// "12 files, 47 streams written, 2 with warnings, 1 failed".
+QString SummaryText(const TRunReport& report)
+{
+    const TRunCounts counts = report.Counts();
+    QString text = Plural(static_cast<int>(report.Inputs.size()), "file", "files") + QStringLiteral(", ")
+                   + Plural(counts.FilesWritten, "stream", "streams") + QStringLiteral(" written");
+    const std::pair<int, const char*> parts[] = {
+        {counts.DoneWithWarnings, "with warnings"}, {counts.Failed, "failed"}, {counts.Skipped, "skipped"}, {counts.Aborted, "aborted"}};
+    for (const auto& [count, word] : parts)
+        if (count > 0)
+            text += QStringLiteral(", %1 %2").arg(count).arg(QLatin1String(word));
+    return text;
+}
+
+int SummaryIcon(const TRunReport& report)
+{
+    const TRunCounts counts = report.Counts();
+    if (counts.Failed > 0)
+        return liError;
+    return counts.DoneWithWarnings > 0 || counts.Aborted > 0 ? liWarning : liInformation;
+}
+
+} // namespace
+
+TWizardRun::TWizardRun(QObject* parent)
+    : QObject(parent)
+{
+    connect(&Batch, &TBatchRun::InputStarted, this, &TWizardRun::InputStarted);
+    connect(&Batch, &TBatchRun::InputProgress, this, &TWizardRun::InputProgress);
+    connect(&Batch, &TBatchRun::Progress, this, &TWizardRun::WholeProgress);
+    connect(&Batch, &TBatchRun::ToolMessage, this, &TWizardRun::ToolMessage);
+    connect(&Batch, &TBatchRun::FileWritten, this, &TWizardRun::FileWritten);
+    connect(&Batch, &TBatchRun::InputFinished, this, &TWizardRun::InputFinished);
+    connect(&Batch, &TBatchRun::Finished, this, &TWizardRun::Finished);
+}
+
+bool TWizardRun::Plan(const TWizardRequest& request)
+{
+    if (IsRunning())
+        return false;
+    if (request.ToolFolder.isEmpty()) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        return false;
+    }
+    if (!request.Selection.SelectsAnything()) {
+        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok, NothingTickedText});
+        return false;
+    }
+    Planned = MakeWizardPlan(request);
+    ConflictLines = ConflictTexts(FindConflicts(Planned));
+    return true;
+}
+
+void TWizardRun::Start(TConflictPolicy policy)
+{
+    if (IsRunning())
+        return;
+    ResolveConflicts(Planned, policy);
+    ConflictLines.clear();
+    FileLabel.clear();
+    InputPercent = 0;
+    Position = 0;
+    emit RunStarted();
+    emit EventLogged(QStringLiteral("Extraction is running..."), liInformation);
+    // One input at a time: the label follows the file at work, and the disk serves one.
+    Batch.Start(Planned, policy, 1);
+}
+
+void TWizardRun::Abort()
+{
+    Batch.Abort();
+}
+
+QString TWizardRun::InputName(int input) const
+{
+    return FileNamePart(Planned.Inputs.at(input).InputPath);
+}
+
+void TWizardRun::InputStarted(int input, int ordinal, int count, const QString&)
+{
+    if (!SeveralFiles())
+        return;
+    FileLabel = QStringLiteral("%1 of %2: %3 — ").arg(ordinal).arg(count).arg(InputName(input));
+    InputPercent = 0;
+}
+
+void TWizardRun::InputProgress(int, int percent)
+{
+    InputPercent = percent;
+}
+
+// Comes after the input's own progress: the label is made whole first.
+void TWizardRun::WholeProgress(double fraction)
+{
+    Position = qRound(fraction * 100);
+    ShowProgress();
+}
+
+void TWizardRun::ShowProgress()
+{
+    emit ProgressChanged(Position, FileLabel + QStringLiteral("%1 %").arg(SeveralFiles() ? InputPercent : Position));
+}
+
+void TWizardRun::ToolMessage(int input, TGuiLineKind kind, const QString& text)
+{
+    const QString message = SeveralFiles() ? InputName(input) + QStringLiteral(": ") + text : text;
+    emit EventLogged(message, kind == TGuiLineKind::Warning ? liWarning : liError);
+}
+
+void TWizardRun::FileWritten(int input, const QString& path, qint64 size)
+{
+    const QString shown = QDir::toNativeSeparators(QDir(Planned.Inputs.at(input).OutputFolder).relativeFilePath(path));
+    emit EventLogged(QStringLiteral("%1 written (%2)").arg(shown, SizeToText(size)), liInformation);
+}
+
+void TWizardRun::InputFinished(int input, const TInputReport& report)
+{
+    // A refused tool is told once, at the end.
+    if (!Batch.Report().Refusal.isEmpty())
+        return;
+    const QDir folder(Planned.Inputs.at(input).OutputFolder);
+    for (const TUnwrittenOutput& output : report.NotWritten)
+        emit EventLogged(QStringLiteral("%1 not written: %2")
+                             .arg(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
+                         liWarning);
+    if (!report.CleanupError.isEmpty())
+        emit EventLogged(report.CleanupError, liWarning);
+
+    // A file done is done to its end, whatever the tool last said.
+    if (SeveralFiles() && (report.Outcome == TInputOutcome::Done || report.Outcome == TInputOutcome::DoneWithWarnings)) {
+        InputPercent = 100;
+        ShowProgress();
+    }
+    const QString name = InputName(input);
+    switch (report.Outcome) {
+    case TInputOutcome::Done:
+        if (SeveralFiles())
+            emit EventLogged(QStringLiteral("%1: done.").arg(name), liInformation);
+        break;
+    case TInputOutcome::DoneWithWarnings:
+        if (SeveralFiles())
+            emit EventLogged(QStringLiteral("%1: done with warnings.").arg(name), liWarning);
+        break;
+    case TInputOutcome::Failed:
+        emit EventLogged(SeveralFiles() ? QStringLiteral("%1: failed. %2").arg(name, report.Message) : report.Message, liError);
+        break;
+    case TInputOutcome::Aborted:
+        if (SeveralFiles())
+            emit EventLogged(QStringLiteral("%1: %2").arg(name, report.Message), liWarning);
+        break;
+    case TInputOutcome::Skipped:
+        emit EventLogged(QStringLiteral("%1: skipped, %2.").arg(name, report.Message), liInformation);
+        break;
+    }
+}
+
+void TWizardRun::Finished(const TRunReport& report)
+{
+    emit ProgressChanged(0, QStringLiteral("0 %"));
+    if (!report.Refusal.isEmpty()) {
+        emit EventLogged(report.Refusal, liError);
+        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, report.Refusal});
+        emit EventLogged(QStringLiteral("Extraction failed."), liError);
+    } else if (report.Aborted) {
+        emit EventLogged(QStringLiteral("Extraction aborted."), liWarning);
+    } else if (!SeveralFiles()) {
+        switch (report.Inputs.at(0).Outcome) {
+        case TInputOutcome::Failed:
+            emit EventLogged(QStringLiteral("Extraction failed."), liError);
+            break;
+        case TInputOutcome::DoneWithWarnings:
+            emit EventLogged(QStringLiteral("Extraction complete with warnings."), liWarning);
+            break;
+        default:
+            emit EventLogged(QStringLiteral("Extraction complete sucessfully."), liInformation);
+            break;
+        }
+    }
+    if (SeveralFiles() && report.Refusal.isEmpty())
+        emit EventLogged(SummaryText(report), SummaryIcon(report));
+    emit RunFinished();
+}

@@ -1,0 +1,290 @@
+// Page 3's extraction run with the real mkvextract: what the event log, the progress
+// label and the message boxes say for one file and for several.
+#include "CodecNames.h"
+#include "Formatting.h"
+#include "MatroskaInfo.h"
+#include "RunRecorder.h"
+#include "TestFiles.h"
+#include "WizardRun.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace
+{
+
+const TLogRow Running{"Extraction is running...", liInformation};
+const TLogRow Complete{"Extraction complete sucessfully.", liInformation};
+const TLogRow Failed{"Extraction failed.", liError};
+
+TTrackRule TrackNumber(int number)
+{
+    TTrackRule rule;
+    rule.Numbers = {number};
+    return rule;
+}
+
+} // namespace
+
+class TWizardRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void oneFile();
+    void severalFiles();
+    void warnings_data();
+    void warnings();
+    void failures_data();
+    void failures();
+    void planRefusals_data();
+    void planRefusals();
+    void conflictsAreListed();
+
+private:
+    const TMatroskaInfo& Info(const QString& name);
+    TWizardRequest Request(const QStringList& names, const TSelection& selection);
+    // Runs the request to its end; false when it was not planned or did not end.
+    bool Run(const TWizardRequest& request);
+    TLogRow Written(const QString& name) const;
+    // Rows "written:<name>" as Written gives them once the file is there.
+    TLogRows WithSizes(TLogRows rows) const;
+
+    QString ToolFolder;
+    TCodecNames CodecNames;
+    std::map<QString, TMatroskaInfo> Infos;
+    std::unique_ptr<QTemporaryDir> Out;
+    std::unique_ptr<TWizardRun> WizardRun;
+    std::unique_ptr<TRunRecorder> Recorder;
+};
+
+void TWizardRunTest::initTestCase()
+{
+    ToolFolder = QFileInfo(QStandardPaths::findExecutable("mkvextract")).absolutePath() + '/';
+    CodecNames = TCodecNames::LoadCodecNames({});
+}
+
+void TWizardRunTest::init()
+{
+    Out = std::make_unique<QTemporaryDir>();
+    WizardRun = std::make_unique<TWizardRun>();
+    Recorder = std::make_unique<TRunRecorder>(*WizardRun);
+}
+
+const TMatroskaInfo& TWizardRunTest::Info(const QString& name)
+{
+    if (!Infos.contains(name))
+        Infos.emplace(name, ReadMatroskaInfo(MediaPath(name), CodecNames));
+    return Infos.at(name);
+}
+
+TWizardRequest TWizardRunTest::Request(const QStringList& names, const TSelection& selection)
+{
+    TWizardRequest request{ToolFolder, Out->path() + '/', {}, {}, selection};
+    for (const QString& name : names)
+        request.Files.push_back(&Info(name));
+    return request;
+}
+
+bool TWizardRunTest::Run(const TWizardRequest& request)
+{
+    if (!WizardRun->Plan(request))
+        return false;
+    WizardRun->Start(TConflictPolicy::Refuse);
+    return Recorder->WaitFinished();
+}
+
+TLogRow TWizardRunTest::Written(const QString& name) const
+{
+    return {QStringLiteral("%1 written (%2)").arg(name, SizeToText(QFileInfo(Out->filePath(name)).size())), liInformation};
+}
+
+TLogRows TWizardRunTest::WithSizes(TLogRows rows) const
+{
+    for (TLogRow& row : rows)
+        if (row.Message.startsWith("written:"))
+            row = Written(row.Message.mid(8));
+    return rows;
+}
+
+// One file: the rows it always had, with a row for every file written, and the label
+// that shows the bar's percentage.
+void TWizardRunTest::oneFile()
+{
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(2)};
+    selection.Attachments.Numbers = {1};
+    selection.Chapters = TChapterFormat::Simple;
+    QVERIFY(Run(Request({"movie.mkv"}, selection)));
+
+    QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"), Written("cover.jpg"), Written("Chapters.txt"), Complete}));
+    QVERIFY(Recorder->Boxes.isEmpty());
+    QCOMPARE(Recorder->Progress.back(), qMakePair(0, QString("0 %")));
+    for (const auto& [position, label] : Recorder->Progress)
+        QCOMPARE(label, QStringLiteral("%1 %").arg(position));
+    QCOMPARE(Recorder->Progress[Recorder->Progress.size() - 2].first, 100);
+}
+
+// Several files: each file's rows and outcome, a summary at the end, and the label
+// naming the file at work.
+void TWizardRunTest::severalFiles()
+{
+    TSelection selection;
+    TTrackRule japanese;
+    japanese.Languages = {"jpn"};
+    selection.TrackRules = {japanese};
+    selection.Chapters = TChapterFormat::Simple;
+    QVERIFY(Run(Request({"rules-1.mkv", "rules-2.mkv", "rules-3.mka"}, selection)));
+
+    QCOMPARE(Recorder->Log, (TLogRows{Running,
+                                      Written("rules-1_Track2.ac3"),
+                                      Written("rules-1_Chapters.txt"),
+                                      {"rules-1.mkv: done.", liInformation},
+                                      {"rules-2.mkv: skipped, nothing in it matches the selection.", liInformation},
+                                      Written("rules-3_Chapters.txt"),
+                                      {"rules-3.mka: done.", liInformation},
+                                      {"3 files, 3 streams written, 1 skipped", liInformation}}));
+    QStringList files;
+    const QRegularExpression label(R"(^(\d) of 2: (\S+) — (\d+) %$)");
+    for (const auto& [position, text] : Recorder->Progress.mid(0, Recorder->Progress.size() - 1)) {
+        const QRegularExpressionMatch match = label.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        if (files.isEmpty() || files.back() != match.captured(2))
+            files.append(match.captured(2));
+    }
+    QCOMPARE(files, QStringList({"rules-1.mkv", "rules-3.mka"}));
+    // The end of each file shows it whole.
+    QCOMPARE(Recorder->Progress.back(), qMakePair(0, QString("0 %")));
+    QCOMPARE(Recorder->Progress[Recorder->Progress.size() - 2], qMakePair(100, QString("2 of 2: rules-3.mka — 100 %")));
+    QVERIFY(std::any_of(Recorder->Progress.begin(), Recorder->Progress.end(),
+                        [](const auto& shown) { return shown.second == "1 of 2: rules-1.mkv — 100 %"; }));
+}
+
+void TWizardRunTest::warnings_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<TLogRows>("end");
+    QTest::newRow("one file") << QStringList{"truncated.mka"}
+                              << TLogRows{{"written:truncated_Track1.ac3"}, {"Extraction complete with warnings.", liWarning}};
+    QTest::newRow("several files")
+        << QStringList{"truncated.mka", "audio.mka"}
+        << TLogRows{{"written:truncated_Track1.ac3"}, {"truncated.mka: done with warnings.", liWarning},
+                    {"written:audio_Track1.flac"}, {"audio.mka: done.", liInformation},
+                    {"2 files, 2 streams written, 1 with warnings", liWarning}};
+}
+
+// The tool's exit code 1: its warnings in its own words, and an end that says so.
+void TWizardRunTest::warnings()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(TLogRows, end);
+    TSelection selection;
+    selection.TrackRules = {TTrackRule()};
+    QVERIFY(Run(Request(inputs, selection)));
+
+    const TLogRows& log = Recorder->Log;
+    QCOMPARE(log.front(), Running);
+    QCOMPARE(log.mid(log.size() - end.size()), WithSizes(end));
+    const TLogRows warnings = log.mid(1, log.size() - 1 - end.size());
+    QVERIFY(!warnings.isEmpty());
+    const QString prefix = inputs.size() > 1 ? "truncated.mka: " : "";
+    for (const TLogRow& row : warnings) {
+        QCOMPARE(row.Icon, liWarning);
+        QVERIFY2(row.Message.startsWith(prefix) && !row.Message.startsWith(prefix + "#GUI#"), qPrintable(row.Message));
+    }
+    QVERIFY(!log.contains(Complete));
+}
+
+void TWizardRunTest::failures_data()
+{
+    QTest::addColumn<QString>("toolFolder"); // empty: the real one
+    QTest::addColumn<TLogRows>("log");       // "<tool>": the tool's path
+    QTest::addColumn<bool>("box");
+    // mkvextract 74 cannot extract MPEG-4 part 2 video stored natively: the tool
+    // refuses, and nothing of the file is kept.
+    QTest::newRow("the tool's error")
+        << "" << TLogRows{Running, {"Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported.", liError},
+                          {"mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
+        << false;
+    QTest::newRow("no tool") << "/nonexistent/"
+                             << TLogRows{Running, {R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)", liError}, Failed}
+                             << true;
+}
+
+void TWizardRunTest::failures()
+{
+    QFETCH(QString, toolFolder);
+    QFETCH(TLogRows, log);
+    QFETCH(bool, box);
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(1), TrackNumber(2)};
+    TWizardRequest request = Request({"movie.mkv"}, selection);
+    if (!toolFolder.isEmpty())
+        request.ToolFolder = toolFolder;
+    QVERIFY(Run(request));
+
+    QCOMPARE(Recorder->Log, log);
+    QCOMPARE(Recorder->Boxes.size(), box ? 1 : 0);
+    if (box) {
+        QCOMPARE(Recorder->Boxes[0].Icon, TMessageBox::Error);
+        QCOMPARE(Recorder->Boxes[0].Text, log[1].Message);
+    }
+    QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TWizardRunTest::planRefusals_data()
+{
+    QTest::addColumn<bool>("toolFolder");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no MKVToolNix folder")
+        << false << true << int(TMessageBox::Warning)
+        << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
+    QTest::newRow("nothing ticked") << true << false << int(TMessageBox::Information) << "Check one Track at least...";
+}
+
+void TWizardRunTest::planRefusals()
+{
+    QFETCH(bool, toolFolder);
+    QFETCH(bool, ticked);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    TSelection selection;
+    if (ticked)
+        selection.TrackRules = {TTrackRule()};
+    // Timestamps and cues alone select no track.
+    selection.Timestamps = selection.Cues = true;
+    TWizardRequest request = Request({"movie.mkv"}, selection);
+    if (!toolFolder)
+        request.ToolFolder.clear();
+
+    QVERIFY(!WizardRun->Plan(request));
+    QCOMPARE(Recorder->Boxes.size(), 1);
+    QCOMPARE(int(Recorder->Boxes[0].Icon), icon);
+    QCOMPARE(Recorder->Boxes[0].Button, TMessageBox::Ok);
+    QCOMPARE(Recorder->Boxes[0].Text, text);
+    QVERIFY(Recorder->Log.isEmpty());
+}
+
+// What exists already is listed before anything runs; the answer decides.
+void TWizardRunTest::conflictsAreListed()
+{
+    QVERIFY(WriteFile(Out->filePath("movie_Track2.ac3"), "mine"));
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(2), TrackNumber(3)};
+    QVERIFY(WizardRun->Plan(Request({"movie.mkv"}, selection)));
+    QCOMPARE(WizardRun->Conflicts(), QStringList(Out->filePath("movie_Track2.ac3") + " exists already"));
+
+    WizardRun->Start(TConflictPolicy::Rename);
+    QVERIFY(Recorder->WaitFinished());
+    QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2 (2).ac3"), Written("movie_Track3.aac"), Complete}));
+    QCOMPARE(ReadFile(Out->filePath("movie_Track2.ac3")), "mine");
+    QVERIFY(WizardRun->Conflicts().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TWizardRunTest)
+#include "tst_wizardrun.moc"
