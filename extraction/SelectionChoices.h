@@ -28,8 +28,8 @@ std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files);
 
 // The rows of page 2's check list. For one file: one per track, attachment and chapter
 // edition, with the texts of its stream list; then tags and the cue sheet when the file
-// has them (a cue sheet needs chapters and tags), and the timestamps and the cues of
-// the ticked tracks when it has tracks (cues: tracks with cue points). For several
+// has them (a cue sheet needs chapters and tags), the timestamps of the ticked tracks
+// when it has tracks, and their cues when a track has cue points. For several
 // files: their SelectionChoices, then the cue sheet, timestamps and cues in the same
 // way, for any of the files.
 std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files);

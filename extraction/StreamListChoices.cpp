@@ -57,6 +57,12 @@ bool HasTracks(const TMatroskaInfo& file)
     return !file.Tracks.empty();
 }
 
+// mkvextract's cues mode takes only tracks with cue points.
+bool HasCues(const TMatroskaInfo& file)
+{
+    return std::any_of(file.Tracks.begin(), file.Tracks.end(), [](const TTrackInfo& track) { return track.HasCues; });
+}
+
 // The rows that add to what the others select: the cue sheet, and the timestamps and
 // cues of the selected tracks.
 void AddWholeFileChoices(const TInfoRefs& files, bool counted, std::vector<TSelectionChoice>& choices)
@@ -71,6 +77,10 @@ void AddWholeFileChoices(const TInfoRefs& files, bool counted, std::vector<TSele
     if (const int count = CountFiles(files, HasTracks); count > 0) {
         choices.push_back(Choice(QStringLiteral("Timestamps of the ticked tracks"), count));
         choices.back().Part.Timestamps = true;
+    }
+    if (const int count = CountFiles(files, HasCues); count > 0) {
+        choices.push_back(Choice(QStringLiteral("Cues of the ticked tracks"), count));
+        choices.back().Part.Cues = true;
     }
 }
 

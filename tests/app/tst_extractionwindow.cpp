@@ -179,13 +179,15 @@ void TExtractionWindowTest::extractsWhatIsTicked_data()
                                            << TOutputs{{"Chapters.xml", TCheck::Chapters, movie}};
     QTest::newRow("attachment named Chapters.txt") << LongFile << QStringList{"2"} << false
                                                    << TOutputs{{"Chapters.txt", TCheck::Bytes, AttachedChapters}};
-    // What the engine adds to a file's streams: its tags, and the timestamps of the
-    // ticked tracks.
-    QTest::newRow("track, its timestamps and the tags")
-        << movie << QStringList{"2", "Tags", "Timestamps of the ticked tracks"} << false
-        << TOutputs{{"movie_Track2.ac3", TCheck::Bytes, Media("audio.ac3")},
+    // What the engine adds to a file's streams: its tags, and the timestamps and cues
+    // of the ticked tracks.
+    QTest::newRow("track, its timestamps and cues, the tags")
+        << Media("audio.mka") << QStringList{"1", "Tags", "Timestamps of the ticked tracks", "Cues of the ticked tracks"}
+        << false
+        << TOutputs{{"audio_Track1.flac", TCheck::Decoded, Media("audio.flac")},
                     {"Tags.xml", TCheck::Bytes, "tags"},
-                    {"movie_Track2_timestamps.txt", TCheck::Bytes, "timestamps_v2 1"}};
+                    {"audio_Track1_timestamps.txt", TCheck::Bytes, "timestamps_v2 0"},
+                    {"audio_Track1_cues.txt", TCheck::Bytes, "cues 0"}};
 }
 
 void TExtractionWindowTest::extractsWhatIsTicked()

@@ -91,7 +91,7 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
 
     // Page 2: the file's streams, then what else it offers.
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
-    QCOMPARE(streams.count(), 4 + 2 + 2 + 3);
+    QCOMPARE(streams.count(), 4 + 2 + 2 + 4);
     QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : Video ")));
     QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
     QCOMPARE(streams.item(8)->text(), QStringLiteral("Tags"));

@@ -191,12 +191,14 @@ void TSelectionChoicesTest::streamListOfOneFile()
     QStringList rows;
     for (const TStreamRow& row : movie.StreamRows)
         rows.append(row.Text);
-    QCOMPARE(Texts(choices), rows + QStringList({"Tags", "Cue sheet", "Timestamps of the ticked tracks"}));
+    QCOMPARE(Texts(choices),
+             rows + QStringList({"Tags", "Cue sheet", "Timestamps of the ticked tracks", "Cues of the ticked tracks"}));
     QCOMPARE(rows.size(), 8);
 
-    // Track 3, attachment 2 and both editions, with the rest.
+    // Track 3, attachment 2 and both editions, with the rest but the cues.
     const TSelection selection =
         CombineChoices({choices[2], choices[5], choices[6], choices[7], choices[8], choices[9], choices[10]}, TChapterFormat::Simple);
+    QVERIFY(choices[11].Part.Cues);
     QCOMPARE(selection.TrackRules.size(), std::size_t(1));
     QCOMPARE(selection.TrackRules[0].Numbers, std::vector<int>{3});
     QCOMPARE(selection.Attachments.Numbers, std::vector<int>{2});
@@ -206,18 +208,20 @@ void TSelectionChoicesTest::streamListOfOneFile()
     for (const TTrackInfo& track : movie.Tracks)
         QCOMPARE(TrackMatches(selection.TrackRules[0], track), track.Number == 3);
 
-    // A file without chapters offers no cue sheet; one without tags neither tags.
+    // A file without chapters offers no cue sheet; one without tags neither tags; one
+    // whose tracks have no cue points no cues.
     const TMatroskaInfo audio = ReadMatroskaInfo(MediaPath("audio.mka"), TCodecNames());
-    QCOMPARE(Texts(StreamListChoices({&audio})),
-             QStringList({audio.StreamRows[0].Text, "Tags", "Timestamps of the ticked tracks"}));
-    const TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
+    QCOMPARE(Texts(StreamListChoices({&audio})), QStringList({audio.StreamRows[0].Text, "Tags",
+                                                              "Timestamps of the ticked tracks", "Cues of the ticked tracks"}));
+    TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
+    rules3.Tracks[0].HasCues = false;
     QCOMPARE(Texts(StreamListChoices({&rules3})),
              QStringList({rules3.StreamRows[0].Text, "Chapters", "Chapters", "Timestamps of the ticked tracks"}));
     QVERIFY(StreamListChoices({}).empty());
 }
 
 // Several files: the rules for all of them, then the cue sheet of those that have one
-// and the timestamps of the tracks the rules take.
+// and the timestamps and cues of the tracks the rules take.
 void TSelectionChoicesTest::streamListOfSeveralFiles()
 {
     std::vector<TMatroskaInfo> files;
@@ -226,10 +230,11 @@ void TSelectionChoicesTest::streamListOfSeveralFiles()
     const std::vector<TSelectionChoice> choices = StreamListChoices({&files[0], &files[1], &files[2]});
 
     QStringList expected = Texts(SelectionChoices(files));
-    expected << "Cue sheet — 1 of 3 files" << "Timestamps of the ticked tracks";
+    expected << "Cue sheet — 1 of 3 files" << "Timestamps of the ticked tracks" << "Cues of the ticked tracks";
     QCOMPARE(Texts(choices), expected);
-    QVERIFY(choices[expected.size() - 2].Part.Cuesheet);
-    QVERIFY(choices.back().Part.Timestamps);
+    QVERIFY(choices[expected.size() - 3].Part.Cuesheet);
+    QVERIFY(choices[expected.size() - 2].Part.Timestamps);
+    QVERIFY(choices.back().Part.Cues);
 }
 
 QTEST_GUILESS_MAIN(TSelectionChoicesTest)
