@@ -3,22 +3,50 @@
 #include "LanguageCodes.h"
 #include "StreamEntries.h"
 
-#include <QRegularExpression>
+#include <QList>
 
 #include <algorithm>
 
 namespace
 {
 
-// "*" any text, "?" any one character, everything else itself.
+// The text's characters (code points), case-folded.
+QList<uint> Folded(const QString& text)
+{
+    QList<uint> characters = text.toUcs4();
+    for (uint& c : characters)
+        c = QChar::toCaseFolded(c);
+    return characters;
+}
+
+// "*" any text, "?" any one character, everything else itself. Matched without a
+// regular expression: choices for thousands of files match it a great many times.
 bool GlobMatches(const QString& glob, const QString& text)
 {
-    QString expression;
-    for (const QChar c : glob)
-        expression += c == u'*' ? QStringLiteral(".*") : c == u'?' ? QStringLiteral(".") : QRegularExpression::escape(c);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(expression),
-                                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(text).hasMatch();
+    const QList<uint> pattern = Folded(glob);
+    const QList<uint> subject = Folded(text);
+    qsizetype p = 0;
+    qsizetype s = 0;
+    qsizetype star = -1; // the last "*" seen, and where in the text its match ends
+    qsizetype starEnd = 0;
+    while (s < subject.size()) {
+        if (p < pattern.size() && pattern[p] == U'*') {
+            star = p++;
+            starEnd = s;
+        } else if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == subject[s])) {
+            ++p;
+            ++s;
+        } else if (star >= 0) {
+            // The last "*" takes one character more.
+            p = star + 1;
+            s = ++starEnd;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'*')
+        ++p;
+    return p == pattern.size();
 }
 
 bool AnyGlobMatches(const QStringList& globs, const QString& text)

@@ -1,5 +1,7 @@
 #include "LanguageCodes.h"
 
+#include <QHash>
+
 // ISO 639-1 codes with their ISO 639-2 codes, ordered by the two-letter code.
 constexpr std::array<TLanguageCodeRow, 184> LanguageCodeTable = {{
     {"aa", "aar", ""},
@@ -207,9 +209,21 @@ QString Text(std::string_view ascii)
     return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
 }
 
-bool Is(std::string_view tableCode, const QString& code)
+// Every code of the tables, withdrawn ones too, in lower case, with its key; made once,
+// so that a lookup does not walk the tables.
+const QHash<QString, QString>& KeyIndex()
 {
-    return !tableCode.empty() && Text(tableCode) == code;
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> keys;
+        for (const TLanguageCodeRow& row : LanguageCodeTable)
+            for (std::string_view code : {row.Alpha2, row.Bibliographic, row.Terminology})
+                if (!code.empty())
+                    keys.insert(Text(code), Text(row.Bibliographic));
+        for (const TWithdrawnLanguageCode& withdrawn : WithdrawnLanguageCodes)
+            keys.insert(Text(withdrawn.Code), keys.value(Text(withdrawn.Successor), Text(withdrawn.Successor)));
+        return keys;
+    }();
+    return index;
 }
 
 // The primary language subtag of a tag and the rest from its first "-" on.
@@ -225,14 +239,8 @@ std::pair<QStringView, QStringView> SplitTag(QStringView tag)
 
 QString LanguageKey(QStringView code)
 {
-    QString key = code.toString().toLower();
-    for (const TWithdrawnLanguageCode& withdrawn : WithdrawnLanguageCodes)
-        if (Is(withdrawn.Code, key))
-            key = Text(withdrawn.Successor);
-    for (const TLanguageCodeRow& row : LanguageCodeTable)
-        if (Is(row.Alpha2, key) || Is(row.Bibliographic, key) || Is(row.Terminology, key))
-            return Text(row.Bibliographic);
-    return key;
+    const QString key = code.toString().toLower();
+    return KeyIndex().value(key, key);
 }
 
 bool LanguageMatches(QStringView wanted, QStringView language)

@@ -157,6 +157,8 @@ void TSelectionTest::Tracks_data()
     QTest::newRow("codec glob with question mark") << CodecRule("A_?C3") << Track(audio) << true;
     QTest::newRow("regular expression characters are plain")
         << CodecRule("A_AC.") << WithCodec(Track(audio), "A_AC3") << false;
+    QTest::newRow("stars that must give back") << CodecRule("A_*A*C*LC") << WithCodec(Track(audio), "A_AAC/MPEG4/LC") << true;
+    QTest::newRow("stars without a match") << CodecRule("A_*LC*/") << WithCodec(Track(audio), "A_AAC/MPEG4/LC") << false;
 
     QTest::newRow("name contains, any case") << NameRule("sdh") << Named(Track(subtitles), "English SDH") << true;
     QTest::newRow("name does not contain") << NameRule("sdh") << Named(Track(subtitles), "English") << false;
@@ -223,6 +225,10 @@ void TSelectionTest::Attachments_data()
     rule.NameGlobs = {"*.jpg"};
     rule.MimeGlobs = {"font/*"};
     QTest::newRow("either glob") << rule << font << true;
+    rule = {};
+    rule.NameGlobs = {"?-Ä.*"};
+    QTest::newRow("a character beyond 16 bits is one, case folded")
+        << rule << Attachment("\U0001F600-ä.png", "image/png") << true;
     rule = {};
     rule.Numbers = {2};
     QTest::newRow("number") << rule << font << true;
