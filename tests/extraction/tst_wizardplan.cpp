@@ -69,8 +69,11 @@ void TWizardPlanTest::oneFileKeepsItsNames()
     TWizardRequest request{"/opt/mkvtoolnix/", Work.path(), "", {&movie}, Everything()};
     const TPlan plan = MakeWizardPlan(request);
     QCOMPARE(plan.Tool, "/opt/mkvtoolnix/mkvextract");
-    QCOMPARE(PlanLines(plan), QStringList("movie.mkv: movie_Track1.m4v, movie_Track2.ac3, movie_Track3.aac, "
+    QCOMPARE(PlanLines(plan), QStringList("movie.mkv: movie_Track2.ac3, movie_Track3.aac, "
                                           "movie_Track4.srt, cover.jpg, notes.txt, Chapters.xml, Tags.xml"));
+    // The video's codec is one mkvextract does not write.
+    QCOMPARE(plan.Inputs[0].LeftOut.size(), std::size_t(1));
+    QCOMPARE(plan.Inputs[0].LeftOut[0].Output.Path, Work.filePath("movie_Track1.m4v"));
     QCOMPARE(plan.Inputs[0].OutputFolder, Work.path());
 }
 

@@ -40,6 +40,7 @@ private slots:
     void warnings();
     void failures_data();
     void failures();
+    void tracksLeftOut();
     void planRefusals_data();
     void planRefusals();
     void conflictsAreListed();
@@ -200,30 +201,43 @@ void TWizardRunTest::warnings()
 
 void TWizardRunTest::failures_data()
 {
-    QTest::addColumn<QString>("toolFolder"); // empty: the real one
-    QTest::addColumn<TLogRows>("log");       // "<tool>": the tool's path
+    QTest::addColumn<QByteArray>("tool"); // a stand-in's body; empty: no tool at all
+    QTest::addColumn<TLogRows>("log");
     QTest::addColumn<bool>("box");
-    // mkvextract 74 cannot extract MPEG-4 part 2 video stored natively: the tool
-    // refuses, and nothing of the file is kept.
+    // What the planner keeps the real tool from doing with these files.
     QTest::newRow("the tool's error")
-        << "" << TLogRows{Running, {"Extraction of track ID 0 with the CodecID 'V_MPEG4/ISO/ASP' is not supported.", liError},
-                          {"mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
+        << QByteArray("echo '#GUI#error Something broke.'\nexit 2\n")
+        << TLogRows{Running, {"Something broke.", liError},
+                    {"mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
         << false;
-    QTest::newRow("no tool") << "/nonexistent/"
+    // The input is touched once the run has looked at it: what the tool read may be
+    // a mix of two files.
+    QTest::newRow("the input changed")
+        << QByteArray("touch -d '2001-01-01 00:00' \"$1\"\nexec mkvextract \"$@\"\n")
+        << TLogRows{Running, {"The input changed while mkvextract read it. Its partial files were removed.", liError}, Failed}
+        << false;
+    QTest::newRow("no tool") << QByteArray()
                              << TLogRows{Running, {R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)", liError}, Failed}
                              << true;
 }
 
 void TWizardRunTest::failures()
 {
-    QFETCH(QString, toolFolder);
+    QFETCH(QByteArray, tool);
     QFETCH(TLogRows, log);
     QFETCH(bool, box);
+    QTemporaryDir work;
+    const QString input = work.filePath("movie.mkv");
+    QVERIFY(QFile::copy(MediaPath("movie.mkv"), input));
+    const TMatroskaInfo info = ReadMatroskaInfo(input, CodecNames);
     TSelection selection;
-    selection.TrackRules = {TrackNumber(1), TrackNumber(2)};
-    TWizardRequest request = Request({"movie.mkv"}, selection);
-    if (!toolFolder.isEmpty())
-        request.ToolFolder = toolFolder;
+    selection.TrackRules = {TrackNumber(2)};
+    TWizardRequest request{"/nonexistent/", Out->path(), {}, {&info}, selection};
+    if (!tool.isEmpty()) {
+        // Answers --version as the real tool does.
+        QVERIFY(WriteScript(work.filePath("mkvextract"), "[ \"$1\" = --version ] && exec mkvextract --version\n" + tool));
+        request.ToolFolder = work.path() + '/';
+    }
     QVERIFY(Run(request));
 
     QCOMPARE(Recorder->Log, log);
@@ -233,6 +247,17 @@ void TWizardRunTest::failures()
         QCOMPARE(Recorder->Boxes[0].Text, log[1].Message);
     }
     QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A track of a codec the tool cannot write is left out of the call, and said so.
+void TWizardRunTest::tracksLeftOut()
+{
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(1), TrackNumber(2)};
+    QVERIFY(Run(Request({"movie.mkv"}, selection)));
+    QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"),
+                                      {"movie_Track1.m4v not written: mkvextract cannot extract V_MPEG4/ISO/ASP tracks", liWarning},
+                                      {"Extraction complete with warnings.", liWarning}}));
 }
 
 void TWizardRunTest::planRefusals_data()
