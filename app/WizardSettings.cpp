@@ -56,13 +56,33 @@ bool IsSettingsText(const QByteArray& bytes)
     });
 }
 
+// The folder as the file system names it, links resolved, when it exists.
+QString CanonicalFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+bool IsInstalled(const QString& programFolder, const QStringList& installFolders)
+{
+    const QString folder = CanonicalFolder(programFolder);
+    return std::any_of(installFolders.begin(), installFolders.end(),
+                       [&](const QString& installed) { return CanonicalFolder(installed) == folder; });
+}
+
 } // namespace
 
-TWizardSettings::TWizardSettings(QString programFolder)
+QStringList InstalledProgramFolders()
+{
+    return {QStringLiteral(QORVEX_INSTALL_BINDIR), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
+            QStringLiteral("/bin")};
+}
+
+TWizardSettings::TWizardSettings(QString programFolder, const QStringList& installFolders)
     : ProgramFolder(std::move(programFolder))
 {
     SettingsFile = JoinPath(QDir::toNativeSeparators(ProgramFolder), KSettingsFileName);
-    if (!CanWrite(SettingsFile)) {
+    if (IsInstalled(ProgramFolder, installFolders) || !CanWrite(SettingsFile)) {
         const QString userFolder = JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), KUserFolderName);
         SettingsFile = JoinPath(QDir::toNativeSeparators(userFolder), KSettingsFileName);
     }

@@ -1,21 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+// The folders of installed programs: the install prefix's (QORVEX_INSTALL_BINDIR, from
+// the build), /usr/bin, /usr/local/bin and /bin.
+QStringList InstalledProgramFolders();
 
 // The settings file "QORVEXWizard.cfg": the MKVToolNix folder as key
 // "MKVToolnix_path" of section "Main" and the pattern of the tracks' output names as
 // key "Tracks" of section "Names", in INI form. Other sections and keys of the file
 // are kept when it is written.
 //
-// Which file: the one in the program's folder while that folder can be written (a
-// build or a copy the user owns); otherwise, as for an installed program, the one in
-// the folder "qorvex-wizard" of the user's configuration folder, whichever program
-// reads it (the wizard or qorvex-extract). The choice is made once, when the settings
-// are created, and the same file is read and written.
+// Which file: the one in the program's folder while that folder can be written and is
+// not one of installed programs (a build or a copy the user owns); otherwise the one
+// in the folder "qorvex-wizard" of the user's configuration folder, whichever program
+// reads it (the wizard or qorvex-extract). An installed program run by root could
+// write /usr/bin, but its settings are the user's, not the system's. The choice is
+// made once, when the settings are created, and the same file is read and written.
 class TWizardSettings
 {
 public:
-    explicit TWizardSettings(QString programFolder);
+    explicit TWizardSettings(QString programFolder, const QStringList& installFolders = InstalledProgramFolders());
 
     // The settings file in use.
     const QString& FileName() const { return SettingsFile; }

@@ -10,25 +10,34 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qorvex-wizard"));
-    QApplication::setApplicationVersion(QStringLiteral(QORVEX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("qorvex-wizard"));
+    QCoreApplication::setApplicationName(QStringLiteral("qorvex-wizard"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QORVEX_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Shows what Matroska files hold and extracts their tracks, attachments and chapters."));
-    parser.addHelpOption();
+        "Shows what Matroska files hold and extracts their tracks, attachments, chapters, tags and more."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption({QStringLiteral("V"), QStringLiteral("version")},
                                            QStringLiteral("Displays version information."));
     parser.addOption(versionOption);
     parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
                                  QStringLiteral("Matroska files or folders to open, as a drop would."),
                                  QStringLiteral("[FILE|FOLDER...]"));
-    parser.process(application);
-    if (parser.isSet(versionOption))
-        parser.showVersion();
+    {
+        // --help and --version answer before the window system starts, so that they
+        // need no display. Mistakes are told below, once the window system has taken
+        // its own options ("-platform", "-style").
+        QCoreApplication options(argc, argv);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(helpOption))
+            parser.showHelp();
+        if (parser.isSet(versionOption))
+            parser.showVersion();
+    }
 
+    QApplication application(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("qorvex-wizard"));
+    parser.process(application);
     QApplication::setWindowIcon(QIcon(DrawPicture(QStringLiteral(":/pictures/qorvex-wizard.svg"), 64)));
 
     TQtUserDialogs dialogs;

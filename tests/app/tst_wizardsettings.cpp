@@ -27,6 +27,8 @@ private slots:
     void writtenTextReadsBackUnchanged();
     void fileLivesBesideWritableProgram();
     void unwritableProgramFolderUsesUserConfigFolder();
+    void installedProgramUsesUserConfigFolder_data();
+    void installedProgramUsesUserConfigFolder();
     void unwritableEverywhereRaisesUnableToWrite();
     void fileThatIsNotSettingsIsKept_data();
     void fileThatIsNotSettingsIsKept();
@@ -194,6 +196,38 @@ void TWizardSettingsTest::unwritableProgramFolderUsesUserConfigFolder()
     settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
     QVERIFY(QFile::exists(UserConfigFile()));
     QCOMPARE(TWizardSettings(programFolder).ReadToolFolder(), QStringLiteral("/opt/mkvtoolnix/"));
+}
+
+void TWizardSettingsTest::installedProgramUsesUserConfigFolder_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("listed"); // given as an install folder, as a link to the program's
+    QTest::newRow("/usr/bin") << "/usr/bin" << false;
+    QTest::newRow("/usr/local/bin") << "/usr/local/bin" << false;
+    QTest::newRow("the install prefix's") << QORVEX_INSTALL_BINDIR << false;
+    // Writable whoever runs the test: only being installed moves the file.
+    QTest::newRow("an install folder of one's own") << "<program>" << true;
+}
+
+// Root may write /usr/bin, and a user the prefix of their own installation; the
+// settings of an installed program are the user's all the same.
+void TWizardSettingsTest::installedProgramUsesUserConfigFolder()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(bool, listed);
+    if (!listed) {
+        QCOMPARE(TWizardSettings(programFolder).FileName(), UserConfigFile());
+        return;
+    }
+    const QString link = Root->filePath(QStringLiteral("linked bin"));
+    QVERIFY(QFile::link(ProgramFolder(), link));
+    const TWizardSettings settings(ProgramFolder(), {link});
+    QCOMPARE(settings.FileName(), UserConfigFile());
+    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+    QVERIFY(QFile::exists(UserConfigFile()));
+    QVERIFY(!QFile::exists(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg")));
+    // The same folder when it is not installed: the file beside the program.
+    QCOMPARE(TWizardSettings(ProgramFolder(), {}).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
 }
 
 void TWizardSettingsTest::unwritableEverywhereRaisesUnableToWrite()
