@@ -12,6 +12,7 @@ packages=(
     help2man                     # manual pages, made from each program's --help
     dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
     hyperfine time strace        # the bench scripts' timings and system-call counts
+    xvfb xdotool x11-apps        # the README's screenshots from the real window (scripts/screenshots.sh)
 )
 missing=()
 for package in "${packages[@]}"; do
