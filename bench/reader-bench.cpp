@@ -84,16 +84,6 @@ int Make(const char* path, std::uint64_t dataBytes)
     return file.good() ? 0 : 1;
 }
 
-// `count` copies of an element.
-Bytes Repeated(const Bytes& element, std::size_t count)
-{
-    Bytes out;
-    out.reserve(element.size() * count);
-    for (std::size_t i = 0; i < count; ++i)
-        out.insert(out.end(), element.begin(), element.end());
-    return out;
-}
-
 // Bytes, a hole of `zeros` bytes (kept sparse by the file system), more bytes.
 bool WriteWithHole(const char* path, const Bytes& bytes, std::uint64_t zeros, const Bytes& after)
 {

@@ -114,15 +114,6 @@ QString StandIn(const QTemporaryDir& folder, const QByteArray& body)
     return path;
 }
 
-bool IsAlive(const QByteArray& pid)
-{
-    QFile stat("/proc/" + pid + "/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
-}
-
 } // namespace
 
 class TBatchRunTest : public QObject

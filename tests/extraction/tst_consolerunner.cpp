@@ -1,4 +1,5 @@
 #include "ConsoleRunner.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -44,16 +45,6 @@ TRecorded Run(const TCommand& command)
 TCommand WrapperWithChild()
 {
     return Shell("sleep 60 & echo $!; wait");
-}
-
-// True while the process exists and has not ended (a zombie has ended).
-bool IsAlive(const QByteArray& pid)
-{
-    QFile stat("/proc/" + pid + "/stat");
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = stat.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 QByteArrayList EntireLines(const QList<TOutputLine>& lines)

@@ -190,16 +190,6 @@ std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
     return reader.Tags.at(0).SimpleTags.at(0).SubTags.size();
 }
 
-// `count` copies of an element.
-Bytes Repeated(const Bytes& element, std::size_t count)
-{
-    Bytes out;
-    out.reserve(element.size() * count);
-    for (std::size_t i = 0; i < count; ++i)
-        out.insert(out.end(), element.begin(), element.end());
-    return out;
-}
-
 } // namespace
 
 // One record more than the list's limit: the last is skipped, and what follows the

@@ -56,6 +56,16 @@ inline Bytes Cat(std::initializer_list<Bytes> parts)
     return out;
 }
 
+// `count` copies of an element.
+inline Bytes Repeated(const Bytes& element, std::size_t count)
+{
+    Bytes out;
+    out.reserve(element.size() * count);
+    for (std::size_t i = 0; i < count; ++i)
+        out.insert(out.end(), element.begin(), element.end());
+    return out;
+}
+
 inline Bytes Element(std::uint32_t id, const Bytes& data)
 {
     return Cat({Id(id), Size(data.size()), data});

@@ -52,6 +52,16 @@ inline std::optional<QByteArray> RunTool(const QString& program, const QStringLi
     return process.readAllStandardOutput();
 }
 
+// True while the process exists and has not ended (a zombie has ended).
+inline bool IsAlive(const QByteArray& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+}
+
 // Subtitles compared as text: mkvextract writes a byte-order mark and LF line ends.
 inline QByteArray SubtitleText(QByteArray bytes)
 {
