@@ -1,6 +1,7 @@
 #include "CodecNames.h"
 #include "MatroskaInfo.h"
 #include "Plan.h"
+#include "PlanLines.h"
 #include "RuleTexts.h"
 #include "TestFiles.h"
 
@@ -13,21 +14,6 @@ namespace
 {
 
 const QStringList RuleFiles{"rules-1.mkv", "rules-2.mkv", "rules-3.mka"};
-
-// What a plan says of each input, one line per input: "file: output, output" with
-// the outputs' paths below the output folder, or "file: <why nothing>".
-QStringList PlanLines(const TPlan& plan)
-{
-    QStringList lines;
-    for (const TInputPlan& input : plan.Inputs) {
-        QStringList outputs;
-        for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
-        lines.append(QFileInfo(input.InputPath).fileName() + ": "
-                     + (input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>'));
-    }
-    return lines;
-}
 
 } // namespace
 

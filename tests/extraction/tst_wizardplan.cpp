@@ -1,5 +1,6 @@
 #include "CodecNames.h"
 #include "MatroskaInfo.h"
+#include "PlanLines.h"
 #include "SelectionChoices.h"
 #include "TestFiles.h"
 #include "WizardPlan.h"
@@ -10,19 +11,6 @@
 
 namespace
 {
-
-// Each input's outputs below its output folder: "file: output, output".
-QStringList PlanLines(const TPlan& plan)
-{
-    QStringList lines;
-    for (const TInputPlan& input : plan.Inputs) {
-        QStringList outputs;
-        for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
-        lines.append(QFileInfo(input.InputPath).fileName() + ": " + outputs.join(", "));
-    }
-    return lines;
-}
 
 TSelection Everything()
 {

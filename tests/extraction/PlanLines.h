@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Plan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+// What a plan says of each input, one line per input: "file: output, output" with
+// the outputs' paths below the output folder, or "file: <why nothing>".
+inline QStringList PlanLines(const TPlan& plan)
+{
+    QStringList lines;
+    for (const TInputPlan& input : plan.Inputs) {
+        QStringList outputs;
+        for (const TPlannedOutput& output : input.Outputs)
+            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
+        lines.append(QFileInfo(input.InputPath).fileName() + ": "
+                     + (input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>'));
+    }
+    return lines;
+}
