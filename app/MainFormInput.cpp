@@ -259,6 +259,13 @@ void TMainForm::ShowSelectedFile(QTreeWidgetItem* current)
 // One file: its streams; several: the rules that apply to all of them.
 void TMainForm::FillStreamList()
 {
+    // A choice still offered keeps its tick, whatever its count is now: files read or
+    // removed since the user ticked it change the counts, not the user's choice.
+    const QListWidget& shown = *Page2->StreamsCheckListBox;
+    std::vector<TSelection> ticked;
+    for (int row = 0; row < shown.count() && row < static_cast<int>(Choices.size()); ++row)
+        if (shown.item(row)->checkState() == Qt::Checked)
+            ticked.push_back(Choices[row].Part);
     TInfoRefs files;
     for (const auto& file : Inputs->ReadFiles())
         files.push_back(file.get());
@@ -272,11 +279,12 @@ void TMainForm::FillStreamList()
         for (const TSelectionChoice& choice : Choices) {
             auto* item = new QListWidgetItem(choice.Text);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
+            const bool wasTicked = std::find(ticked.begin(), ticked.end(), choice.Part) != ticked.end();
+            item->setCheckState(wasTicked ? Qt::Checked : Qt::Unchecked);
             list.addItem(item);
         }
     }
-    StreamsCheckListBoxClick(); // nothing of the new files is ticked
+    StreamsCheckListBoxClick();
 }
 
 // The exports write the selected file's tree.

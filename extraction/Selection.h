@@ -41,6 +41,8 @@ struct TFlagFilters
     TFlagFilter TextDescriptions = TFlagFilter::Any;
     TFlagFilter Original = TFlagFilter::Any;
     TFlagFilter Commentary = TFlagFilter::Any;
+
+    bool operator==(const TFlagFilters& other) const = default;
 };
 
 // One track rule; a track is selected when any rule matches it. Within a rule every
@@ -58,6 +60,8 @@ struct TTrackRule
     // Track numbers as the tree shows them (1 is the first track); for one file.
     // Empty: any.
     std::vector<int> Numbers;
+
+    bool operator==(const TTrackRule& other) const = default;
 };
 
 enum class TChapterFormat
@@ -74,6 +78,7 @@ struct TAttachmentRule
     std::vector<int> Numbers; // as the list shows them ("Attachment 1"); for one file
 
     bool SelectsAny() const;
+    bool operator==(const TAttachmentRule& other) const = default;
 };
 
 struct TSelection
@@ -90,6 +95,7 @@ struct TSelection
     // Whether a rule names tracks or attachments by number, which only means
     // something for one file.
     bool UsesNumbers() const;
+    bool operator==(const TSelection& other) const = default;
 };
 
 // Globs ("S_TEXT/*", "*.ttf", "font/*") match the whole text, in any case: "*" any

@@ -54,6 +54,7 @@ private slots:
     void dropOfFilesAndAFolderMakesAQueue();
     void refusedFileGetsAWarningAndNoRoot();
     void treeMenuAddsAndRemovesFiles();
+    void ticksStayWhenTheQueueChanges();
     void countWhileReading();
     void replacedWhileReading();
     void closedWhileReading();
@@ -262,6 +263,43 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
     QVERIFY(!Button(TWizardButton::Next).isEnabled());
     QVERIFY(!Control<QAction>("RemoveFile1").isEnabled());
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
+}
+
+void TOpenFilesTest::ticksStayWhenTheQueueChanges()
+{
+    QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
+    // The ticked rules, without their counts.
+    const auto ticks = [&streams] {
+        QStringList ticked;
+        for (int row = 0; row < streams.count(); ++row)
+            if (streams.item(row)->checkState() == Qt::Checked)
+                ticked.append(streams.item(row)->text().section(QStringLiteral(" — "), 0, 0));
+        return ticked;
+    };
+    OpenByDialog({Media("movie.mkv"), Media("audio.mka")});
+    Wizard().ShowPage(1);
+    QListWidgetItem* audio = streams.findItems(QStringLiteral("Audio: "), Qt::MatchStartsWith).value(0);
+    QVERIFY(audio);
+    audio->setCheckState(Qt::Checked);
+    const QStringList ticked = ticks();
+    QCOMPARE(ticked.size(), 1);
+
+    // A file added and one removed again: the rule keeps its tick, with the new count.
+    Dialogs.Files.push_back({Media("subtitles.mks")});
+    Control<QAction>("AddFiles1").trigger();
+    WaitForInputs();
+    QCOMPARE(ticks(), ticked);
+    QVERIFY(streams.findItems(ticked.first() + QStringLiteral(" — "), Qt::MatchStartsWith).value(0)->text().endsWith(
+        QStringLiteral(" of 3 files")));
+    QVERIFY(Button(TWizardButton::Next).isEnabled());
+    Tree().setCurrentItem(Tree().topLevelItem(2));
+    Control<QAction>("RemoveFile1").trigger();
+    QCOMPARE(ticks(), ticked);
+
+    // Other files replace the queue: nothing is ticked.
+    OpenByDialog({Media("movie.mkv"), Media("audio.mka")});
+    QVERIFY(ticks().isEmpty());
+    QVERIFY(!Button(TWizardButton::Next).isEnabled());
 }
 
 void TOpenFilesTest::countWhileReading()
