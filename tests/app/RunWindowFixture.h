@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Formatting.h"
+#include "LogRow.h"
 #include "MainFormFixture.h"
 #include "TestFiles.h"
 
@@ -9,30 +10,11 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-// The main window with a real mkvextract, an output folder, and ways to read page 3's
-// event log.
-struct TLogRow
-{
-    QString Message;
-    int Icon = 0; // 0 information, 1 error, 2 warning; -1 none of them
-
-    bool operator==(const TLogRow& other) const = default;
-};
-
-using TLogRows = QList<TLogRow>;
-
-namespace QTest
-{
-template <>
-inline char* toString(const TLogRow& row)
-{
-    return toString(QStringLiteral("(%1, %2)").arg(row.Message).arg(row.Icon));
-}
-} // namespace QTest
-
 inline const TLogRow Running{"Extraction is running...", 0};
 inline const TLogRow Complete{"Extraction complete sucessfully.", 0};
 
+// The main window with a real mkvextract, an output folder, and ways to read page 3's
+// event log.
 class TRunWindowFixture : public TMainFormFixture
 {
 protected:

@@ -1,28 +1,10 @@
 #pragma once
 
+#include "LogRow.h"
 #include "RunMessages.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
-struct TLogRow
-{
-    QString Message;
-    int Icon = liInformation;
-
-    bool operator==(const TLogRow& other) const = default;
-};
-
-using TLogRows = QList<TLogRow>;
-
-namespace QTest
-{
-template <>
-inline char* toString(const TLogRow& row)
-{
-    return toString(QString("(%1, %2)").arg(row.Message).arg(row.Icon));
-}
-} // namespace QTest
 
 // Everything a run of page 3 (TWizardRun, TUncatRun) asks the window to show.
 class TRunRecorder
