@@ -18,6 +18,7 @@ class TUncatRun;
 class TUserDialogs;
 class TWizard;
 class TWizardRun;
+struct TInfoNode;
 struct TMessageBox;
 struct TSettledInput;
 struct TWizardRequest;
@@ -85,6 +86,8 @@ private:
     void ShowQueueState();
     void ShowSelectedFile(QTreeWidgetItem* current);
     void FillStreamList();
+    void ExportShownTree(const QString& defaultName, const QString& filter,
+                         void (*save)(const TInfoNode& root, const QString& fileName));
     void xtFile1Click();
     void XMLFile1Click();
 

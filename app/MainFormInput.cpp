@@ -287,31 +287,33 @@ void TMainForm::FillStreamList()
     StreamsCheckListBoxClick();
 }
 
-// The exports write the selected file's tree.
-void TMainForm::xtFile1Click()
+// The exports write the selected file's tree, under a name the user chooses in a
+// dialog that starts in the file's folder.
+void TMainForm::ExportShownTree(const QString& defaultName, const QString& filter,
+                                void (*save)(const TInfoNode& root, const QString& fileName))
 {
     const TMatroskaInfo* info = Inputs->Find(ShownFile);
     if (!info)
         return;
-    RunUserAction(Dialogs, this, [this, root = info->Root] {
-        const QString input = Page1->edInput->text();
-        const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultTextExportName(input)),
-                                                  QStringLiteral("Txt Files (*.txt)"));
+    RunUserAction(Dialogs, this, [this, root = info->Root, defaultName, filter, save] {
+        const QString folder = FolderPart(Page1->edInput->text());
+        const QString name = Dialogs.SaveFileName(this, JoinPath(folder, defaultName), filter);
         if (!name.isEmpty())
-            SaveTreeAsText({root}, name);
+            save(root, name);
     });
+}
+
+void TMainForm::xtFile1Click()
+{
+    ExportShownTree(DefaultTextExportName(Page1->edInput->text()), QStringLiteral("Txt Files (*.txt)"),
+                    [](const TInfoNode& root, const QString& fileName) { SaveTreeAsText({root}, fileName); });
 }
 
 void TMainForm::XMLFile1Click()
 {
-    const TMatroskaInfo* info = Inputs->Find(ShownFile);
-    if (!info)
-        return;
-    RunUserAction(Dialogs, this, [this, root = info->Root] {
-        const QString input = Page1->edInput->text();
-        const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(input), DefaultXmlExportName(input)),
-                                                  QStringLiteral("XML Files (*.xml)"));
-        if (!name.isEmpty())
-            SaveTreeAsXml({root}, name, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
-    });
+    ExportShownTree(DefaultXmlExportName(Page1->edInput->text()), QStringLiteral("XML Files (*.xml)"),
+                    [](const TInfoNode& root, const QString& fileName) {
+                        SaveTreeAsXml({root}, fileName,
+                                      QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+                    });
 }
