@@ -19,28 +19,6 @@ using namespace ebml;
 namespace
 {
 
-enum : std::uint32_t {
-    CodecDelayId = 0x56AA,
-    SeekPreRollId = 0x56BB,
-    FlagEnabledId = 0xB9,
-    ChapterTimeEndId = 0x92,
-    ChapterFlagEnabledId = 0x4598,
-    ChapLanguageId = 0x437C,
-    ChapCountryId = 0x437E,
-    EditionFlagOrderedId = 0x45DD,
-    TagsId = 0x1254C367,
-    TagId = 0x7373,
-    TargetsId = 0x63C0,
-    TargetTypeValueId = 0x68CA,
-    TargetTypeId = 0x63CA,
-    TagTrackUidId = 0x63C5,
-    TagAttachmentUidId = 0x63C6,
-    SimpleTagId = 0x67C8,
-    TagNameId = 0x45A3,
-    TagLanguageId = 0x447A,
-    TagStringId = 0x4487,
-};
-
 using TFacts = std::map<QString, QString>;
 
 QStringList FactLines(const TFacts& facts)
