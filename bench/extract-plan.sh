@@ -7,11 +7,11 @@
 # policy (hundreds of attachments of the same name).
 #
 # usage: bench/extract-plan.sh [QORVEX_EXTRACT [FOLDER]]
-#   QORVEX_EXTRACT  the program (default: build/app/qorvex-extract)
+#   QORVEX_EXTRACT  the program (default: build/commands/qorvex-extract)
 #   FOLDER          where the files are made (default: bench/out; never in git)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-extract=$(realpath "${1:-$root/build/app/qorvex-extract}")
+extract=$(realpath "${1:-$root/build/commands/qorvex-extract}")
 out=${2:-$root/bench/out}
 
 source "$root/bench/common.sh"

@@ -4,11 +4,11 @@
 # Goal: qorvex-info at least twice as fast, with less memory.
 #
 # usage: bench/info-vs-mkvinfo.sh [QORVEX_INFO [FOLDER]]
-#   QORVEX_INFO  the program (default: build/app/qorvex-info)
+#   QORVEX_INFO  the program (default: build/commands/qorvex-info)
 #   FOLDER       where the 2 GB file is made once and kept (default: bench/out)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-info=$(realpath "${1:-$root/build/app/qorvex-info}")
+info=$(realpath "${1:-$root/build/commands/qorvex-info}")
 out=${2:-$root/bench/out}
 
 source "$root/bench/common.sh"

@@ -19,12 +19,12 @@
 # usage: bench/reader-figures.sh [READER_BENCH [FOLDER [QORVEX_INFO]]]
 #   READER_BENCH  the program (default: build/bench/reader-bench)
 #   FOLDER        where the files are made (default: bench/out; never in git)
-#   QORVEX_INFO   the command for part 4 (default: build/app/qorvex-info)
+#   QORVEX_INFO   the command for part 4 (default: build/commands/qorvex-info)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$(realpath "${1:-$root/build/bench/reader-bench}")
 out=${2:-$root/bench/out}
-info=$(realpath "${3:-$root/build/app/qorvex-info}")
+info=$(realpath "${3:-$root/build/commands/qorvex-info}")
 
 source "$root/bench/common.sh"
 require_tools "strace ffmpeg mkvtoolnix time" strace ffmpeg mkvmerge /usr/bin/time
