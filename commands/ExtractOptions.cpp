@@ -14,8 +14,10 @@ constexpr const char* HelpText =
     "Usage: qorvex-extract [OPTIONS] INPUT...\n"
     "\n"
     "Extracts tracks, attachments, chapters, tags and more from Matroska files by\n"
-    "rules, with MKVToolNix's mkvextract: one call per input, into a private folder\n"
-    "inside the output folder, then moved into place; nothing is overwritten or left\n"
+    "rules: attachments and text subtitles (SRT, ASS/SSA, WebVTT) by its own\n"
+    "writers, which read only what they need, everything else with MKVToolNix's\n"
+    "mkvextract (one call per input). Outputs go into a private folder inside the\n"
+    "output folder, then are moved into place; nothing is overwritten or left\n"
     "half-written.\n"
     "\n"
     "INPUT: Matroska files (.mkv .mka .mks .webm; a file named explicitly is tried\n"
@@ -79,7 +81,13 @@ constexpr const char* HelpText =
     "      --report FILE          write a JSON report of the run to FILE (\"-\" =\n"
     "                             standard output)\n"
     "      --mkvextract PATH      the mkvextract to run (default: the wizard's\n"
-    "                             settings, then PATH)\n"
+    "                             settings, then PATH); not needed when only\n"
+    "                             native writers run\n"
+    "      --writer WHO           auto | native | mkvextract (default auto: our own\n"
+    "                             writers where they can, mkvextract for the rest\n"
+    "                             and where they give way); native: our own\n"
+    "                             writers only, what needs mkvextract is not\n"
+    "                             written; mkvextract: the tool for everything\n"
     "  -q, --quiet                no progress and no per-file lines; only errors\n"
     "  -h, --help                 this help\n"
     "  -V, --version              the version\n"
@@ -97,7 +105,8 @@ constexpr const char* HelpText =
     "  2    some input refused or failed (the others still extracted), a folder\n"
     "       could not be searched, or the report could not be written\n"
     "  3    bad arguments or nothing selected (also: conflicts without\n"
-    "       --on-conflict; mkvextract missing or older than version 17)\n"
+    "       --on-conflict; mkvextract missing, when some output needs it, or\n"
+    "       older than version 17)\n"
     "  130  aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)\n";
 
 // The short options and whether they take a value; "a" takes an optional one.
@@ -122,6 +131,17 @@ std::optional<QString> JoinedValues(const QCommandLineParser& parser, const QCom
     if (values.isEmpty())
         return std::nullopt;
     return values.join(u',');
+}
+
+TWriterChoice ParseWriters(const QString& text)
+{
+    if (text == u"auto")
+        return TWriterChoice::Auto;
+    if (text == u"native")
+        return TWriterChoice::Native;
+    if (text == u"mkvextract")
+        return TWriterChoice::Tool;
+    throw TRuleError(QStringLiteral("bad writer \"%1\" (use auto, native or mkvextract)").arg(text));
 }
 
 int ParseJobs(const QString& text)
@@ -206,14 +226,15 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
     const QCommandLineOption dryRun = option({"dry-run"});
     const QCommandLineOption report = option({"report"}, "FILE");
     const QCommandLineOption mkvextract = option({"mkvextract"}, "PATH");
+    const QCommandLineOption writer = option({"writer"}, "WHO");
     const QCommandLineOption quiet = option({"q", "quiet"});
     const QCommandLineOption help = option({"h", "help"});
     const QCommandLineOption version = option({"V", "version"});
 
     QCommandLineParser parser;
     parser.addOptions({tracks, codec, trackName, with, without, attachments, chapters, tags, cuesheet, timestamps,
-                       cues, output, names, subfolder, onConflict, jobs, dryRun, report, mkvextract, quiet, help,
-                       version});
+                       cues, output, names, subfolder, onConflict, jobs, dryRun, report, mkvextract, writer, quiet,
+                       help, version});
     const TOptionalValues cut = CutAttachmentGlobs(arguments);
     if (!parser.parse(cut.Arguments))
         return ExitWithUsageError(parser.errorText());
@@ -269,6 +290,8 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
         options.Tool = SingleValue(parser, mkvextract).value_or(QString());
         if (parser.isSet(mkvextract) && options.Tool.isEmpty())
             throw TRuleError(QStringLiteral("empty mkvextract path"));
+        if (const std::optional<QString> who = SingleValue(parser, writer))
+            options.Writers = ParseWriters(*who);
     } catch (const TRuleError& error) {
         return ExitWithUsageError(error.Message());
     }

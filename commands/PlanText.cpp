@@ -55,12 +55,13 @@ QStringList DryRunLines(const TPlan& plan)
         const bool nothing = input.Outputs.empty();
         lines.append(nothing ? QStringLiteral("%1: %2").arg(Shown(input.InputPath), input.NothingToDo) : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
-            lines.append(QStringLiteral("  %1 -> %2%3")
+            lines.append(QStringLiteral("  %1 -> %2%3%4")
                              .arg(OutputLabel(output), Shown(output.Path),
+                                  output.Writer == TWriter::Native ? QStringLiteral(" (native)") : QString(),
                                   output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
         for (const TPlannedOutput& output : input.Skipped)
             lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(output.Path)));
-        if (!nothing)
+        if (NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
     return lines;

@@ -1,10 +1,14 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
+#include "NativeWriter.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
+#include "ToolCodecs.h"
 
 #include <QDir>
+#include <QFile>
+#include <QThread>
 
 #include <utility>
 
@@ -20,14 +24,28 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QString PrivatePath(const TInputPlan& input, const TPlannedOutput& output)
+{
+    return input.PrivateFolder + u'/' + output.PrivateName;
+}
+
+// Whether the tool's call can write an output planned for a native writer.
+bool ToolCanWrite(const TPlannedOutput& output)
+{
+    if (output.Kind == TOutputKind::Attachment)
+        return output.Id > 0;
+    return output.Kind == TOutputKind::Track && ToolExtractsCodec(output.Source.CodecId);
+}
+
 } // namespace
 
 TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, bool toolAccepted,
-                     QObject* parent)
+                     bool toolFallback, QObject* parent)
     : QObject(parent)
     , Tool(tool)
     , Input(input)
     , Policy(policy)
+    , ToolFallback(toolFallback)
     , ToolAccepted(toolAccepted)
 {
     InputReport.InputPath = input.InputPath;
@@ -50,16 +68,67 @@ void TInputJob::Start()
         QMetaObject::invokeMethod(this, &TInputJob::Finish, Qt::QueuedConnection);
         return;
     }
-    TCommand command(Tool);
-    for (const QString& argument : ToolArguments(Input))
-        command.AddWord(argument);
-    InputReport.Program = command.Program();
-    InputReport.Arguments = command.Arguments();
-    Runner.Start(command);
+    const bool anyNative = std::any_of(Input.Outputs.begin(), Input.Outputs.end(),
+                                       [](const TPlannedOutput& output) { return output.Writer == TWriter::Native; });
+    if (anyNative)
+        StartNativeWriters();
+    else
+        StartTool();
+}
+
+// Each native output in turn on one worker: they read one file, which the disk serves
+// best in order.
+void TInputJob::StartNativeWriters()
+{
+    std::vector<TPlannedOutput> outputs;
+    for (const TPlannedOutput& output : Input.Outputs)
+        if (output.Writer == TWriter::Native)
+            outputs.push_back(output);
+    NativeWorker.reset(QThread::create([this, outputs] {
+        for (const TPlannedOutput& output : outputs)
+            NativeResults.push_back(WriteNativeOutput(Input.InputPath, output, PrivatePath(Input, output), StopNative));
+    }));
+    connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
+    NativeWorker->start();
+}
+
+void TInputJob::NativeWritersDone()
+{
+    NativeWorker->wait();
+    NativeWorker.reset();
+    if (StopNative) {
+        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Finish();
+        return;
+    }
+    std::vector<TPlannedOutput> kept;
+    std::size_t next = 0;
+    for (TPlannedOutput& output : Input.Outputs) {
+        if (output.Writer == TWriter::Native) {
+            const TNativeResult& result = NativeResults[next++];
+            if (result.Outcome == TNativeOutcome::Failed) {
+                Fail(TInputOutcome::Failed, result.Reason);
+                Finish();
+                return;
+            }
+            if (result.Outcome != TNativeOutcome::Written && !GiveToTool(output, result.Reason))
+                continue;
+        }
+        kept.push_back(output);
+    }
+    Input.Outputs = std::move(kept);
+    if (NeedsTool(Input))
+        StartTool();
+    else
+        PlaceIfUnchanged(QStringLiteral("it was read"));
 }
 
 void TInputJob::Stop()
 {
+    if (NativeWorker) {
+        StopNative = true;
+        return;
+    }
     if (HeldEnd) {
         // The tool has ended; what it wrote goes all the same.
         HeldEnd = TCommandEnd{TCommandOutcome::Stopped, -1, {}};
@@ -103,6 +172,34 @@ QString TInputJob::Prepare()
         return error;
     PrivateFolderMade = true;
     return {};
+}
+
+// An output a native writer gave way on: its partial file goes, and the tool writes
+// it when it can; false when it is not written at all.
+bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
+{
+    QFile::remove(PrivatePath(Input, output));
+    const bool toolCan = ToolCanWrite(output);
+    if (!ToolFallback || !toolCan) {
+        InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, output.Path,
+                                          toolCan ? QStringLiteral("needs mkvextract: ") + reason : reason});
+        return false;
+    }
+    output.Writer = TWriter::Tool;
+    if (output.Kind == TOutputKind::Attachment)
+        output.PrivateName = QStringLiteral("attachment%1").arg(output.Id);
+    Fallbacks.push_back({output, reason});
+    return true;
+}
+
+void TInputJob::StartTool()
+{
+    TCommand command(Tool);
+    for (const QString& argument : ToolArguments(Input))
+        command.AddWord(argument);
+    InputReport.Program = command.Program();
+    InputReport.Arguments = command.Arguments();
+    Runner.Start(command);
 }
 
 void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
@@ -152,11 +249,8 @@ void TInputJob::Conclude(const TCommandEnd& end)
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
-        if (FingerprintOf(Input.InputPath) != Fingerprint)
-            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(tool));
-        else
-            Place();
-        break;
+        PlaceIfUnchanged(tool + QStringLiteral(" read it"));
+        return;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
         Fail(TInputOutcome::Failed, QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode));
@@ -174,10 +268,23 @@ void TInputJob::Conclude(const TCommandEnd& end)
     Finish();
 }
 
+void TInputJob::PlaceIfUnchanged(const QString& reader)
+{
+    if (FingerprintOf(Input.InputPath) != Fingerprint)
+        Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1.").arg(reader));
+    else
+        Place();
+    Finish();
+}
+
 void TInputJob::Place()
 {
     TPlacement placement = PlaceOutputs(Input, Policy);
     InputReport.Written = std::move(placement.Written);
+    for (const auto& [output, reason] : Fallbacks)
+        for (TWrittenFile& file : InputReport.Written)
+            if (file.Kind == output.Kind && file.Number == output.Number)
+                file.Fallback = reason;
     InputReport.NotWritten.insert(InputReport.NotWritten.end(), placement.NotWritten.begin(), placement.NotWritten.end());
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
@@ -215,6 +322,7 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
 // made for it.
 void TInputJob::ThrowAway()
 {
+    StopNativeWriters();
     Runner.Stop();
     for (int attempt = 0; PrivateFolderMade && attempt < RemovalAttempts; ++attempt) {
         InputReport.CleanupError = RemoveFolderTree(Input.PrivateFolder);
@@ -222,6 +330,17 @@ void TInputJob::ThrowAway()
     }
     PrivateFolderMade = false;
     RemoveEmptyFolders(MadeFolders);
+}
+
+// Waits for the worker, which stops between two pieces of work.
+void TInputJob::StopNativeWriters()
+{
+    if (!NativeWorker)
+        return;
+    StopNative = true;
+    NativeWorker->disconnect(this);
+    NativeWorker->wait();
+    NativeWorker.reset();
 }
 
 void TInputJob::Finish()

@@ -76,6 +76,7 @@ TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy)
         }
         placement.Written.push_back(EntryFor<TWrittenFile>(output, move.Landed));
         placement.Written.back().Size = writtenInfo.size();
+        placement.Written.back().Writer = output.Writer;
     }
     return placement;
 }

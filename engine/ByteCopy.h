@@ -1,0 +1,12 @@
+#pragma once
+
+#include "NativeWriter.h"
+
+// Copies size bytes of the input from position into a new file at target, within the
+// kernel where the file systems allow (copy_file_range), else by reads and writes.
+// An input that ends before the range does gives way: the file is damaged there.
+TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 size, const QString& target,
+                            const std::atomic<bool>& stop);
+
+// Writes bytes to a new file at target. Failed carries the system's reason.
+TNativeResult WriteNewFile(const QString& target, const char* data, qint64 size);
