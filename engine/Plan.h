@@ -112,8 +112,8 @@ struct TInputPlan
 struct TPlan
 {
     QString Tool;
-    TWriterChoice Writers = TWriterChoice::Auto; // under Native a native writer that gives way has no fallback
     std::vector<TInputPlan> Inputs;
+    TWriterChoice Writers = TWriterChoice::Auto; // under Native a native writer that gives way has no fallback
 
     // Whether some output is planned for mkvextract.
     bool NeedsTool() const;

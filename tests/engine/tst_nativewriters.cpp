@@ -1,4 +1,5 @@
 #include "NativeWriter.h"
+#include "TrackFrames.h"
 #include "SubtitleFiles.h"
 #include "TestFiles.h"
 
@@ -41,6 +42,43 @@ const std::string AssHeader = "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[V4+ S
                               "MarginL, MarginR, MarginV, Effect, Text\r\n\r\n";
 const std::string SsaHeader = "[Script Info]\r\nScriptType: v4.00\r\n\r\n[Events]\r\nFormat: Marked, Start, End, Style, "
                               "Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
+
+// A ContentEncodings element of one compression.
+ebml::Bytes Compression(std::uint64_t scope, std::uint64_t algorithm, const std::string& settings = {})
+{
+    ebml::Bytes compression = ebml::UInt(0x4254, algorithm);
+    if (!settings.empty())
+        compression = ebml::Cat({compression, ebml::Element(0x4255, Text(settings))});
+    return ebml::Master(0x6D80, {ebml::Master(0x6240, {ebml::UInt(0x5032, scope), ebml::Element(0x5034, compression)})});
+}
+
+// A zlib stream of the text.
+std::string Zlib(const std::string& text)
+{
+    return qCompress(QByteArray::fromStdString(text)).mid(4).toStdString();
+}
+
+// Frames laced the EBML way: the first size whole, the next as a signed difference.
+ebml::Bytes EbmlLaced(const std::string& first, const std::string& second, const std::string& third)
+{
+    const int difference = static_cast<int>(second.size()) - static_cast<int>(first.size());
+    return ebml::Cat({ebml::Bytes{2}, ebml::Size(first.size()), ebml::Bytes{static_cast<std::uint8_t>(0x80 | (difference + 63))},
+                      Text(first + second + third)});
+}
+
+// The frames of an ffmpeg or mkvmerge file made from subtitle text.
+std::optional<QString> Muxed(const QTemporaryDir& folder, const QString& name, const QByteArray& text,
+                             const QStringList& options)
+{
+    const QString source = folder.filePath(name);
+    if (!WriteFile(source, text))
+        return std::nullopt;
+    const QString file = folder.filePath(name + ".mkv");
+    QStringList arguments{"--quiet", "-o", file};
+    if (!RunTool("mkvmerge", arguments + options + QStringList{source}))
+        return std::nullopt;
+    return file;
+}
 
 } // namespace
 
@@ -98,7 +136,31 @@ private slots:
                                             Group(2000, XiphLaced({"g1", "g2", "g3"}), 300, std::nullopt, 0x02)})}))
             << "S_TEXT/UTF8" << true;
 
+        QTest::newRow("srt: EBML and fixed lacing")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, EbmlLaced("one", "three", "four"), 300, std::nullopt, 0x06),
+                                                Group(1000, ebml::Cat({ebml::Bytes{1}, Text("abcdef")}), 200, std::nullopt, 0x04)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: clusters of unknown size")
+            << FileBytes(File(srt, {ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 0), Group(0, "first", 100)}),
+                                    ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 1000), Group(0, "second", 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: zlib")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
+                              {Cluster(0, {Group(0, Zlib("compressed"), 100), Group(100, Zlib("again\r\n"), 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: header stripping")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 3, "Li")}, {Cluster(0, {Group(0, "ne one", 100), Group(100, "ne two", 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: bzlib is the tool's")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 1)}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/UTF8" << false;
+        QTest::newRow("srt: damaged lacing gives way")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, ebml::Bytes{5, 0xFF}, 100, std::nullopt, 0x02)})})) << "S_TEXT/UTF8" << false;
+
         const TTrack ass{"S_TEXT/ASS", AssHeader, {}};
+        QTest::newRow("ass: zlib header and events")
+            << FileBytes(File({"S_TEXT/ASS", Zlib(AssHeader), Compression(3, 0)},
+                              {Cluster(0, {Group(0, Zlib("0,0,Default,,0,0,0,,zipped"), 100)})}))
+            << "S_TEXT/ASS" << true;
         QTest::newRow("ass: read order, missing fields, rounding")
             << FileBytes(File(ass, {Cluster(0, {Group(1005, "5,0,Default,,0,0,0,,r5", 4), Group(1009, "3,0,Default,,0,0,0,,r3", 995),
                                             Group(0, "3,0,Default,,0,0,0,,r3 second", 100),
@@ -145,6 +207,59 @@ private slots:
             << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: no header")
             << FileBytes(File({"S_TEXT/WEBVTT", std::nullopt, {}}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/WEBVTT" << false;
+    }
+
+    void MatchesTheToolOnMuxedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("cues"); // whether the Cues serve
+
+        QByteArray srt, ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
+                              "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+        QByteArray vtt = "WEBVTT\n\nNOTE header\n\n";
+        for (int i = 0; i < 300; ++i) {
+            const int s = i * 2;
+            srt += QString::asprintf("%d\n00:%02d:%02d,250 --> 00:%02d:%02d,900\nLine %d\n\n", i + 1, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+            ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+            vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        }
+        QTest::newRow("srt") << "a.srt" << srt << QStringList{} << true;
+        QTest::newRow("ass") << "a.ass" << ass << QStringList{} << true;
+        QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << true;
+        QTest::newRow("srt, zlib") << "a.srt" << srt << QStringList{"--compression", "0:zlib"} << true;
+        QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"} << false;
+        QTest::newRow("srt, no cues") << "a.srt" << srt << QStringList{"--cues", "0:none"} << false;
+        QTest::newRow("srt, small clusters") << "a.srt" << srt << QStringList{"--cluster-length", "3"} << true;
+    }
+
+    // Files as mkvmerge writes them: through the Cues when they are complete and
+    // current, by the walk otherwise, the same bytes as mkvextract's.
+    void MatchesTheToolOnMuxedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, options);
+        QFETCH(bool, cues);
+        QTemporaryDir folder;
+        const std::optional<QString> input = Muxed(folder, name, text, options);
+        QVERIFY(input);
+        const std::atomic<bool> stop = false;
+        const TTrackFrames frames = ReadTrackFrames(QFile::encodeName(*input).toStdString(), 1, stop);
+        QVERIFY(frames.GiveWay.empty());
+        QCOMPARE(frames.Way == TFramesWay::Cues, cues);
+        QCOMPARE(frames.Frames.size(), std::size_t{300});
+
+        const QString codec = QString::fromStdString(frames.Track.CodecID);
+        const QString ours = folder.filePath("ours");
+        QCOMPARE(WriteNativeOutput(*input, TrackOutput(codec), ours, stop), TNativeResult{});
+        for (const QString& tool : ToolVersions()) {
+            const QString theirs = folder.filePath("theirs");
+            QFile::remove(theirs);
+            QVERIFY2(RunTool(tool, {*input, "tracks", "0:" + theirs}), qPrintable(tool));
+            QCOMPARE(ReadFile(ours), ReadFile(theirs));
+        }
     }
 
     void MatchesTheTool()
