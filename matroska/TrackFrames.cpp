@@ -263,10 +263,10 @@ std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumbe
                 return {};
             const std::vector<std::uint8_t> childPeek = file.ReadAt(at, PeekBytes);
             const std::optional<TScannedElement> child = ScanElement(childPeek, 0);
+            if (child && element->UnknownSize && IsLevel1(child->Id))
+                break;
             if (!child || child->UnknownSize)
                 return damaged + std::to_string(at);
-            if (element->UnknownSize && IsLevel1(child->Id))
-                break;
             const std::int64_t childEnd = at + static_cast<std::int64_t>(child->HeaderLength + child->Size);
             if (childEnd > clusterEnd)
                 return damaged + std::to_string(at);

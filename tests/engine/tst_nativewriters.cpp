@@ -279,7 +279,7 @@ private slots:
             QVERIFY(!result.Reason.isEmpty());
             return;
         }
-        QCOMPARE(result, TNativeResult{});
+        QVERIFY2(result.Outcome == TNativeOutcome::Written, qPrintable(result.Reason));
         for (const QString& tool : ToolVersions()) {
             const QString theirs = folder.filePath("theirs");
             QFile::remove(theirs);
