@@ -74,7 +74,8 @@ echo "episode: $(stat -c %s "$episode") bytes; remuxed by ffmpeg: $(stat -c %s "
 
 # The three subtitle tracks: IDs 2, 3, 4 (video 0, audio 1).
 compare_tracks() {
-    local file=$1 name=$2 theirs=$out/theirs-$name ours_dir=$out/ours-$name
+    local file=$1 name=$2
+    local theirs=$out/theirs-$name ours_dir=$out/ours-$name
     rm -rf "$theirs" "$ours_dir"
     mkdir -p "$theirs" "$ours_dir"
     cat "$file" >/dev/null

@@ -232,6 +232,9 @@ private slots:
         QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"} << false;
         QTest::newRow("srt, no cues") << "a.srt" << srt << QStringList{"--cues", "0:none"} << false;
         QTest::newRow("srt, small clusters") << "a.srt" << srt << QStringList{"--cluster-length", "3"} << true;
+        // The file's date changed after the statistics were written: they count for
+        // another file, and the Cues cannot be trusted to be complete.
+        QTest::newRow("srt, stale statistics") << "a.srt" << srt << QStringList{"STALE"} << false;
     }
 
     // Files as mkvmerge writes them: through the Cues when they are complete and
@@ -243,8 +246,16 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(bool, cues);
         QTemporaryDir folder;
+        const bool stale = options.removeAll("STALE") > 0;
         const std::optional<QString> input = Muxed(folder, name, text, options);
         QVERIFY(input);
+        if (stale) {
+            QByteArray bytes = ReadFile(*input);
+            const qsizetype date = bytes.indexOf(QByteArray("\x44\x61\x88", 3));
+            QVERIFY(date > 0);
+            bytes[date + 5] = static_cast<char>(bytes[date + 5] ^ 0x01); // about 18 minutes
+            QVERIFY(WriteFile(*input, bytes));
+        }
         const std::atomic<bool> stop = false;
         const TTrackFrames frames = ReadTrackFrames(QFile::encodeName(*input).toStdString(), 1, stop);
         QVERIFY(frames.GiveWay.empty());
