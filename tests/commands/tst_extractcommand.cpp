@@ -452,10 +452,12 @@ private slots:
         QVERIFY2(run.ExitCode == 0, run.Errors.constData());
         QCOMPARE(Files(Out), QStringList({"cover.jpg", "font.ttf", "rules-1_Track4.srt", "rules-1_Track5.srt"}));
         const QString theirs = Root->filePath("theirs");
+        QVERIFY(QDir().mkpath(theirs));
         QVERIFY(RunTool("mkvextract", {input, "tracks", "3:" + theirs + "/4.srt", "4:" + theirs + "/5.srt", "attachments",
                                        "1:" + theirs + "/font.ttf", "2:" + theirs + "/cover.jpg"}));
-        for (const auto& [ours, tools] : {std::pair{"rules-1_Track4.srt", "4.srt"}, {"rules-1_Track5.srt", "5.srt"},
-                                           {"font.ttf", "font.ttf"}, {"cover.jpg", "cover.jpg"}})
+        const std::pair<QString, QString> same[] = {
+            {"rules-1_Track4.srt", "4.srt"}, {"rules-1_Track5.srt", "5.srt"}, {"font.ttf", "font.ttf"}, {"cover.jpg", "cover.jpg"}};
+        for (const auto& [ours, tools] : same)
             QCOMPARE(ReadFile(QDir(Out).filePath(ours)), ReadFile(QDir(theirs).filePath(tools)));
 
         const QJsonObject json = QJsonDocument::fromJson(ReadFile(report)).object();

@@ -78,7 +78,7 @@ void TTrackFramesTest::refusesDamagedZlib()
     std::vector<std::uint8_t> data(good.begin(), good.end());
     const std::vector<TContentDecoder> zlib{{0, FramesScope, 0, {}}};
     QVERIFY(DecodeContent(zlib, FramesScope, data, 1000));
-    QCOMPARE(std::string(data.begin(), data.end()), "some text");
+    QVERIFY(std::string(data.begin(), data.end()) == "some text");
     std::vector<std::uint8_t> cut(good.begin(), good.end() - 3);
     QVERIFY(!DecodeContent(zlib, FramesScope, cut, 1000));
     std::vector<std::uint8_t> large(good.begin(), good.end());
@@ -97,8 +97,8 @@ void TTrackFramesTest::readsThroughCues()
     QVERIFY(frames.GiveWay.empty());
     QCOMPARE(frames.Way, TFramesWay::Cues);
     QCOMPARE(frames.Frames.size(), std::size_t{2});
-    QCOMPARE(std::string(frames.Frames[1].Data.begin(), frames.Frames[1].Data.end()), "World \xC3\xA9");
-    QCOMPARE(frames.Frames[1].Timestamp, 1'000'000'000);
+    QVERIFY(std::string(frames.Frames[1].Data.begin(), frames.Frames[1].Data.end()) == "World \xC3\xA9");
+    QCOMPARE(frames.Frames[1].Timestamp, std::int64_t{1'000'000'000});
     QVERIFY(frames.BytesRead < 2000);
 }
 
