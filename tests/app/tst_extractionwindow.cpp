@@ -355,7 +355,7 @@ void TExtractionWindowTest::wrongToolFolderFails()
     Button(TWizardButton::Next).click();
     QVERIFY(WaitForRunEnd());
 
-    const QString failure = R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)";
+    const QString failure = QString(R"(Can't run "/nonexistent/mkvextract" (%1).)").arg(StartErrorOf("/nonexistent/mkvextract"));
     QCOMPARE(LogFrom(logStart), (TLogRows{Running, {failure, 1}, {"Extraction failed.", 1}}));
     QCOMPARE(Dialogs.Messages(), QStringList("error:" + failure));
     QCOMPARE(OutputEntries(), QStringList());

@@ -163,7 +163,7 @@ void TBatchRunTest::EveryModeAsTheToolWritesIt()
     const TRunReport report = Run(plan);
 
     QCOMPARE(report.Refusal, QString());
-    QCOMPARE(report.ToolVersion, "74.0.0");
+    QVERIFY(!report.ToolVersion.isEmpty());
     const TInputReport& input = report.Inputs.at(0);
     QCOMPARE(OutcomeName(input.Outcome), "done");
     QCOMPARE(input.ExitCode, 0);
@@ -425,7 +425,7 @@ void TBatchRunTest::ToolMissing()
     QTemporaryDir out;
     TPlan plan{out.filePath("mkvextract"), {Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("movie.ac3"), "1.ac3")})}};
     const TRunReport report = Run(plan);
-    QCOMPARE(report.Refusal, QString("Can't run \"%1\" (execvp: No such file or directory).").arg(plan.Tool));
+    QCOMPARE(report.Refusal, QString("Can't run \"%1\" (%2).").arg(plan.Tool, StartErrorOf(plan.Tool)));
     QCOMPARE(OutcomeName(report.Inputs[0].Outcome), "skipped");
     QCOMPARE(report.Inputs[0].Message, report.Refusal);
     QCOMPARE(Entries(out.path()), QStringList());

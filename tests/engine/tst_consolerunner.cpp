@@ -127,7 +127,7 @@ void TConsoleRunnerTest::StartFailure()
     QVERIFY(terminated.wait(10000));
     const TCommandEnd end = terminated.front().front().value<TCommandEnd>();
     QCOMPARE(end.Outcome, TCommandOutcome::FailedToStart);
-    QCOMPARE(end.StartError, "execvp: No such file or directory");
+    QCOMPARE(end.StartError, StartErrorOf(command.Program()));
     QVERIFY(!runner.IsRunning());
     QCOMPARE(StartFailureText(runner.Command()),
              R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");

@@ -185,10 +185,10 @@ void TToolMessagesTest::Version()
 void TToolMessagesTest::VersionCheck_data()
 {
     QTest::addColumn<QByteArray>("script"); // empty: the real tool
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("refusal"); // %1: the program
+    QTest::addColumn<QString>("version"); // of the real tool: any it may be run in
+    QTest::addColumn<QString>("refusal"); // %1: the program, %2: Qt's words for why it did not start
 
-    QTest::newRow("real tool") << QByteArray() << "74.0.0" << "";
+    QTest::newRow("real tool") << QByteArray() << "" << "";
     QTest::newRow("oldest usable") << QByteArray("echo \"mkvextract v17.0.0 ('Name') 64-bit\"") << "17.0.0" << "";
     QTest::newRow("too old") << QByteArray("echo \"mkvextract v16.0.0 ('Name') 64-bit\"") << "16.0.0"
                              << "\"%1\" is mkvextract 16.0.0; version 17 or later is needed.";
@@ -197,7 +197,7 @@ void TToolMessagesTest::VersionCheck_data()
     QTest::newRow("failing") << QByteArray("echo \"mkvextract v74.0.0\"; exit 2") << "0.0.0"
                              << "Can't tell the version of \"%1\" from its answer to --version: \"mkvextract v74.0.0\".";
     QTest::newRow("missing") << QByteArray("missing") << "0.0.0"
-                             << "Can't run \"%1\" (execvp: No such file or directory).";
+                             << "Can't run \"%1\" (%2).";
 }
 
 void TToolMessagesTest::VersionCheck()
@@ -214,8 +214,14 @@ void TToolMessagesTest::VersionCheck()
         QVERIFY(WriteScript(program, script));
     }
     const TCheckAnswer answer = Check(program);
-    QCOMPARE(answer.Refusal, refusal.isEmpty() ? refusal : refusal.arg(program));
-    QCOMPARE(answer.Version.Text(), version);
+    QString expected = refusal.isEmpty() ? refusal : refusal.arg(program);
+    if (script == "missing")
+        expected = expected.arg(StartErrorOf(program));
+    QCOMPARE(answer.Refusal, expected);
+    if (script.isEmpty())
+        QVERIFY(answer.Version >= OldestToolVersion);
+    else
+        QCOMPARE(answer.Version.Text(), version);
 }
 
 QTEST_GUILESS_MAIN(TToolMessagesTest)

@@ -2,6 +2,7 @@
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
 #include "ReadError.h"
+#include "TestTool.h"
 #include "TreeExport.h"
 
 #include <QProcess>

@@ -217,7 +217,10 @@ void TWizardRunTest::failures_data()
         << TLogRows{Running, {"The input changed while mkvextract read it. Its partial files were removed.", liError}, Failed}
         << false;
     QTest::newRow("no tool") << QByteArray()
-                             << TLogRows{Running, {R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)", liError}, Failed}
+                             << TLogRows{Running,
+                                         {QString(R"(Can't run "/nonexistent/mkvextract" (%1).)").arg(StartErrorOf("/nonexistent/mkvextract")),
+                                          liError},
+                                         Failed}
                              << true;
 }
 
