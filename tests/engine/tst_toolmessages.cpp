@@ -13,7 +13,9 @@ using TVersion = std::optional<TToolVersion>;
 namespace
 {
 
-// Captured output of the real tool, one folder per version.
+// Captured output of the real tool, one folder per version (data/capture-mkvextract.sh).
+const int CapturedVersions[] = {74, 92};
+
 QByteArray ToolOutput(const QString& name)
 {
     const QByteArray bytes = ReadFile(QStringLiteral(QORVEX_TOOL_OUTPUT_DIR "/") + name);
@@ -86,23 +88,28 @@ void TToolMessagesTest::CapturedRun_data()
     QTest::addColumn<int>("lastProgress");
     QTest::addColumn<QList<TGuiModeLine>>("messages");
 
-    // tracks, attachments, chapters, tags, cuesheet, timestamps_v2 and cues in one call;
-    // exit code 0.
-    QTest::newRow("every mode") << "mkvextract-74/every-mode.txt" << 6 << 100 << QList<TGuiModeLine>{};
-    // A file cut inside a cluster; exit code 1.
-    QTest::newRow("truncated") << "mkvextract-74/truncated-in-a-cluster.txt" << 50 << 100
-                               << QList<TGuiModeLine>{
-                                      Warning("truncated.mka: Error in the Matroska file structure at position 608959. "
-                                              "Resyncing to the next level 1 element."),
-                                      Warning("The last timestamp processed before the error was encountered was "
-                                              "00:00:37.511833587."),
-                                      Warning("Resync failed: no valid Matroska level 1 element found.")};
-    // cues of a track without cue points; exit code 2.
-    QTest::newRow("no cues") << "mkvextract-74/cues-without-cue-points.txt" << 6 << 100
-                             << QList<TGuiModeLine>{Error("There are no cues for track ID 1.")};
-    // A missing input with a name in UTF-8; exit code 2.
-    QTest::newRow("missing input") << "mkvextract-74/missing-input.txt" << 0 << -1
-                                   << QList<TGuiModeLine>{Error(QString("Unknown mode 'Film\u00e9 \u2013 2.mkv'."))};
+    for (const int version : CapturedVersions) {
+        const auto row = [version](const char* name, const char* file) -> QTestData& {
+            return QTest::addRow("%d: %s", version, name) << QStringLiteral("mkvextract-%1/%2").arg(version).arg(file);
+        };
+        // tracks, attachments, chapters, tags, cuesheet, timestamps_v2 and cues in one
+        // call; exit code 0.
+        row("every mode", "every-mode.txt") << 6 << 100 << QList<TGuiModeLine>{};
+        // A file cut inside a cluster; exit code 1.
+        row("truncated", "truncated-in-a-cluster.txt")
+            << 50 << 100
+            << QList<TGuiModeLine>{Warning("truncated.mka: Error in the Matroska file structure at position 608959. "
+                                           "Resyncing to the next level 1 element."),
+                                   Warning("The last timestamp processed before the error was encountered was "
+                                           "00:00:37.511833587."),
+                                   Warning("Resync failed: no valid Matroska level 1 element found.")};
+        // cues of a track without cue points; exit code 2.
+        row("no cues", "cues-without-cue-points.txt")
+            << 6 << 100 << QList<TGuiModeLine>{Error("There are no cues for track ID 1.")};
+        // A missing input with a name in UTF-8; exit code 2.
+        row("missing input", "missing-input.txt")
+            << 0 << -1 << QList<TGuiModeLine>{Error(QString("Unknown mode 'Film\u00e9 \u2013 2.mkv'."))};
+    }
 }
 
 void TToolMessagesTest::CapturedRun()
@@ -164,7 +171,9 @@ void TToolMessagesTest::Version_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<TVersion>("version");
 
-    QTest::newRow("captured, 74") << ToolOutput("mkvextract-74/version.txt") << TVersion({74, 0, 0});
+    for (const int version : CapturedVersions)
+        QTest::addRow("captured, %d", version) << ToolOutput(QStringLiteral("mkvextract-%1/version.txt").arg(version))
+                                               << TVersion({version, 0, 0});
     QTest::newRow("older form") << QByteArray("mkvextract v16.0.0 ('Some Name') 64bit\n") << TVersion({16, 0, 0});
     QTest::newRow("no patch number") << QByteArray("mkvextract v9.8 ('Some Name')\n") << TVersion({9, 8, 0});
     QTest::newRow("Windows name") << QByteArray("mkvextract.exe v80.1.2 ('Name') 64-bit\r\n") << TVersion({80, 1, 2});
