@@ -93,9 +93,11 @@ int Extract(const TExtractOptions& options)
     TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names});
     infos.clear();
 
-    const bool anyOutput = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
-                                       [](const TInputPlan& input) { return !input.Outputs.empty(); });
-    if (!anyOutput) {
+    // A selected track left out is a result of its own: the run goes on to name it.
+    const bool anySelected = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
+        return !input.Outputs.empty() || !input.LeftOut.empty();
+    });
+    if (!anySelected) {
         for (const TInputPlan& input : plan.Inputs)
             PrintLine(stderr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath), input.NothingToDo));
         PrintLine(stderr, QStringLiteral("qorvex-extract: nothing to extract: no input holds what the selection asks for"));
@@ -118,7 +120,11 @@ int Extract(const TExtractOptions& options)
 
     if (options.DryRun) {
         PrintLines(stdout, DryRunLines(plan));
-        return anyRefused ? ExitFailed : ExitDone;
+        if (anyRefused)
+            return ExitFailed;
+        const bool anyLeftOut = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
+                                            [](const TInputPlan& input) { return !input.LeftOut.empty(); });
+        return anyLeftOut ? ExitWarnings : ExitDone;
     }
     TExtractRun run(options, std::move(refused), anyFolderRefused);
     return run.Run(plan);

@@ -101,6 +101,8 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
     const QString name = Shown(report.InputPath);
     for (const TWrittenFile& file : report.Written)
         Result(QStringLiteral("%1 (%2)").arg(Shown(file.Path), SizeToText(file.Size)));
+    // The input's lines stay together, on the stream of its outcome line.
+    bool onErrorStream = false;
     switch (report.Outcome) {
     case TInputOutcome::Done:
         Result(name + QStringLiteral(": done"));
@@ -109,10 +111,9 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
         Result(name + QStringLiteral(": done with warnings") + (report.Message.isEmpty() ? QString() : ": " + report.Message));
         for (const QString& warning : report.Warnings)
             Result(QStringLiteral("  warning: ") + warning);
-        for (const TUnwrittenOutput& output : report.NotWritten)
-            Result(QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason));
         break;
     case TInputOutcome::Failed:
+        onErrorStream = true;
         InputError(name + QStringLiteral(": failed: ") + report.Message);
         for (const QString& error : report.Errors)
             InputError(QStringLiteral("  error: ") + error);
@@ -121,17 +122,26 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
         break;
     case TInputOutcome::Aborted:
         // Inputs that never started are counted in the final line only.
-        if (StartedInputs.count(input) != 0)
-            InputError(name + QStringLiteral(": aborted: ") + report.Message);
+        if (StartedInputs.count(input) == 0)
+            return;
+        onErrorStream = true;
+        InputError(name + QStringLiteral(": aborted: ") + report.Message);
         break;
     case TInputOutcome::Skipped:
-        if (Refused[static_cast<std::size_t>(input)])
+        onErrorStream = Refused[static_cast<std::size_t>(input)];
+        if (onErrorStream)
             InputError(name + QStringLiteral(": refused: ") + report.Message);
         else
             Result(name + QStringLiteral(": skipped: ") + report.Message);
-        for (const TUnwrittenOutput& output : report.NotWritten)
-            Result(QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason));
         break;
+    }
+    // Every selected output that is not there is named, whatever the outcome.
+    for (const TUnwrittenOutput& output : report.NotWritten) {
+        const QString line = QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason);
+        if (onErrorStream)
+            InputError(line);
+        else
+            Result(line);
     }
     if (!report.CleanupError.isEmpty())
         InputError(QStringLiteral("  ") + report.CleanupError);

@@ -177,7 +177,8 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
             const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             if (input.Outputs.empty() && !input.LeftOut.empty()) {
-                input.NothingToDo = input.LeftOut.front().Reason;
+                // Each track is named with its own reason in LeftOut.
+                input.NothingToDo = QStringLiteral("mkvextract cannot extract any of the selected tracks");
             } else if (input.Outputs.empty()) {
                 input.NothingToDo = QStringLiteral("nothing in it matches the selection");
             } else {

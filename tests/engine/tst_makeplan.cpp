@@ -230,7 +230,8 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     texts.Tracks = QStringLiteral("video");
     texts.Timestamps = false;
     plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
-    QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract V_MPEG4/ISO/ASP tracks");
+    QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract any of the selected tracks");
+    QCOMPARE(plan.Inputs[0].LeftOut.size(), 1u);
 }
 
 void TMakePlanTest::OutputFolders()

@@ -114,6 +114,10 @@ mux -o long.mka long.ac3
 cut=$(mkvinfo -v -v long.mka | awk '/Cluster at/ && ++n == 50 { print $NF }')
 head -c $((cut + 4)) long.mka > truncated.mka
 
+# Two tracks of codecs mkvextract cannot write: MS-MPEG4 V3 video and ACM audio.
+ff -f lavfi -i testsrc=size=64x48:rate=10 -f lavfi -i sine=sample_rate=8000 -t 1 \
+    -c:v msmpeg4v3 -c:a adpcm_ms unwritable.mkv
+
 # Files written by FFmpeg: with known sizes, WebM, and to a pipe (unknown sizes).
 ff -i video.mp4 -i audio.ac3 -c copy -metadata title="FFmpeg file" ffmpeg.mkv
 ff -f lavfi -i testsrc=size=160x120:rate=25 -t 1 -f lavfi -i sine=sample_rate=48000 -t 1 \
