@@ -66,7 +66,8 @@ TExtractRun::TExtractRun(const TExtractOptions& options, std::vector<bool> refus
     connect(&Batch, &TBatchRun::Progress, &Display, &TProgressDisplay::Progress);
     connect(&Batch, &TBatchRun::InputFinished, this, &TExtractRun::InputFinished);
     connect(&Batch, &TBatchRun::Finished, this, &TExtractRun::Finished);
-    connect(&Watch, &TInterruptWatch::Interrupted, this, &TExtractRun::Interrupted);
+    connect(&Watch, &TSignalWatch::Interrupted, this, &TExtractRun::Interrupted);
+    connect(&Watch, &TSignalWatch::TerminalResized, &Display, &TProgressDisplay::TerminalResized);
 }
 
 int TExtractRun::Run(const TPlan& plan)

@@ -2,8 +2,8 @@
 
 #include "BatchRun.h"
 #include "ExtractOptions.h"
-#include "InterruptWatch.h"
 #include "ProgressDisplay.h"
+#include "SignalWatch.h"
 
 #include <QObject>
 
@@ -45,7 +45,7 @@ private:
     const bool ResultsOnOutput;
     TBatchRun Batch;
     TProgressDisplay Display;
-    TInterruptWatch Watch;
+    TSignalWatch Watch;
     std::set<int> StartedInputs;
     int InterruptSignal = 0; // the first one; 0 while none came
     int Status = ExitDone;
