@@ -81,7 +81,8 @@ QString HelpText(const TCommandHelp& help)
         AddItem(lines, QStringLiteral("      --"), help.EndOfOptions, TextColumn);
     AddParagraphs(lines, help.Notes);
     if (!help.ExitStatuses.empty()) {
-        lines += {QString(), QStringLiteral("Exit status:")};
+        lines.append(QString());
+        lines.append(QStringLiteral("Exit status:"));
         for (const TExitStatus& status : help.ExitStatuses)
             AddItem(lines, QStringLiteral("  %1").arg(status.Code), status.Text, StatusColumn);
         if (!help.ExitNote.isEmpty())
