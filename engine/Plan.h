@@ -18,9 +18,13 @@ struct TMatroskaInfo;
 // {number} (track number as the tree shows it), {id} (mkvextract's ID), {type},
 // {language}, {name} (track name), {codec}, {ext} (the extension the tool writes).
 // A "/" in a pattern makes subfolders of the output folder.
+
+// The tracks' names when none is given: "movie_Track2.ac3".
+inline const QString DefaultTrackNamePattern = QStringLiteral("{file}_Track{number}.{ext}");
+
 struct TOutputNames
 {
-    QString Track = QStringLiteral("{file}_Track{number}.{ext}");
+    QString Track = DefaultTrackNamePattern;
     QString Subfolder; // per input, e.g. "{file}"; empty: none
     QString Chapters = QStringLiteral("{file}_Chapters.{ext}"); // {ext}: "xml", or "txt" for the simple format
     QString Tags = QStringLiteral("{file}_Tags.xml");

@@ -55,8 +55,13 @@ bool TWizardRun::Plan(const TWizardRequest& request)
 {
     if (IsRunning())
         return false;
-    if (request.ToolFolder.isEmpty()) {
+    if (request.Settings.ToolFolder.isEmpty()) {
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        return false;
+    }
+    if (const QString refusal = TrackPatternRefusal(request.Settings.TrackNamePattern); !refusal.isEmpty()) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok,
+                                  refusal + QStringLiteral("\r\nClick on Settings Button to change it...")});
         return false;
     }
     if (!request.Selection.SelectsAnything()) {

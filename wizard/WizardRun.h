@@ -21,8 +21,8 @@ public:
     explicit TWizardRun(QObject* parent = nullptr);
 
     // Next on page 2: plans the run. False when the wizard stays on page 2, after a
-    // message box was asked for (no MKVToolNix folder, nothing ticked) or while a run
-    // is in progress.
+    // message box was asked for (no MKVToolNix folder, a pattern of the tracks' names
+    // that cannot be used, nothing ticked) or while a run is in progress.
     bool Plan(const TWizardRequest& request);
 
     // The planned outputs that exist already or collide, one text each; nothing may

@@ -27,7 +27,7 @@ protected:
         CreateForm();
         Out = std::make_unique<QTemporaryDir>();
         QVERIFY(Out->isValid());
-        Control<QLineEdit>("edQORVEXSettings").setText(ToolFolder());
+        TypeSetting("edQORVEXSettings", ToolFolder());
     }
 
     void DestroyRunForm()

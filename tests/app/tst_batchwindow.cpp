@@ -148,7 +148,7 @@ void TBatchWindowTest::abortLeavesNothingPartial()
 {
     const QString tools = Work.filePath("blocking");
     QVERIFY(WriteBlockingTool(tools, "rules-2"));
-    Control<QLineEdit>("edQORVEXSettings").setText(tools + '/');
+    TypeSetting("edQORVEXSettings", tools + '/');
     OpenOnPage2(RuleFiles());
     TickRow("Chapters — 2 of 3 files");
     TickRow("Audio: Portuguese (por) — 2 of 3 files");
@@ -175,7 +175,7 @@ void TBatchWindowTest::abortLeavesNothingPartial()
 // output folder carry their file's name.
 void TBatchWindowTest::namesFromTheSettings()
 {
-    Control<QLineEdit>("edTrackNames").setText("{file}/{language}.{ext}");
+    TypeSetting("edTrackNames", "{file}/{language}.{ext}");
     OpenOnPage2({Media("rules-1.mkv"), Media("rules-3.mka")});
     TickRow("Audio: Japanese (jpn) — 1 of 2 files");
     TickRow("Chapters — 2 of 2 files");

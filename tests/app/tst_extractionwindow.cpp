@@ -311,7 +311,7 @@ void TExtractionWindowTest::abortThenRunAgain()
     // mkvextract as it is, except that it blocks on this file until it is killed.
     const QString tools = Work.filePath("blocking");
     QVERIFY(WriteBlockingTool(tools, "long.mkv"));
-    Control<QLineEdit>("edQORVEXSettings").setText(tools + '/');
+    TypeSetting("edQORVEXSettings", tools + '/');
     OpenOnPage2(LongFile);
     Tick({1, 2});
     const int logStart = Log().topLevelItemCount();
@@ -333,7 +333,7 @@ void TExtractionWindowTest::abortThenRunAgain()
     QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
 
     // Back to page 2, and the next run logs as usual.
-    Control<QLineEdit>("edQORVEXSettings").setText(ToolFolder());
+    TypeSetting("edQORVEXSettings", ToolFolder());
     Button(TWizardButton::Back).click();
     QCOMPARE(Wizard().CurrentPage(), 1);
     const int againStart = Log().topLevelItemCount();
@@ -347,7 +347,7 @@ void TExtractionWindowTest::abortThenRunAgain()
 
 void TExtractionWindowTest::wrongToolFolderFails()
 {
-    Control<QLineEdit>("edQORVEXSettings").setText(QStringLiteral("/nonexistent/"));
+    TypeSetting("edQORVEXSettings", QStringLiteral("/nonexistent/"));
     OpenOnPage2(Media("movie.mkv"));
     Control<QRadioButton>("rbXML").click();
     Tick({2, 7});
@@ -390,7 +390,7 @@ void TExtractionWindowTest::refusalsStayOnPage2()
     QFETCH(TMessageButtons, buttons);
 
     if (!withToolFolder)
-        Control<QLineEdit>("edQORVEXSettings").clear();
+        TypeSetting("edQORVEXSettings", {});
     OpenOnPage2(Media("movie.mkv"));
     Tick(ticked);
     Control<QCheckBox>("chUncat").setChecked(uncat);

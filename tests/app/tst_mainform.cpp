@@ -26,6 +26,7 @@ private slots:
     void nextOnlyAfterOpening();
     void settingsButtonShowsSettingsModally();
     void cancelEndsWithoutQuestionAndWritesSettings();
+    void unwritableSettingsShowError();
     void finishAsks_data();
     void finishAsks();
     void closeRefusedWhileProcessRuns();
@@ -144,24 +145,36 @@ void TMainFormTest::nextOnlyAfterOpening()
     QCOMPARE(Dialogs.Asked[2].Text, MediaDir + u'/');
 }
 
+// The window shows the settings in use, and what its OK accepted is what it shows
+// the next time.
 void TMainFormTest::settingsButtonShowsSettingsModally()
 {
     auto& settings = Control<QDialog>("SetForm");
+    auto& folder = Control<QLineEdit>("edQORVEXSettings");
     bool shownModally = false;
     QTimer::singleShot(0, &settings, [&] {
         shownModally = settings.isVisible() && settings.isModal();
+        folder.setText(QStringLiteral("/opt/accepted/"));
         Control<QPushButton>("btOk").click();
     });
-
     Button(TWizardButton::Help).click();
-
     QVERIFY(shownModally);
     QVERIFY(!settings.isVisible());
+
+    // Typed while the window is hidden, never accepted: not the settings.
+    folder.setText(QStringLiteral("/opt/typed/"));
+    QString shown;
+    QTimer::singleShot(0, &settings, [&] {
+        shown = folder.text();
+        Control<QPushButton>("btOk").click();
+    });
+    Button(TWizardButton::Help).click();
+    QCOMPARE(shown, QStringLiteral("/opt/accepted/"));
 }
 
 void TMainFormTest::cancelEndsWithoutQuestionAndWritesSettings()
 {
-    Control<QLineEdit>("edQORVEXSettings").setText(QStringLiteral("/opt/typed"));
+    TypeSetting("edQORVEXSettings", QStringLiteral("/opt/typed"));
     connect(Form.get(), &TMainForm::ProgramEndRequested, qApp, &QCoreApplication::quit);
     QTimer::singleShot(0, &Button(TWizardButton::Cancel), &QPushButton::click);
     QTimer watchdog;
@@ -177,6 +190,25 @@ void TMainFormTest::cancelEndsWithoutQuestionAndWritesSettings()
     QSettings file(Root->filePath(QStringLiteral("QORVEXWizard.cfg")), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), QStringLiteral("/opt/typed"));
     QVERIFY(Dialogs.Asked.empty());
+}
+
+void TMainFormTest::unwritableSettingsShowError()
+{
+    Form.reset();
+    // Nobody, root included, can create a folder below a regular file.
+    const QString regularFile = Root->filePath(QStringLiteral("file"));
+    QFile file(regularFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_CONFIG_HOME", (regularFile + QStringLiteral("/config")).toUtf8());
+    Form = std::make_unique<TMainForm>(Dialogs, regularFile + QStringLiteral("/bin"));
+
+    Form.reset();
+
+    const QStringList messages = Dialogs.Messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("error:Unable to write to " + regularFile + "/config/qorvex-wizard/QORVEXWizard.cfg ("),
+             qPrintable(messages[0]));
 }
 
 void TMainFormTest::finishAsks_data()

@@ -54,7 +54,7 @@ void TWizardPlanTest::initTestCase()
 void TWizardPlanTest::oneFileKeepsItsNames()
 {
     const TMatroskaInfo movie = Info(MediaPath("movie.mkv"));
-    TWizardRequest request{"/opt/mkvtoolnix/", Work.path(), "", {&movie}, Everything()};
+    TWizardRequest request{{"/opt/mkvtoolnix/", ""}, Work.path(), {&movie}, Everything()};
     const TPlan plan = MakeWizardPlan(request);
     QCOMPARE(plan.Tool, "/opt/mkvtoolnix/mkvextract");
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: movie_Track2.ac3, movie_Track3.aac, "
@@ -95,7 +95,7 @@ void TWizardPlanTest::namesOfSeveralFiles()
     TSelection selection;
     selection.Chapters = TChapterFormat::Simple;
     selection.Tags = true;
-    const TPlan plan = MakeWizardPlan({"/usr/bin/", outputFolder ? Work.filePath("out") : QString(), "", {&first, &third}, selection});
+    const TPlan plan = MakeWizardPlan({{"/usr/bin/", ""}, outputFolder ? Work.filePath("out") : QString(), {&first, &third}, selection});
     QCOMPARE(PlanLines(plan), lines);
     QCOMPARE(plan.Inputs[1].OutputFolder, outputFolder ? Work.filePath("out") : second);
 }
@@ -122,7 +122,7 @@ void TWizardPlanTest::trackPatternFromTheSettings()
     TSelection selection;
     selection.TrackRules.push_back({});
     selection.TrackRules.back().Numbers = {2};
-    const TPlan plan = MakeWizardPlan({"/usr/bin/", Work.path(), pattern, {&movie}, selection});
+    const TPlan plan = MakeWizardPlan({{"/usr/bin/", pattern}, Work.path(), {&movie}, selection});
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: " + plannedName));
     QCOMPARE(TrackNameExample(pattern, movie.Path, movie.Tracks.front()), example);
 }

@@ -84,7 +84,7 @@ const TMatroskaInfo& TWizardRunTest::Info(const QString& name)
 
 TWizardRequest TWizardRunTest::Request(const QStringList& names, const TSelection& selection)
 {
-    TWizardRequest request{ToolFolder, Out->path() + '/', {}, {}, selection};
+    TWizardRequest request{{ToolFolder, {}}, Out->path() + '/', {}, selection};
     for (const QString& name : names)
         request.Files.push_back(&Info(name));
     return request;
@@ -235,11 +235,11 @@ void TWizardRunTest::failures()
     const TMatroskaInfo info = ReadMatroskaInfo(input, CodecNames);
     TSelection selection;
     selection.TrackRules = {TrackNumber(2)};
-    TWizardRequest request{"/nonexistent/", Out->path(), {}, {&info}, selection};
+    TWizardRequest request{{"/nonexistent/", {}}, Out->path(), {&info}, selection};
     if (!tool.isEmpty()) {
         // Answers --version as the real tool does.
         QVERIFY(WriteScript(work.filePath("mkvextract"), "[ \"$1\" = --version ] && exec mkvextract --version\n" + tool));
-        request.ToolFolder = work.path() + '/';
+        request.Settings.ToolFolder = work.path() + '/';
     }
     QVERIFY(Run(request));
 
@@ -266,18 +266,25 @@ void TWizardRunTest::tracksLeftOut()
 void TWizardRunTest::planRefusals_data()
 {
     QTest::addColumn<bool>("toolFolder");
+    QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
     QTest::newRow("no MKVToolNix folder")
-        << false << true << int(TMessageBox::Warning)
+        << false << "" << true << int(TMessageBox::Warning)
         << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
-    QTest::newRow("nothing ticked") << true << false << int(TMessageBox::Information) << "Check one Track at least...";
+    // A settings file edited by hand may hold one.
+    QTest::newRow("a pattern that cannot be used")
+        << true << "../{file}.{ext}" << true << int(TMessageBox::Warning)
+        << "The pattern of the tracks' names cannot be used: the name pattern \"../{file}.{ext}\" has a \"..\" folder: "
+           "names are made inside the output folder.\r\nClick on Settings Button to change it...";
+    QTest::newRow("nothing ticked") << true << "" << false << int(TMessageBox::Information) << "Check one Track at least...";
 }
 
 void TWizardRunTest::planRefusals()
 {
     QFETCH(bool, toolFolder);
+    QFETCH(QString, pattern);
     QFETCH(bool, ticked);
     QFETCH(int, icon);
     QFETCH(QString, text);
@@ -288,7 +295,8 @@ void TWizardRunTest::planRefusals()
     selection.Timestamps = selection.Cues = true;
     TWizardRequest request = Request({"movie.mkv"}, selection);
     if (!toolFolder)
-        request.ToolFolder.clear();
+        request.Settings.ToolFolder.clear();
+    request.Settings.TrackNamePattern = pattern;
 
     QVERIFY(!WizardRun->Plan(request));
     QCOMPARE(Recorder->Boxes.size(), 1);
