@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     mkvtoolnix ffmpeg            # the tool the wizard drives, and test media
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
-    help2man                     # manual pages, made from each program's --help
+    help2man                     # manual pages, made from each program's --help when packaged
     dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
     hyperfine time strace        # the bench scripts' timings and system-call counts
     xvfb xdotool x11-apps        # the README's screenshots from the real window (scripts/screenshots.sh)
