@@ -2,6 +2,7 @@
 
 #include "InputFingerprint.h"
 #include "InputJob.h"
+#include "OutcomeTexts.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,7 +10,7 @@
 namespace
 {
 
-const QString NotStartedText = QStringLiteral("Not started: the run was aborted.");
+const QString NotStartedText = QStringLiteral("Not started.");
 
 } // namespace
 
@@ -41,7 +42,7 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
         report.InputPath = input.InputPath;
         report.NotWritten = LeftOutEntries(input);
         RunReport.Inputs.push_back(report);
-        const bool runs = input.NothingToDo.isEmpty();
+        const bool runs = input.Runs();
         InputsToRun += runs;
         const std::optional<TInputFingerprint> fingerprint = FingerprintOf(input.InputPath);
         // A file of no size still takes its turn.
@@ -71,11 +72,10 @@ void TBatchRun::Abort()
     for (const auto& [input, job] : Running)
         job->Stop();
     for (; NextInput < static_cast<int>(Plan.Inputs.size()); ++NextInput) {
-        const TInputPlan& input = Plan.Inputs[NextInput];
-        if (input.NothingToDo.isEmpty())
+        if (Plan.Inputs[NextInput].Runs())
             EndInput(NextInput, TInputOutcome::Aborted, NotStartedText);
         else
-            EndInput(NextInput, TInputOutcome::Skipped, input.NothingToDo);
+            SkipInput(NextInput);
     }
     // Queued: Abort may come from a handler of this run's own signals.
     QMetaObject::invokeMethod(this, &TBatchRun::FinishIfDone, Qt::QueuedConnection);
@@ -112,8 +112,10 @@ void TBatchRun::Refuse(const QString& refusal)
     for (std::size_t input = 0; input < Plan.Inputs.size(); ++input) {
         TInputReport& report = RunReport.Inputs[input];
         if (input >= static_cast<std::size_t>(NextInput)) {
+            const TInputPlan& plan = Plan.Inputs[input];
             report.Outcome = TInputOutcome::Skipped;
-            report.Message = Plan.Inputs[input].NothingToDo.isEmpty() ? refusal : Plan.Inputs[input].NothingToDo;
+            report.Skip = plan.Runs() ? TSkipReason::ToolRefused : plan.Skip;
+            report.Message = SkipText(report.Skip, plan.Runs() ? refusal : plan.SkipDetail);
         }
         emit InputFinished(static_cast<int>(input), report);
     }
@@ -143,10 +145,10 @@ void TBatchRun::StartInputs()
     while (!RunReport.Aborted && static_cast<int>(Running.size()) < Jobs
            && NextInput < static_cast<int>(Plan.Inputs.size())) {
         const int input = NextInput++;
-        if (Plan.Inputs[input].NothingToDo.isEmpty())
+        if (Plan.Inputs[input].Runs())
             StartInput(input);
         else
-            EndInput(input, TInputOutcome::Skipped, Plan.Inputs[input].NothingToDo);
+            SkipInput(input);
     }
     FinishIfDone();
 }
@@ -197,6 +199,13 @@ void TBatchRun::EndInput(int input, TInputOutcome outcome, const QString& messag
     report.Outcome = outcome;
     report.Message = message;
     Say([this, input] { emit InputFinished(input, RunReport.Inputs[input]); });
+}
+
+void TBatchRun::SkipInput(int input)
+{
+    const TInputPlan& plan = Plan.Inputs[input];
+    RunReport.Inputs[input].Skip = plan.Skip;
+    EndInput(input, TInputOutcome::Skipped, SkipText(plan.Skip, plan.SkipDetail));
 }
 
 void TBatchRun::SetFraction(int input, double fraction)

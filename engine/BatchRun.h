@@ -71,6 +71,8 @@ private:
     void StartInput(int input);
     void JobFinished(int input);
     void EndInput(int input, TInputOutcome outcome, const QString& message);
+    // An input the plan gives nothing to do.
+    void SkipInput(int input);
     void SetFraction(int input, double fraction);
     void FinishIfDone();
 

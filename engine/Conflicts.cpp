@@ -143,7 +143,7 @@ void MoveSkippedOutputs(TInputPlan& input, const std::vector<bool>& skipped)
         (skipped[i] ? input.Skipped : kept).push_back(std::move(input.Outputs[i]));
     input.Outputs = std::move(kept);
     if (input.Outputs.empty() && !input.Skipped.empty()) {
-        input.NothingToDo = QStringLiteral("every output skipped: something already stands in its place");
+        input.Skip = TSkipReason::EveryOutputSkipped;
         input.PrivateFolder.clear();
     }
 }

@@ -125,7 +125,3 @@ void TConsoleRunner::KillSilently()
     KillGroup(*process);
 }
 
-QString StartFailureText(const TCommand& command)
-{
-    return command.Line() + QStringLiteral(" doesn't exist.");
-}

@@ -56,5 +56,3 @@ private:
     quint64 StartCount = 0;
 };
 
-// The message for a command that could not be started.
-QString StartFailureText(const TCommand& command);

@@ -1,6 +1,7 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
+#include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
 
@@ -80,6 +81,7 @@ void TInputJob::Discard(const QString& reason)
 {
     HeldEnd.reset();
     InputReport.Outcome = TInputOutcome::Skipped;
+    InputReport.Skip = TSkipReason::ToolRefused;
     InputReport.Message = reason;
     const bool hadPrivateFolder = PrivateFolderMade;
     ThrowAway();
@@ -147,28 +149,25 @@ void TInputJob::ConcludeLater()
 
 void TInputJob::Conclude(const TCommandEnd& end)
 {
-    const QString tool = FileNamePart(Tool);
     switch (end.Outcome) {
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
         if (FingerprintOf(Input.InputPath) != Fingerprint)
-            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(tool));
+            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(FileNamePart(Tool)));
         else
             Place();
         break;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Crashed:
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 crashed.").arg(tool));
-        break;
     case TCommandOutcome::FailedToStart:
-        Fail(TInputOutcome::Failed, QStringLiteral("Can't run \"%1\" (%2).").arg(Native(Tool), end.StartError));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Stopped:
-        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Fail(TInputOutcome::Aborted, ToolEndText(Tool, end));
         break;
     }
     Finish();

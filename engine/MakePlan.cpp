@@ -2,6 +2,7 @@
 
 #include "DiskState.h"
 #include "MatroskaInfo.h"
+#include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
 #include "ToolCodecs.h"
@@ -26,13 +27,11 @@ struct TInputContext
     QString Folder; // the output folder with the input's subfolder
 };
 
-QString WhyNotRead(const TMatroskaInfo& info)
+TSkipReason WhyNotRead(const TMatroskaInfo& info)
 {
     if (info.Size < 0)
-        return QStringLiteral("cannot be opened");
-    if (info.Outcome == TInfoOutcome::Refused)
-        return QStringLiteral("not a Matroska file");
-    return QStringLiteral("cannot be read: ") + (info.Error.isEmpty() ? QStringLiteral("the file is damaged") : info.Error);
+        return TSkipReason::NotOpened;
+    return info.Outcome == TInfoOutcome::Refused ? TSkipReason::NotMatroska : TSkipReason::ReadFailed;
 }
 
 QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
@@ -68,7 +67,7 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
         // One such track would fail the input's whole call, and every other output with it.
         if (isTrack && !ToolExtractsCodec(track.CodecId))
-            leftOut.push_back({output, QStringLiteral("mkvextract cannot extract %1 tracks").arg(track.CodecId)});
+            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
         else
             outputs.push_back(output);
     }
@@ -149,6 +148,11 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
+bool IsRefusal(TSkipReason reason)
+{
+    return reason == TSkipReason::NotOpened || reason == TSkipReason::NotMatroska || reason == TSkipReason::ReadFailed;
+}
+
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings)
 {
     TInfoRefs refs;
@@ -170,7 +174,8 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
                                                              : AbsolutePath(settings.OutputFolder);
         if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
-            input.NothingToDo = WhyNotRead(info);
+            input.Skip = WhyNotRead(info);
+            input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
@@ -178,9 +183,9 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
             input.Outputs = Outputs(context, input.LeftOut);
             if (input.Outputs.empty() && !input.LeftOut.empty()) {
                 // Each track is named with its own reason in LeftOut.
-                input.NothingToDo = QStringLiteral("mkvextract cannot extract any of the selected tracks");
+                input.Skip = TSkipReason::AllLeftOut;
             } else if (input.Outputs.empty()) {
-                input.NothingToDo = QStringLiteral("nothing in it matches the selection");
+                input.Skip = TSkipReason::NothingSelected;
             } else {
                 input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);
                 privateFolders.insert(input.PrivateFolder);

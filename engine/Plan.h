@@ -68,19 +68,37 @@ struct TLeftOutOutput
     QString Reason;
 };
 
+// Why an input runs nothing.
+enum class TSkipReason
+{
+    None,               // it runs
+    NotOpened,          // the file could not be opened
+    NotMatroska,        // the reader refused it
+    ReadFailed,         // the reader stopped with an error; detail: its message
+    NothingSelected,    // nothing in it matches the selection
+    AllLeftOut,         // every selected output is one the tool cannot write; detail: why
+    EveryOutputSkipped, // the skip policy left nothing
+    ToolRefused,        // of a run: the tool was refused, so nothing ran; detail: why
+};
+
+// True for the reasons that refuse an input: it could not be opened or read.
+bool IsRefusal(TSkipReason reason);
+
 struct TInputPlan
 {
     QString InputPath;
     QString OutputFolder;  // absolute: the chosen folder or the input's own
     QString PrivateFolder; // inside OutputFolder; made by the run, removed after it
     std::vector<TPlannedOutput> Outputs; // in the order of the tool's modes
-    // Why the input runs nothing: it could not be read, the selection finds nothing
-    // in it, or the skip policy left nothing. Empty when it has outputs.
-    QString NothingToDo;
+    // Why the input runs nothing; None when it has outputs. The words: SkipText.
+    TSkipReason Skip = TSkipReason::None;
+    QString SkipDetail;
     std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
     // Selected outputs that the tool cannot write, with why: the run reports them as
     // not written.
     std::vector<TLeftOutOutput> LeftOut;
+
+    bool Runs() const { return Skip == TSkipReason::None; }
 };
 
 struct TPlan
@@ -112,10 +130,9 @@ enum class TConflictPolicy
     Overwrite, // an existing file is replaced; outputs of one run never replace each other (renamed)
 };
 
-// An input whose info is not Read gets NothingToDo: "cannot be opened" when the info
-// has no size (give an info with only its Path for a file the pass could not open),
-// "not a Matroska file" (Refused), or "cannot be read: " and the reader's message
-// ("the file is damaged" when it has none) (ReadFailed). Chapters are planned only
+// An input whose info is not Read is skipped: NotOpened when the info has no size
+// (give an info with only its Path for a file the pass could not open), NotMatroska
+// (Refused), ReadFailed with the reader's message. Chapters are planned only
 // when the file has editions, tags only when it has tags, a cue sheet only when it
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
 // (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).

@@ -49,6 +49,7 @@ struct TInputReport
     TInputOutcome Outcome = TInputOutcome::Skipped;
     // Why the input is not plainly done: the failure, the abort, why it was skipped.
     QString Message;
+    TSkipReason Skip = TSkipReason::None; // of a skipped input
     QString Program;       // the command, once planned
     QStringList Arguments;
     std::optional<int> ExitCode; // when the tool ended by itself

@@ -1,5 +1,7 @@
 #include "ToolVersion.h"
 
+#include "OutcomeTexts.h"
+
 #include <QRegularExpression>
 
 namespace
@@ -54,7 +56,7 @@ void TToolVersionCheck::RunnerTerminated(const TCommandEnd& end)
     if (end.Outcome == TCommandOutcome::Stopped)
         return;
     if (end.Outcome == TCommandOutcome::FailedToStart) {
-        emit Checked({}, QStringLiteral("Can't run \"%1\" (%2).").arg(program, end.StartError));
+        emit Checked({}, ToolEndText(program, end));
         return;
     }
     const std::optional<TToolVersion> version = ParseToolVersion(Output);

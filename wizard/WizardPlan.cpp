@@ -57,26 +57,6 @@ TPlan MakeWizardPlan(const TWizardRequest& request)
     return MakePlan(request.Files, request.Selection, settings);
 }
 
-QStringList ConflictTexts(const std::vector<TConflict>& conflicts)
-{
-    QStringList texts;
-    for (const TConflict& conflict : conflicts) {
-        const QString path = QDir::toNativeSeparators(conflict.Path);
-        switch (conflict.Kind) {
-        case TConflictKind::Exists:
-            texts.append(QStringLiteral("%1 exists already").arg(path));
-            break;
-        case TConflictKind::SamePath:
-            texts.append(QStringLiteral("%1 is the name of more than one output").arg(path));
-            break;
-        case TConflictKind::Blocked:
-            texts.append(QStringLiteral("%1 stands where the outputs need a folder").arg(path));
-            break;
-        }
-    }
-    return texts;
-}
-
 QString TrackNameExample(const QString& pattern, const QString& inputPath, const TTrackInfo& track)
 {
     return PatternName(TrackPattern(pattern), TrackNameFields(inputPath, track, SafeFileName(track.Extension)));

@@ -4,9 +4,6 @@
 #include "WizardSettings.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 struct TTrackInfo;
 
@@ -26,17 +23,14 @@ struct TWizardRequest
 QString TrackPatternRefusal(const QString& pattern);
 
 // The names of a run's outputs: the tracks by the pattern (the default when it is
-// blank; it is not checked here); the chapters "Chapters.xml" or "Chapters.txt" and the tags "Tags.xml", with
-// the input's name in front ("movie_Chapters.xml") when several inputs write into one
-// folder; the cue sheet, timestamps and cues as the engine names them.
+// blank; it is not checked here); the chapters "Chapters.xml" or "Chapters.txt" and
+// the tags "Tags.xml", with the input's name in front ("movie_Chapters.xml") when
+// several inputs write into one folder; the cue sheet, timestamps and cues as the
+// engine names them.
 TOutputNames WizardOutputNames(const QString& trackPattern, bool sharedFolder);
 
 // The plan of the request's files, named as above.
 TPlan MakeWizardPlan(const TWizardRequest& request);
-
-// One line per conflict for the dialog that asks what to do with them:
-// "/out/movie_Track2.ac3 exists already".
-QStringList ConflictTexts(const std::vector<TConflict>& conflicts);
 
 // What the track's output is named under the pattern, relative to the output folder:
 // the settings window's example.

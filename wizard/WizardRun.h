@@ -12,7 +12,8 @@
 // progress bar with its label, message boxes. For one file the log and the label
 // read as they always did ("45 %", "Extraction complete sucessfully."); for several
 // the label names the file at work ("2 of 12: movie.mkv — 45 %") and a summary row
-// ends the run ("12 files, 47 streams written, 1 failed").
+// ends the run ("Extracted 47 files from 12 inputs: 11 done, 1 failed."). Outcomes,
+// conflicts and the summary are worded as qorvex-extract words them.
 class TWizardRun : public QObject
 {
     Q_OBJECT

@@ -76,10 +76,10 @@ void TBatchWindowTest::rulesApplyToEveryFile()
     QCOMPARE(ReadFile(Out->filePath("rules-2_Track1.flac")), DirectTrack(Media("rules-2.mkv"), 0));
     QCOMPARE(ReadFile(Out->filePath("rules-3_Track1.aac")), DirectTrack(Media("rules-3.mka"), 0));
     QCOMPARE(LogFrom(logStart), (TLogRows{Running,
-                                          Written("rules-1_Track5.srt"), {"rules-1.mkv: done.", 0},
-                                          Written("rules-2_Track1.flac"), {"rules-2.mkv: done.", 0},
-                                          Written("rules-3_Track1.aac"), {"rules-3.mka: done.", 0},
-                                          {"3 files, 3 streams written", 0}}));
+                                          Written("rules-1_Track5.srt"), {"rules-1.mkv: done", 0},
+                                          Written("rules-2_Track1.flac"), {"rules-2.mkv: done", 0},
+                                          Written("rules-3_Track1.aac"), {"rules-3.mka: done", 0},
+                                          {"Extracted 3 files from 3 inputs: 3 done.", 0}}));
     QCOMPARE(labels.back(), "0 %");
     labels.removeLast();
     QStringList files;
@@ -128,7 +128,8 @@ void TBatchWindowTest::conflictDialog()
     Button(TWizardButton::Next).click();
 
     QCOMPARE(Dialogs.Asked.back().What, TAskedDialog::Conflicts);
-    QCOMPARE(Dialogs.Asked.back().Filters, QStringList(Out->filePath("movie_Track2.ac3") + " exists already"));
+    QCOMPARE(Dialogs.Asked.back().Filters,
+             QStringList(Out->filePath("movie_Track2.ac3") + " (track 2 of " + Media("movie.mkv") + "): it exists already"));
     if (!answer) {
         QCOMPARE(Wizard().CurrentPage(), 1);
         QCOMPARE(Log().topLevelItemCount(), logRows);
@@ -161,12 +162,13 @@ void TBatchWindowTest::abortLeavesNothingPartial()
     QVERIFY(WaitForRunEnd());
     QCOMPARE(OutputEntries(), QStringList({"rules-1_Chapters.txt"}));
     QCOMPARE(LogFrom(logStart), (TLogRows{Running,
-                                          Written("rules-1_Chapters.txt"), {"rules-1.mkv: done.", 0},
+                                          Written("rules-1_Chapters.txt"), {"rules-1.mkv: done", 0},
                                           // at once, while the second file's tool is killed
-                                          {"rules-3.mka: Not started: the run was aborted.", 2},
-                                          {"rules-2.mkv: Aborted. Its partial files were removed.", 2},
+                                          {"rules-3.mka: aborted: Not started.", 2},
+                                          {"rules-2.mkv: aborted: mkvextract was stopped. Its partial files were removed.", 2},
                                           {"Extraction aborted.", 2},
-                                          {"3 files, 1 stream written, 2 aborted", 2}}));
+                                          {"Aborted: extracted 1 file from 3 inputs; the files of the inputs that were "
+                                           "running were removed.", 2}}));
     QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
     QVERIFY(Form->close());
 }
@@ -185,7 +187,7 @@ void TBatchWindowTest::namesFromTheSettings()
 
     QCOMPARE(OutputEntries(), QStringList({"rules-1", "rules-1_Chapters.xml", "rules-3_Chapters.xml"}));
     QCOMPARE(QDir(Out->filePath("rules-1")).entryList(QDir::Files), QStringList("ja.ac3"));
-    QCOMPARE(LogText(Log().topLevelItemCount() - 1), "2 files, 3 streams written");
+    QCOMPARE(LogText(Log().topLevelItemCount() - 1), "Extracted 3 files from 2 inputs: 2 done.");
 }
 
 QTEST_MAIN(TBatchWindowTest)

@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(Tree(root.path()), QStringList({"slow.mka", "then.mka"}));
         const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
         QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
-                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d; the files of the inputs that were "
-                                                           "running were removed\\.\r?\n$")),
+                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
+                                                           "files of the inputs that were running were removed\\.\r?\n$")),
                  qPrintable(errors));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-                 slow + ": aborted: Aborted. Its partial files were removed.\n");
+                 slow + ": aborted: mkvextract was stopped. Its partial files were removed.\n");
         if (master >= 0)
             close(master);
     }

@@ -198,7 +198,7 @@ void TBatchRunTest::SignalsForAProgressDisplay()
     TPlan plan{Tool, {Input(MediaPath("long.mka"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("long.ac3"), "0.ac3")}),
                       Input(MediaPath("audio.mka"), out.path(), {}),
                       Input(MediaPath("subtitles.mks"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("subtitles.srt"), "0.srt")})}};
-    plan.Inputs[1].NothingToDo = "Nothing selected in it.";
+    plan.Inputs[1].Skip = TSkipReason::NothingSelected;
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse, 1);
@@ -224,7 +224,7 @@ void TBatchRunTest::SignalsForAProgressDisplay()
         / (QFileInfo(MediaPath("long.mka")).size() + QFileInfo(MediaPath("subtitles.mks")).size());
     QVERIFY(std::any_of(recorder.Fractions.begin(), recorder.Fractions.end(),
                         [&](double fraction) { return qAbs(fraction - longShare) < 1e-9; }));
-    QCOMPARE(run.Report().Inputs[1].Message, "Nothing selected in it.");
+    QCOMPARE(run.Report().Inputs[1].Message, "nothing in it matches the selection");
     const TRunCounts counts = run.Report().Counts();
     QCOMPARE(counts.Done, 2);
     QCOMPARE(counts.Skipped, 1);
@@ -323,8 +323,8 @@ void TBatchRunTest::AbortInTheMiddle()
     QCOMPARE(recorder.Events.filter("started").size(), jobs);
     for (int input = 0; input < 2; ++input) {
         QCOMPARE(OutcomeName(report.Inputs[input].Outcome), "aborted");
-        QCOMPARE(report.Inputs[input].Message, input < jobs ? "Aborted. Its partial files were removed."
-                                                            : "Not started: the run was aborted.");
+        QCOMPARE(report.Inputs[input].Message, input < jobs ? "mkvextract was stopped. Its partial files were removed."
+                                                            : "Not started.");
     }
     // The subfolder made for an output goes too.
     QCOMPARE(Entries(out.path()), QStringList());

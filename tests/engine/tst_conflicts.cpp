@@ -1,4 +1,5 @@
 #include "MatroskaInfo.h"
+#include "OutcomeTexts.h"
 #include "Plan.h"
 #include "TestFiles.h"
 
@@ -96,7 +97,7 @@ QStringList TConflictsTest::Lines(const TPlan& plan) const
         QStringList skipped;
         for (const TPlannedOutput& output : input.Skipped)
             skipped.append(QDir(Out->path()).relativeFilePath(output.Path));
-        QString line = input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>';
+        QString line = input.Runs() ? outputs.join(", ") : '<' + SkipText(input.Skip, input.SkipDetail) + '>';
         if (!skipped.isEmpty())
             line += "; skipped " + skipped.join(", ");
         lines.append(line);

@@ -129,8 +129,6 @@ void TConsoleRunnerTest::StartFailure()
     QCOMPARE(end.Outcome, TCommandOutcome::FailedToStart);
     QCOMPARE(end.StartError, StartErrorOf(command.Program()));
     QVERIFY(!runner.IsRunning());
-    QCOMPARE(StartFailureText(runner.Command()),
-             R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");
 }
 
 void TConsoleRunnerTest::StopKillsAtOnce()

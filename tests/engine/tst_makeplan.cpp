@@ -209,7 +209,7 @@ void TMakePlanTest::AttachmentsTheToolCannotReach()
 
     info.Attachments.pop_back();
     plan = MakePlan({info}, selection, Settings());
-    QCOMPARE(plan.Inputs[0].NothingToDo, "nothing in it matches the selection");
+    QCOMPARE(plan.Inputs[0].Skip, TSkipReason::NothingSelected);
 }
 
 // mkvextract refuses a whole call that asks for a track of a codec it cannot write:
@@ -230,7 +230,7 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     texts.Tracks = QStringLiteral("video");
     texts.Timestamps = false;
     plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
-    QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract any of the selected tracks");
+    QCOMPARE(plan.Inputs[0].Skip, TSkipReason::AllLeftOut);
     QCOMPARE(plan.Inputs[0].LeftOut.size(), 1u);
 }
 
@@ -301,7 +301,8 @@ void TMakePlanTest::InputsThatWereNotRead()
     selection.TrackRules.push_back({});
     const TPlan plan = MakePlan({info, Info("rules-3.mka")}, selection, Settings());
     QCOMPARE(plan.Inputs.size(), 2u);
-    QCOMPARE(plan.Inputs[0].NothingToDo, why);
+    QCOMPARE(SkipText(plan.Inputs[0].Skip, plan.Inputs[0].SkipDetail), why);
+    QVERIFY(IsRefusal(plan.Inputs[0].Skip));
     QVERIFY(plan.Inputs[0].Outputs.empty());
     QVERIFY(plan.Inputs[0].PrivateFolder.isEmpty());
     QCOMPARE(plan.Inputs[1].Outputs.size(), 1u);

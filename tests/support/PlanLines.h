@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutcomeTexts.h"
 #include "Plan.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ inline QStringList PlanLines(const TPlan& plan)
         for (const TPlannedOutput& output : input.Outputs)
             outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
         lines.append(QFileInfo(input.InputPath).fileName() + ": "
-                     + (input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>'));
+                     + (input.Runs() ? outputs.join(", ") : '<' + SkipText(input.Skip, input.SkipDetail) + '>'));
     }
     return lines;
 }

@@ -35,7 +35,6 @@ private slots:
     void namesOfSeveralFiles();
     void trackPatternFromTheSettings_data();
     void trackPatternFromTheSettings();
-    void conflictTexts();
 
 private:
     TMatroskaInfo Info(const QString& path) const { return ReadMatroskaInfo(path, CodecNames); }
@@ -125,16 +124,6 @@ void TWizardPlanTest::trackPatternFromTheSettings()
     const TPlan plan = MakeWizardPlan({{"/usr/bin/", pattern}, Work.path(), {&movie}, selection});
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: " + plannedName));
     QCOMPARE(TrackNameExample(pattern, movie.Path, movie.Tracks.front()), example);
-}
-
-void TWizardPlanTest::conflictTexts()
-{
-    const std::vector<TConflict> conflicts{{0, 0, TConflictKind::Exists, "/out/movie_Track2.ac3"},
-                                           {0, 1, TConflictKind::SamePath, "/out/Chapters.txt"},
-                                           {1, 0, TConflictKind::Blocked, "/out/movie"}};
-    QCOMPARE(ConflictTexts(conflicts), QStringList({"/out/movie_Track2.ac3 exists already",
-                                                    "/out/Chapters.txt is the name of more than one output",
-                                                    "/out/movie stands where the outputs need a folder"}));
 }
 
 QTEST_GUILESS_MAIN(TWizardPlanTest)

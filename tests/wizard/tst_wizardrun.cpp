@@ -143,11 +143,11 @@ void TWizardRunTest::severalFiles()
     QCOMPARE(Recorder->Log, (TLogRows{Running,
                                       Written("rules-1_Track2.ac3"),
                                       Written("rules-1_Chapters.txt"),
-                                      {"rules-1.mkv: done.", liInformation},
-                                      {"rules-2.mkv: skipped, nothing in it matches the selection.", liInformation},
+                                      {"rules-1.mkv: done", liInformation},
+                                      {"rules-2.mkv: skipped: nothing in it matches the selection", liInformation},
                                       Written("rules-3_Chapters.txt"),
-                                      {"rules-3.mka: done.", liInformation},
-                                      {"3 files, 3 streams written, 1 skipped", liInformation}}));
+                                      {"rules-3.mka: done", liInformation},
+                                      {"Extracted 3 files from 3 inputs: 2 done, 1 skipped.", liInformation}}));
     QStringList files;
     const QRegularExpression label(R"(^(\d) of 2: (\S+) — (\d+) %$)");
     for (const auto& [position, text] : Recorder->Progress.mid(0, Recorder->Progress.size() - 1)) {
@@ -172,9 +172,9 @@ void TWizardRunTest::warnings_data()
                               << TLogRows{{"written:truncated_Track1.ac3"}, {"Extraction complete with warnings.", liWarning}};
     QTest::newRow("several files")
         << QStringList{"truncated.mka", "audio.mka"}
-        << TLogRows{{"written:truncated_Track1.ac3"}, {"truncated.mka: done with warnings.", liWarning},
-                    {"written:audio_Track1.flac"}, {"audio.mka: done.", liInformation},
-                    {"2 files, 2 streams written, 1 with warnings", liWarning}};
+        << TLogRows{{"written:truncated_Track1.ac3"}, {"truncated.mka: done with warnings", liWarning},
+                    {"written:audio_Track1.flac"}, {"audio.mka: done", liInformation},
+                    {"Extracted 2 files from 2 inputs: 1 done, 1 with warnings.", liWarning}};
 }
 
 // The tool's exit code 1: its warnings in its own words, and an end that says so.
@@ -208,13 +208,14 @@ void TWizardRunTest::failures_data()
     QTest::newRow("the tool's error")
         << QByteArray("echo '#GUI#error Something broke.'\nexit 2\n")
         << TLogRows{Running, {"Something broke.", liError},
-                    {"mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
+                    {"movie.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
         << false;
     // The input is touched once the run has looked at it: what the tool read may be
     // a mix of two files.
     QTest::newRow("the input changed")
         << QByteArray("touch -d '2001-01-01 00:00' \"$1\"\nexec mkvextract \"$@\"\n")
-        << TLogRows{Running, {"The input changed while mkvextract read it. Its partial files were removed.", liError}, Failed}
+        << TLogRows{Running, {"movie.mkv: failed: The input changed while mkvextract read it. Its partial files were removed.", liError},
+                    Failed}
         << false;
     QTest::newRow("no tool") << QByteArray()
                              << TLogRows{Running,
@@ -259,7 +260,7 @@ void TWizardRunTest::tracksLeftOut()
     selection.TrackRules = {TrackNumber(1), TrackNumber(2)};
     QVERIFY(Run(Request({"movie.mkv"}, selection)));
     QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"),
-                                      {"movie_Track1.m4v not written: mkvextract cannot extract V_MPEG4/ISO/ASP tracks", liWarning},
+                                      {"not written: movie_Track1.m4v (mkvextract cannot extract V_MPEG4/ISO/ASP tracks)", liWarning},
                                       {"Extraction complete with warnings.", liWarning}}));
 }
 
@@ -313,7 +314,8 @@ void TWizardRunTest::conflictsAreListed()
     TSelection selection;
     selection.TrackRules = {TrackNumber(2), TrackNumber(3)};
     QVERIFY(WizardRun->Plan(Request({"movie.mkv"}, selection)));
-    QCOMPARE(WizardRun->Conflicts(), QStringList(Out->filePath("movie_Track2.ac3") + " exists already"));
+    QCOMPARE(WizardRun->Conflicts(),
+             QStringList(Out->filePath("movie_Track2.ac3") + " (track 2 of " + MediaPath("movie.mkv") + "): it exists already"));
 
     WizardRun->Start(TConflictPolicy::Rename);
     QVERIFY(Recorder->WaitFinished());
