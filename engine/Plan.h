@@ -76,7 +76,7 @@ enum class TSkipReason
     NotMatroska,        // the reader refused it
     ReadFailed,         // the reader stopped with an error; detail: its message
     NothingSelected,    // nothing in it matches the selection
-    AllLeftOut,         // every selected output is one the tool cannot write; detail: why
+    AllLeftOut,         // every selected output is one the tool cannot write (each named in LeftOut)
     EveryOutputSkipped, // the skip policy left nothing
     ToolRefused,        // of a run: the tool was refused, so nothing ran; detail: why
 };

@@ -57,8 +57,8 @@ void TOutcomeTextsTest::skipReasons_data()
     QTest::newRow("the reader's words") << TSkipReason::ReadFailed << "Can't read EBML header."
                                         << "cannot be read: Can't read EBML header." << true;
     QTest::newRow("nothing selected") << TSkipReason::NothingSelected << "" << "nothing in it matches the selection" << false;
-    QTest::newRow("all left out") << TSkipReason::AllLeftOut << ToolCannotExtractText("V_MPEG4/ISO/ASP")
-                                  << "mkvextract cannot extract V_MPEG4/ISO/ASP tracks" << false;
+    QTest::newRow("all left out") << TSkipReason::AllLeftOut << ""
+                                  << "mkvextract cannot extract any of the selected tracks" << false;
     QTest::newRow("every output skipped") << TSkipReason::EveryOutputSkipped << ""
                                           << "every output skipped: something already stands in its place" << false;
     QTest::newRow("tool refused") << TSkipReason::ToolRefused << "mkvextract 9.0.0 is too old"
