@@ -21,6 +21,8 @@ QString ConflictReason(const TConflict& conflict)
         return QStringLiteral("another output of this run has the same path");
     case TConflictKind::Blocked:
         return QStringLiteral("%1 is in the way of its folder").arg(Shown(conflict.Path));
+    case TConflictKind::Input:
+        return QStringLiteral("it is an input of this run, which is never replaced");
     }
     return {};
 }

@@ -71,6 +71,9 @@ QStringList ConflictTexts(const std::vector<TConflict>& conflicts)
         case TConflictKind::Blocked:
             texts.append(QStringLiteral("%1 stands where the outputs need a folder").arg(path));
             break;
+        case TConflictKind::Input:
+            texts.append(QStringLiteral("%1 is an input of this run").arg(path));
+            break;
         }
     }
     return texts;
