@@ -3,6 +3,7 @@
 #include "InputFingerprint.h"
 #include "InputJob.h"
 #include "OutcomeTexts.h"
+#include "RunFolders.h"
 
 #include <algorithm>
 #include <numeric>
@@ -37,7 +38,10 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
     Weights.clear();
     Fractions.assign(plan.Inputs.size(), 0.0);
     WholeFraction = 0.0;
+    std::set<TFileId> inputFiles;
     for (const TInputPlan& input : plan.Inputs) {
+        if (const std::optional<TFileId> file = FileIdOf(input.InputPath))
+            inputFiles.insert(*file);
         TInputReport report;
         report.InputPath = input.InputPath;
         report.NotWritten = LeftOutEntries(input);
@@ -48,6 +52,7 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
         // A file of no size still takes its turn.
         Weights.push_back(runs ? static_cast<double>(std::max<std::int64_t>(fingerprint ? fingerprint->Size : 0, 1)) : 0.0);
     }
+    Folders = std::make_unique<TRunFolders>(std::move(inputFiles));
     const double total = std::accumulate(Weights.begin(), Weights.end(), 0.0);
     for (double& weight : Weights)
         weight = total > 0 ? weight / total : 0.0;
@@ -155,7 +160,7 @@ void TBatchRun::StartInputs()
 
 void TBatchRun::StartInput(int input)
 {
-    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, !Checking);
+    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, *Folders, !Checking);
     connect(job.get(), &TInputJob::ProgressChanged, this, [this, input](int percent) {
         Say([this, input, percent] {
             emit InputProgress(input, percent);

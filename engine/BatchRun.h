@@ -13,6 +13,7 @@
 #include <vector>
 
 class TInputJob;
+class TRunFolders;
 
 // Runs a plan: one mkvextract call per input with all its modes, a number of inputs
 // at once, in plan order. Each input's files are moved into place when its call
@@ -81,6 +82,7 @@ private:
     TConflictPolicy Policy = TConflictPolicy::Refuse;
     int Jobs = 1;
     TRunReport RunReport;
+    std::unique_ptr<TRunFolders> Folders; // outlives the jobs
     std::map<int, std::unique_ptr<TInputJob>> Running;
     int NextInput = 0;
     int StartedInputs = 0;

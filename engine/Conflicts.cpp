@@ -1,10 +1,13 @@
 #include "Plan.h"
 
 #include "DiskState.h"
+#include "FileId.h"
 #include "SafeFileName.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <set>
 
 namespace
 {
@@ -54,6 +57,22 @@ QString BlockedFolder(const QString& outputFolder, const QString& path)
             return folder;
     }
     return {};
+}
+
+// The files the plan's inputs are, whatever names lead to them.
+std::set<TFileId> InputFiles(const TPlan& plan)
+{
+    std::set<TFileId> files;
+    for (const TInputPlan& input : plan.Inputs)
+        if (const std::optional<TFileId> file = FileIdOf(input.InputPath))
+            files.insert(*file);
+    return files;
+}
+
+bool IsInput(const std::set<TFileId>& inputs, const QString& path)
+{
+    const std::optional<TFileId> file = FileIdOf(path);
+    return file && inputs.count(*file) != 0;
 }
 
 bool Replaceable(TDiskState state)
@@ -128,6 +147,7 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std
             RenameFolder(plan, conflict.Path, renaming);
         return;
     }
+    // An input is never replaced: Overwrite renames away from it too.
     if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists
         && Replaceable(StateOnDisk(output.Path))) {
         output.MayReplace = true;
@@ -154,6 +174,7 @@ std::vector<TConflict> FindConflicts(const TPlan& plan)
 {
     std::vector<TConflict> conflicts;
     const TTakenPaths taken = TakenPaths(plan);
+    const std::set<TFileId> inputs = InputFiles(plan);
     QSet<QString> earlier;
     for (std::size_t i = 0; i < plan.Inputs.size(); ++i) {
         const TInputPlan& input = plan.Inputs[i];
@@ -165,6 +186,8 @@ std::vector<TConflict> FindConflicts(const TPlan& plan)
             const TDiskState state = StateOnDisk(output.Path);
             if (!blocked.isEmpty())
                 conflicts.push_back({inputIndex, outputIndex, TConflictKind::Blocked, blocked});
+            else if (state != TDiskState::Missing && IsInput(inputs, output.Path))
+                conflicts.push_back({inputIndex, outputIndex, TConflictKind::Input, output.Path});
             else if (earlier.contains(output.Path) || taken.Folders.contains(output.Path))
                 conflicts.push_back({inputIndex, outputIndex, TConflictKind::SamePath, output.Path});
             else if (state != TDiskState::Missing && !(output.MayReplace && Replaceable(state)))

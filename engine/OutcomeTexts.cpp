@@ -121,6 +121,8 @@ QString ConflictText(const TConflict& conflict)
         return QStringLiteral("it exists already");
     case TConflictKind::SamePath:
         return QStringLiteral("another output of this run has the same path");
+    case TConflictKind::Input:
+        return QStringLiteral("it is an input of this run, which is never replaced");
     case TConflictKind::Blocked:
         break;
     }

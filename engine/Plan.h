@@ -112,6 +112,7 @@ enum class TConflictKind
     Exists,   // a file, folder or symbolic link (even a dangling one) already stands at the path
     SamePath, // an earlier output of the same plan has the path, or another output needs it as a folder
     Blocked,  // a folder on the way (Path) is a file or a symbolic link
+    Input,    // the path is an input of the run, a second name of one, or a link to one
 };
 
 struct TConflict
@@ -145,7 +146,7 @@ std::vector<TConflict> FindConflicts(const TPlan& plan);
 // Applies the policy to every conflict; afterwards FindConflicts finds none unless the
 // disk changed (Refuse leaves the plan as it is). Rename and Overwrite never replace
 // a folder: a folder at an output's path, or a file or link in the way of one of its
-// folders, is renamed away from.
+// folders, is renamed away from; nor an input of the run, which both rename away from.
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode

@@ -11,6 +11,8 @@ inline constexpr qsizetype MaxFileNameBytes = 255;
 // The text as one file name: characters no file name can hold become "_" (NUL, "/"
 // and control characters; on Windows also \ : * ? " < > |), a name longer than
 // MaxFileNameBytes is cut before its extension, and "", "." and ".." become "_".
+// Bidirectional controls (U+202E and its kin), which make a name show as another,
+// are removed.
 QString SafeFileName(const QString& text);
 
 // The name's choice number n in a conflict: " (n)" before its extension, the name

@@ -132,6 +132,9 @@ private slots:
     void InputChangedDuringTheRun_data();
     void InputChangedDuringTheRun();
     void TargetThatAppearedIsKept();
+    void FolderSwappedDuringTheRun_data();
+    void FolderSwappedDuringTheRun();
+    void FolderSharedWithAFailedInput();
     void PrivateFolderThatExistsIsLeftAlone();
     void ToolMissing();
     void ToolTooOld();
@@ -405,6 +408,66 @@ void TBatchRunTest::TargetThatAppearedIsKept()
     QCOMPARE(input.NotWritten[0].Path, out.filePath("movie.ac3"));
     QCOMPARE(ReadFile(out.filePath("movie.ac3")), "mine");
     QCOMPARE(Entries(out.path()), (QStringList{"movie.ac3", "movie.srt"}));
+}
+
+void TBatchRunTest::FolderSwappedDuringTheRun_data()
+{
+    QTest::addColumn<QString>("swapped"); // below the temporary folder
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a folder made for outputs") << "out/ja" << "The folder \"%1/out/ja\" was moved or replaced during the run.";
+    QTest::newRow("the output folder") << "out" << "The folder \"%1/out\" was moved or replaced during the run.";
+}
+
+// While the tool runs, a folder on the outputs' way is renamed and a link to another
+// folder put in its place: nothing lands there, and nothing of the input stays.
+void TBatchRunTest::FolderSwappedDuringTheRun()
+{
+    QFETCH(QString, swapped);
+    QFETCH(QString, failure);
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    const QDir top(temporary.path());
+    QVERIFY(top.mkdir("elsewhere"));
+    QVERIFY(WriteFile(top.filePath("elsewhere/movie.ac3"), "theirs"));
+    const QString out = top.filePath("out");
+    TPlan plan{{}, {Input(MediaPath("movie.mkv"), out, {Output(TOutputKind::Track, 1, out + "/ja/movie.ac3", "1.ac3")})}};
+    plan.Inputs[0].Outputs[0].MayReplace = true;
+    plan.Tool = StandIn(tools, QString("mv '%1' '%1.old' && ln -s '%2' '%1' || exit 3\nexec mkvextract \"$@\"\n")
+                                   .arg(top.filePath(swapped), top.filePath("elsewhere")).toUtf8());
+    const TInputReport input = Run(plan, TConflictPolicy::Overwrite).Inputs.at(0);
+    QCOMPARE(OutcomeName(input.Outcome), "failed");
+    QCOMPARE(input.Message, failure.arg(temporary.path()) + " Its partial files were removed.");
+    QCOMPARE(Entries(top.filePath("elsewhere")), QStringList{"movie.ac3"});
+    QCOMPARE(ReadFile(top.filePath("elsewhere/movie.ac3")), "theirs");
+    // Where the folder went, nothing of the run is left.
+    QVERIFY(!Entries(top.filePath(swapped + ".old")).contains("movie.ac3"));
+    QVERIFY(Entries(temporary.path()).filter(".qorvex").isEmpty());
+}
+
+// Two inputs at once put their outputs in one folder the run makes; the first fails
+// before the second has finished: the folder stays for the second.
+void TBatchRunTest::FolderSharedWithAFailedInput()
+{
+    QTemporaryDir tools;
+    QTemporaryDir out;
+    const QString go = tools.filePath("go");
+    TPlan plan{{}, {Input(MediaPath("audio.mka"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("common/audio.flac"), "0.flac")}),
+                    Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("common/movie.ac3"), "1.ac3")})}};
+    plan.Tool = StandIn(tools, QString("case \"$1\" in *audio.mka) echo '#GUI#error broken'; exit 2;; esac\n"
+                                       "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                                       "exec mkvextract \"$@\"\n").arg(go).toUtf8());
+    TBatchRun run;
+    TRecorder recorder(run);
+    connect(&run, &TBatchRun::InputFinished, [&](int input) {
+        if (input == 0)
+            QVERIFY(WriteFile(go, ""));
+    });
+    run.Start(plan, TConflictPolicy::Refuse, 2);
+    QVERIFY(recorder.Wait());
+    const TRunReport report = recorder.Report();
+    QCOMPARE(OutcomeName(report.Inputs[0].Outcome), "failed");
+    QCOMPARE(OutcomeName(report.Inputs[1].Outcome), "done");
+    QCOMPARE(Entries(out.path()), (QStringList{"common", "common/movie.ac3"}));
 }
 
 void TBatchRunTest::PrivateFolderThatExistsIsLeftAlone()

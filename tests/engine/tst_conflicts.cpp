@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -49,6 +51,8 @@ QString KindText(TConflictKind kind)
         return "exists";
     case TConflictKind::SamePath:
         return "same path";
+    case TConflictKind::Input:
+        return "input";
     case TConflictKind::Blocked:
         break;
     }
@@ -68,6 +72,8 @@ private slots:
     void FoldersInTheWay_data();
     void FoldersInTheWay();
     void ReplaceableOnlyWithThePolicy();
+    void InputsAreNeverTargets_data();
+    void InputsAreNeverTargets();
 
 private:
     QString Path(const QString& relative) const { return Out->filePath(relative); }
@@ -239,6 +245,46 @@ void TConflictsTest::ReplaceableOnlyWithThePolicy()
     // A folder standing there now cannot be replaced.
     QVERIFY(QDir(Out->path()).mkdir("m_Track1.ac3"));
     QCOMPARE(FindConflicts(plan).size(), 1u);
+}
+
+void TConflictsTest::InputsAreNeverTargets_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList renamed{"ep1 (2).mkv, ep2 (2).mkv, link (2).mkv, hard (2).mkv", "<nothing in it matches the selection>"};
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{"<every output skipped: something already stands in its place>; skipped ep1.mkv, "
+                                         "ep2.mkv, link.mkv, hard.mkv",
+                                         "<nothing in it matches the selection>"};
+    QTest::newRow("rename") << TConflictPolicy::Rename << renamed;
+    QTest::newRow("overwrite") << TConflictPolicy::Overwrite << renamed;
+}
+
+// Attachments named as the inputs of the run, beside them: the input itself, the
+// other input, a symbolic link to it and a second name (hard link) of the first.
+void TConflictsTest::InputsAreNeverTargets()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QVERIFY(WriteFile(Path("ep1.mkv"), "episode 1"));
+    QVERIFY(WriteFile(Path("ep2.mkv"), "episode 2"));
+    QVERIFY(QFile::link(Path("ep2.mkv"), Path("link.mkv")));
+    QCOMPARE(::link(QFile::encodeName(Path("ep1.mkv")).constData(), QFile::encodeName(Path("hard.mkv")).constData()), 0);
+
+    std::vector<TMatroskaInfo> inputs{Input(Path("ep1.mkv"), {}, false), Input(Path("ep2.mkv"), {}, false)};
+    int number = 0;
+    for (const QString name : {"ep1.mkv", "ep2.mkv", "link.mkv", "hard.mkv"}) {
+        TAttachmentInfo attachment;
+        attachment.Number = attachment.ExtractId = ++number;
+        attachment.FileName = name;
+        inputs[0].Attachments.push_back(attachment);
+    }
+    TSelection selection;
+    selection.Attachments.All = true;
+    Check(MakePlan(inputs, selection, {}), policy, {"0.0 input ep1.mkv", "0.1 input ep2.mkv", "0.2 input link.mkv", "0.3 input hard.mkv"},
+          lines);
+    QCOMPARE(ReadFile(Path("ep1.mkv")), "episode 1");
 }
 
 QTEST_GUILESS_MAIN(TConflictsTest)

@@ -111,7 +111,7 @@ void TConsoleRunnerTest::Crash()
 void TConsoleRunnerTest::UnfinishedLastLine()
 {
     const TRecorded recorded = Run(Shell("printf 'one\\nno end'; exit 1"));
-    QCOMPARE(recorded.Lines.back(), (TOutputLine{"no end", otBeginningOfLine}));
+    QCOMPARE(recorded.Lines.back(), (TOutputLine{"no end", otEntireLine}));
     QCOMPARE(recorded.End.Outcome, TCommandOutcome::SucceededWithWarnings);
 }
 

@@ -47,7 +47,7 @@ struct TCheckAnswer
 
 TCheckAnswer Check(const QString& program)
 {
-    TToolVersionCheck check;
+    TToolVersionCheck check(std::chrono::milliseconds(3000));
     QSignalSpy checked(&check, &TToolVersionCheck::Checked);
     check.Start(program);
     if (!checked.wait(20000))
@@ -205,6 +205,10 @@ void TToolMessagesTest::VersionCheck_data()
                                     << "Can't tell the version of \"%1\" from its answer to --version: \"Usage: tool\".";
     QTest::newRow("failing") << QByteArray("echo \"mkvextract v74.0.0\"; exit 2") << "0.0.0"
                              << "Can't tell the version of \"%1\" from its answer to --version: \"mkvextract v74.0.0\".";
+    QTest::newRow("last line without its end") << QByteArray("printf \"mkvextract v74.0.0 ('You Oughta Know') 64-bit\"")
+                                               << "74.0.0" << "";
+    QTest::newRow("hanging") << QByteArray("echo \"mkvextract v74.0.0\"; sleep 60") << "0.0.0"
+                             << "\"%1\" did not answer --version within 3 seconds.";
     QTest::newRow("missing") << QByteArray("missing") << "0.0.0"
                              << "Can't run \"%1\" (%2).";
 }

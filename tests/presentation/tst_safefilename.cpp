@@ -42,6 +42,12 @@ void TSafeFileNameTest::SafeName_data()
     QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "a_b";
     QTest::newRow("newline and tab") << "line\none\ttab" << "line_one_tab";
     QTest::newRow("DEL and C1 control") << QString("a\x7f") + QChar(0x85) + "b" << "a__b";
+    QTest::newRow("right-to-left override") << QChar(0x202E) + QString("gnp.exe") << "gnp.exe";
+    QTest::newRow("every bidirectional control") << QString("a") + QChar(0x061C) + QChar(0x200E) + QChar(0x200F) + QChar(0x202A)
+                                                        + QChar(0x202B) + QChar(0x202C) + QChar(0x202D) + QChar(0x2066)
+                                                        + QChar(0x2067) + QChar(0x2068) + QChar(0x2069) + "b"
+                                                 << "ab";
+    QTest::newRow("only a bidirectional control") << QString(QChar(0x202E)) << "_";
     QTest::newRow("empty") << "" << "_";
     QTest::newRow("dot") << "." << "_";
     QTest::newRow("dot dot") << ".." << "_";
