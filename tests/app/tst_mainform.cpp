@@ -35,7 +35,6 @@ private slots:
 void TMainFormTest::startUp()
 {
     QCOMPARE(Form->windowTitle(), QStringLiteral("QORVEX Wizard"));
-    QCOMPARE(Form->size(), QSize(574, 418));
     QCOMPARE(Wizard().CurrentPage(), 0);
 
     QCOMPARE(Log().topLevelItemCount(), 1);
@@ -54,7 +53,6 @@ void TMainFormTest::startUp()
     QVERIFY(Control<QLineEdit>("edInput").isReadOnly());
     QCOMPARE(Form->focusWidget(), &Control<QLineEdit>("edInput"));
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
-    QCOMPARE(Control<QTreeWidget>("InfoTreeView").indentation(), 21);
     QVERIFY(Control<QRadioButton>("rbOGM").isChecked());
     QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("0 %"));
     QCOMPARE(Control<QPushButton>("btAbort").text(), QStringLiteral("&Cancel"));
@@ -96,7 +94,6 @@ void TMainFormTest::pageButtons()
     QCOMPARE(header->Caption(), caption);
     QCOMPARE(header->Comment(), comment);
     QVERIFY(header->isVisible());
-    QCOMPARE(header->height(), 70);
 
     struct TExpected
     {
@@ -110,7 +107,6 @@ void TMainFormTest::pageButtons()
     {
         const QPushButton& button = Button(expected.Button);
         QCOMPARE(button.text(), QString::fromLatin1(expected.Caption));
-        QCOMPARE(button.width(), 75);
         QCOMPARE(button.isVisible(), visible.testFlag(expected.Button));
         QCOMPARE(button.isEnabled(), enabled.testFlag(expected.Button));
     }

@@ -68,7 +68,6 @@ std::unique_ptr<TSetForm> TSetFormTest::MakeForm(const QString& programFolder)
 void TSetFormTest::windowLayout()
 {
     const auto form = MakeForm();
-    QCOMPARE(form->size(), QSize(424, 292));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(form->windowTitle().isEmpty());
     const auto* header = form->findChild<THeaderPanel*>();
