@@ -4,13 +4,13 @@
 #include "CommandHelp.h"
 #include "InfoJson.h"
 #include "InputFiles.h"
+#include "MapInOrder.h"
 #include "MatroskaInfo.h"
 #include "ReadError.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QtConcurrent>
 #include <QDir>
 #include <QFile>
 
@@ -190,13 +190,10 @@ int Run(const TArguments& arguments)
     TOutput output;
     TJsonArrayWriter json(output.Device());
     std::vector<TInfoNode> xmlTrees;
-    // Files are read on every core, a batch at a time, and printed in their order.
-    constexpr qsizetype BatchSize = 64;
-    for (qsizetype start = 0; start < inputs.Files.size(); start += BatchSize) {
-        const QList<TFileReport> reports = QtConcurrent::blockingMapped<QList<TFileReport>>(
-            inputs.Files.mid(start, BatchSize),
-            [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); });
-        for (const TFileReport& report : reports) {
+    // Each file is printed, in order, as soon as it is read; the next ones are read meanwhile.
+    MapInOrder(
+        inputs.Files, [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); },
+        [&](TFileReport&& report) {
             if (!report.NotOpened.isEmpty())
                 PrintError(report.NotOpened);
             anyNotOpened = anyNotOpened || !report.NotOpened.isEmpty();
@@ -204,12 +201,11 @@ int Run(const TArguments& arguments)
             if (arguments.Format == TFormat::Json)
                 json.AddCompact(report.Printed);
             else if (arguments.Format == TFormat::Xml && report.NotOpened.isEmpty())
-                xmlTrees.push_back(report.Root);
+                xmlTrees.push_back(std::move(report.Root));
             else
                 output.Write(report.Printed);
-        }
-        output.Flush();
-    }
+            output.Flush();
+        });
     if (arguments.Format == TFormat::Json)
         json.Finish();
     if (arguments.Format == TFormat::Xml) {

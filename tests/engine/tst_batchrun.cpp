@@ -502,10 +502,16 @@ void TBatchRunTest::ToolTooOld()
     QTemporaryDir out;
     TPlan plan = TwoInputs(out);
     plan.Tool = tools.filePath("mkvextract");
-    QVERIFY(WriteScript(plan.Tool, "[ \"$1\" = --version ] && { sleep 0.5; echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0; }\n"
-                                   "for argument; do last=$argument; done\n"
-                                   "echo '#GUI#progress 100%'\n"
-                                   "echo written > \"${last#*:}\"\n"));
+    // The version is told once both calls have written their files and are ending.
+    const QString ended = tools.filePath("ended");
+    QVERIFY(WriteScript(plan.Tool, QString("[ \"$1\" = --version ] && {\n"
+                                           "    until [ \"$(cat '%1' 2>/dev/null | wc -l)\" -ge 2 ]; do sleep 0.01; done\n"
+                                           "    echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0\n"
+                                           "}\n"
+                                           "for argument; do last=$argument; done\n"
+                                           "echo '#GUI#progress 100%'\n"
+                                           "echo written > \"${last#*:}\"\n"
+                                           "echo >> '%1'\n").arg(ended).toUtf8()));
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse, 2);
