@@ -1,10 +1,10 @@
 #include "Plan.h"
 
+#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
-#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>

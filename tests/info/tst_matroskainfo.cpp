@@ -105,8 +105,9 @@ private slots:
                                   Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480),
                                                    UInt(DisplayWidthId, 853), UInt(DisplayHeightId, 480)})}))
             << "Track 1 [Video]"
-            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, flags, "FrameRate : 25.0000", "Pixel Width : 640",
-                           "Pixel Height :480", "Display Width : 853", "Display Height : 480"};
+            << QStringList{"Codec : MPEG4 ISO Advanced Video Coding (H.264) (V_MPEG4/ISO/AVC)", "Name : ", english, flags,
+                           "FrameRate : 25.0000", "Pixel Width : 640", "Pixel Height :480", "Display Width : 853",
+                           "Display Height : 480"};
         QTest::newRow("VFW video shows its FourCC")
             << ToByteArray(Track(1, 1, "V_MS/VFW/FOURCC",
                                  {Binary(CodecPrivateId, Cat({Bytes(16, 0), Bytes{'X', 'V', 'I', 'D'}, Bytes(20, 0)})),
@@ -134,7 +135,7 @@ private slots:
                            "Bit Depth : 16"};
         QTest::newRow("audio without an Audio element")
             << ToByteArray(Track(1, 2, "A_AAC")) << "Track 1 [Audio]"
-            << QStringList{"Codec : A_AAC", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
+            << QStringList{"Codec : Advanced Audio Coding (AAC) (A_AAC)", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
         QTest::newRow("language not in the table")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "xyz")})) << "Track 1 [Subtitles]"
             << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)", flags};
