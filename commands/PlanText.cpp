@@ -55,11 +55,13 @@ QStringList DryRunLines(const TPlan& plan)
         const bool nothing = input.Outputs.empty();
         lines.append(nothing ? QStringLiteral("%1: %2").arg(Shown(input.InputPath), input.NothingToDo) : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
-            lines.append(QStringLiteral("  %1 -> %2%3")
-                             .arg(OutputLabel(output), Shown(output.Path),
-                                  output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2%3")
+                                 .arg(OutputLabel(output), Shown(file.Path),
+                                      output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
         for (const TPlannedOutput& output : input.Skipped)
-            lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(output.Path)));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(file.Path)));
         if (!nothing)
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
@@ -72,8 +74,10 @@ QStringList ConflictLines(const TPlan& plan, const std::vector<TConflict>& confl
     for (const TConflict& conflict : conflicts) {
         const TInputPlan& input = plan.Inputs[static_cast<std::size_t>(conflict.Input)];
         const TPlannedOutput& output = input.Outputs[static_cast<std::size_t>(conflict.Output)];
+        // The output's own file in conflict; for a folder in the way, its main file.
+        const QString path = conflict.Kind == TConflictKind::Blocked ? output.Path : conflict.Path;
         lines.append(QStringLiteral("  %1 (%2 of %3): %4")
-                         .arg(Shown(output.Path), OutputLabel(output), Shown(input.InputPath), ConflictReason(conflict)));
+                         .arg(Shown(path), OutputLabel(output), Shown(input.InputPath), ConflictReason(conflict)));
     }
     return lines;
 }

@@ -7,10 +7,12 @@
 
 #include <vector>
 
-// Puts the files the tool wrote into an input's private folder in their places.
-// An output may replace a file only when the plan says so (the overwrite policy);
-// otherwise a file that appeared at its path during the run is kept, and the output
-// takes the next free numbered name under the rename policy or is not written.
+// Puts the files the tool wrote into an input's private folder in their places, each
+// file of an output reported on its own. An output may replace a file only when the
+// plan says so (the overwrite policy); otherwise a file that appeared at its path
+// during the run is kept, and the output takes the next free numbered name (free for
+// all its files) under the rename policy or is not written. The files beside an
+// output's main file follow its name, and are left out when it is.
 struct TPlacement
 {
     std::vector<TWrittenFile> Written;

@@ -65,6 +65,7 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
                   track.FlagHearingImpaired != 0,  track.FlagVisualImpaired != 0,  track.FlagTextDescriptions != 0,
                   track.FlagOriginal != 0,         track.FlagCommentary != 0};
     info.Extension = CodecExtension(info.CodecId);
+    info.ExtraExtensions = ExtraExtensions(info.CodecId, track.MaxBlockAdditionID > 0);
     info.DefaultDuration = track.DefaultDuration;
     info.CodecDelay = track.CodecDelay;
     info.SeekPreRoll = track.SeekPreRoll;

@@ -21,6 +21,15 @@ TTrackInfo Track(int number, std::uint8_t type, const QString& extension)
 }
 
 // A file as the information pass would have read it.
+// A VobSub track: its .idx, and its .sub beside it.
+TTrackInfo VobSubTrack(int number)
+{
+    TTrackInfo track = Track(number, TrackType::Subtitles, "idx");
+    track.CodecId = "S_VOBSUB";
+    track.ExtraExtensions = {"sub"};
+    return track;
+}
+
 TMatroskaInfo Input(const QString& path, std::vector<TTrackInfo> tracks, bool chapters)
 {
     TMatroskaInfo info;
@@ -67,6 +76,8 @@ private slots:
     void FoldersInTheWay_data();
     void FoldersInTheWay();
     void ReplaceableOnlyWithThePolicy();
+    void FilesBesideTheMainOne_data();
+    void FilesBesideTheMainOne();
 
 private:
     QString Path(const QString& relative) const { return Out->filePath(relative); }
@@ -92,10 +103,12 @@ QStringList TConflictsTest::Lines(const TPlan& plan) const
     for (const TInputPlan& input : plan.Inputs) {
         QStringList outputs;
         for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(Out->path()).relativeFilePath(output.Path) + (output.MayReplace ? " [replace]" : ""));
+            for (const TOutputFile& file : OutputFiles(output))
+                outputs.append(QDir(Out->path()).relativeFilePath(file.Path) + (output.MayReplace ? " [replace]" : ""));
         QStringList skipped;
         for (const TPlannedOutput& output : input.Skipped)
-            skipped.append(QDir(Out->path()).relativeFilePath(output.Path));
+            for (const TOutputFile& file : OutputFiles(output))
+                skipped.append(QDir(Out->path()).relativeFilePath(file.Path));
         QString line = input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>';
         if (!skipped.isEmpty())
             line += "; skipped " + skipped.join(", ");
@@ -238,6 +251,51 @@ void TConflictsTest::ReplaceableOnlyWithThePolicy()
     // A folder standing there now cannot be replaced.
     QVERIFY(QDir(Out->path()).mkdir("m_Track1.ac3"));
     QCOMPARE(FindConflicts(plan).size(), 1u);
+}
+
+void TConflictsTest::FilesBesideTheMainOne_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("refuse") << TConflictPolicy::Refuse
+                            << QStringList{"m_Track1.idx, m_Track1.sub, m_Track2.idx, m_Track2.sub", "m_Track1.idx, m_Track1.sub"};
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{"<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                                         "m_Track1.sub, m_Track2.idx, m_Track2.sub",
+                                         "<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                                         "m_Track1.sub"};
+    QTest::newRow("rename") << TConflictPolicy::Rename
+                            << QStringList{"m_Track1 (3).idx, m_Track1 (3).sub, m_Track2 (2).idx, m_Track2 (2).sub",
+                                           "m_Track1 (4).idx, m_Track1 (4).sub"};
+    QTest::newRow("overwrite")
+        << TConflictPolicy::Overwrite
+        << QStringList{"m_Track1.idx [replace], m_Track1.sub [replace], m_Track2 (2).idx, m_Track2 (2).sub",
+                       "m_Track1 (3).idx, m_Track1 (3).sub"};
+}
+
+// A VobSub track's .sub is checked like its .idx, and keeps its name when the .idx is
+// renamed: a .sub already where one goes (and where its first numbered name goes), a
+// folder where another goes; a second input of the same name.
+void TConflictsTest::FilesBesideTheMainOne()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QVERIFY(WriteFile(Path("m_Track1.sub"), "mine"));
+    QVERIFY(WriteFile(Path("m_Track1 (2).sub"), "mine too"));
+    QVERIFY(QDir(Out->path()).mkdir("m_Track2.sub"));
+
+    const std::vector<TMatroskaInfo> inputs{
+        Input("/in1/m.mkv", {VobSubTrack(1), VobSubTrack(2)}, false),
+        Input("/in2/m.mkv", {VobSubTrack(1)}, false),
+    };
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    Check(MakePlan(inputs, selection, settings), policy,
+          {"0.0 exists m_Track1.sub", "0.1 exists m_Track2.sub", "1.0 same path m_Track1.idx", "1.0 same path m_Track1.sub"},
+          lines);
 }
 
 QTEST_GUILESS_MAIN(TConflictsTest)

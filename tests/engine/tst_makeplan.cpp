@@ -30,6 +30,7 @@ private slots:
     void ChaptersAsSimpleText();
     void AttachmentsTheToolCannotReach();
     void TracksTheToolCannotWrite();
+    void VobSubWithItsSub();
     void CodecNamesChangeOnlyWhatIsShown();
     void OutputFolders();
     void PrivateFoldersDiffer();
@@ -235,6 +236,20 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract V_MPEG4/ISO/ASP tracks");
 }
 
+// mkvextract writes a VobSub track as name.idx and name.sub when asked for the .idx.
+void TMakePlanTest::VobSubWithItsSub()
+{
+    TSelectionTexts texts;
+    texts.Tracks = QStringLiteral("subtitles");
+    const TPlan plan = MakePlan({Info("vobsub.mkv")}, ParseSelection(texts), Settings());
+    QCOMPARE(PlanLines(plan), QStringList{"vobsub.mkv: vobsub_Track2.idx, vobsub_Track2.sub"});
+    const TInputPlan& input = plan.Inputs[0];
+    QCOMPARE(input.Outputs.size(), 1u);
+    QCOMPARE(input.Outputs[0].PrivateName, "track1.idx");
+    QCOMPARE(input.Outputs[0].ExtraExtensions, QStringList{"sub"});
+    QCOMPARE(ToolArguments(input).mid(4), (QStringList{"tracks", "1:" + input.PrivateFolder + "/track1.idx"}));
+}
+
 // A codec-names file beside the program changes the names shown and nothing else:
 // every codec renamed, even to names that hold other codecs' IDs and the words of
 // other kinds of outputs, leaves the extensions, the output names, mkvextract's
@@ -252,8 +267,8 @@ void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
 
     std::vector<TMatroskaInfo> builtIn;
     std::vector<TMatroskaInfo> ours;
-    for (const QString& name : QStringList{"movie.mkv", "vfw.mkv", "audio.mka", "subtitles.mks", "rules-1.mkv", "rules-2.mkv",
-                                 "rules-3.mka", "ffmpeg.mkv", "ffmpeg.webm"}) {
+    for (const QString& name : QStringList{"movie.mkv", "vfw.mkv", "audio.mka", "subtitles.mks", "vobsub.mkv", "rules-1.mkv",
+                                "rules-2.mkv", "rules-3.mka", "ffmpeg.mkv", "ffmpeg.webm"}) {
         builtIn.push_back(ReadMatroskaInfo(MediaPath(name), CodecNames));
         ours.push_back(ReadMatroskaInfo(MediaPath(name), renamed));
         QCOMPARE(ours.back().Tracks.size(), builtIn.back().Tracks.size());
@@ -263,6 +278,7 @@ void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
             QCOMPARE(shown.CodecName, QString::fromLatin1(misleading) + " (" + track.CodecId + ')');
             QVERIFY(track.CodecName != shown.CodecName);
             QCOMPARE(shown.Extension, track.Extension);
+            QCOMPARE(shown.ExtraExtensions, track.ExtraExtensions);
         }
     }
 
@@ -277,6 +293,7 @@ void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
     const TPlan expected = MakePlan(builtIn, ParseSelection(texts), settings);
     const TPlan plan = MakePlan(ours, ParseSelection(texts), settings);
     QCOMPARE(PlanLines(plan), PlanLines(expected));
+    QVERIFY(PlanLines(plan).join(' ').contains("vobsub/2_subtitles_S_VOBSUB.sub"));
     for (std::size_t i = 0; i < plan.Inputs.size(); ++i) {
         TInputPlan input = plan.Inputs[i];
         const TInputPlan& wanted = expected.Inputs[i];

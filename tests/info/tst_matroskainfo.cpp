@@ -421,6 +421,22 @@ private slots:
         QCOMPARE(hasCues, QList<bool>({true, false, true}));
     }
 
+    // What mkvextract writes for a track follows its codec ID, and for WavPack whether
+    // the track declares block additions (its correction data, in a .wvc).
+    void filesWrittenForATrack()
+    {
+        const Bytes maxBlockAdditionId = UInt(0x55EE, 1);
+        const Bytes tracks = Element(TracksId, Cat({Track(1, 17, "S_VOBSUB"), Track(2, 2, "A_WAVPACK4"),
+                                                    Track(3, 2, "A_WAVPACK4", {maxBlockAdditionId}),
+                                                    Track(4, 2, "A_AC3", {maxBlockAdditionId}), Track(5, 1, "V_NEW")}));
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QStringList files;
+        for (const TTrackInfo& track : info.Tracks)
+            files << (QStringList(track.Extension) + track.ExtraExtensions).join('+');
+        QCOMPARE(files, QStringList({"idx+sub", "wv", "wv+wvc", "ac3", "bin"}));
+    }
+
     void nameWithAnyCharactersOpens()
     {
         const QString name = "日本 ü \\:*?\"<>|.mkv";

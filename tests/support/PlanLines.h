@@ -14,7 +14,8 @@ inline QStringList PlanLines(const TPlan& plan)
     for (const TInputPlan& input : plan.Inputs) {
         QStringList outputs;
         for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
+            for (const TOutputFile& file : OutputFiles(output))
+                outputs.append(QDir(input.OutputFolder).relativeFilePath(file.Path));
         lines.append(QFileInfo(input.InputPath).fileName() + ": "
                      + (input.NothingToDo.isEmpty() ? outputs.join(", ") : '<' + input.NothingToDo + '>'));
     }
