@@ -1,11 +1,11 @@
 #include "Plan.h"
 
+#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
-#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +65,8 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Number = track.Number;
         output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
+        if (isTrack)
+            output.ExtraExtensions = track.ExtraExtensions;
         // One such track would fail the input's whole call, and every other output with it.
         if (isTrack && !ToolExtractsCodec(track.CodecId))
             leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});

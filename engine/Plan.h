@@ -58,9 +58,25 @@ struct TPlannedOutput
     int Number = 0;       // the track or attachment as the list shows it; 0 for the others
     QString Path;         // where it lands, absolute; its folders below the output folder may not exist yet
     QString PrivateName;  // the file the tool writes inside the input's private folder
-    bool MayReplace = false; // the overwrite policy: an existing file (or symbolic link) at Path is replaced
+    bool MayReplace = false; // the overwrite policy: existing files (or symbolic links) at its paths are replaced
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
+    // The files the tool writes beside the one at PrivateName, under the same name with
+    // these extensions: "sub" beside a VobSub track's "idx" (see OutputFiles).
+    QStringList ExtraExtensions;
 };
+
+// One file of an output: each is placed, checked for conflicts and reported on its own.
+struct TOutputFile
+{
+    QString Path;
+    QString PrivateName;
+};
+
+// The output's main file, then the files beside it: each with the main file's path
+// and private name, its extension replaced. So a renamed output keeps its files
+// together.
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output);
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output, const QString& path);
 
 struct TLeftOutOutput
 {
@@ -120,7 +136,7 @@ struct TConflict
     int Input = 0;  // index into TPlan::Inputs
     int Output = 0; // index into that input's Outputs
     TConflictKind Kind = TConflictKind::Exists;
-    QString Path;
+    QString Path; // the output's file in conflict, or (Blocked) the folder in the way
 };
 
 enum class TConflictPolicy

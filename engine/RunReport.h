@@ -40,7 +40,7 @@ struct TUnwrittenOutput
     QString Reason;
 };
 
-// The outputs the plan left out of the input's call, as not written.
+// The outputs the plan left out of the input's call, as not written: an entry per file.
 std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
 
 struct TInputReport
