@@ -51,9 +51,9 @@ int OpenInput(const QString& path)
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
 }
 
-int CreateTarget(const QString& path)
+int CreateTarget(const TPlaceAt& target)
 {
-    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return ::openat(target.Folder, target.Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 bool WriteAll(int handle, const char* data, qint64 size)
@@ -79,7 +79,7 @@ bool CopyUnsupported(int error)
 
 } // namespace
 
-TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 size, const QString& target,
+TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 size, const TPlaceAt& target,
                             const std::atomic<bool>& stop)
 {
     if (position < 0 || size < 0)
@@ -89,7 +89,7 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
         return {TNativeOutcome::Failed, SystemError(QStringLiteral("read"), inputPath, errno)};
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target, errno)};
+        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target.Path, errno)};
     ::posix_fadvise(input.Get(), position, size, POSIX_FADV_SEQUENTIAL);
 
     loff_t offset = position;
@@ -111,29 +111,29 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
             buffer.resize(static_cast<std::size_t>(PieceBytes));
             done = ::pread(input.Get(), buffer.data(), static_cast<std::size_t>(piece), offset);
             if (done > 0 && !WriteAll(output.Get(), buffer.data(), done))
-                return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target, errno)};
+                return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
             if (done > 0)
                 offset += done;
         }
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
-            return {TNativeOutcome::Failed, SystemError(QStringLiteral("copy to"), target, errno)};
+            return {TNativeOutcome::Failed, SystemError(QStringLiteral("copy to"), target.Path, errno)};
         if (done == 0)
             return {TNativeOutcome::GiveWay, QStringLiteral("the file ends inside the attachment's data")};
         left -= done;
     }
     if (!output.Close())
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target, errno)};
+        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
     return {};
 }
 
-TNativeResult WriteNewFile(const QString& target, const char* data, qint64 size)
+TNativeResult WriteNewFile(const TPlaceAt& target, const char* data, qint64 size)
 {
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target, errno)};
+        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target.Path, errno)};
     if (!WriteAll(output.Get(), data, size) || !output.Close())
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target, errno)};
+        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
     return {};
 }

@@ -1,14 +1,19 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
+#include "CodecTable.h"
 #include "NativeWriter.h"
+#include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
-#include "ToolCodecs.h"
+#include "RunFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+
+#include <unistd.h>
 
 #include <utility>
 
@@ -24,11 +29,6 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString PrivatePath(const TInputPlan& input, const TPlannedOutput& output)
-{
-    return input.PrivateFolder + u'/' + output.PrivateName;
-}
-
 // Whether the tool's call can write an output planned for a native writer.
 bool ToolCanWrite(const TPlannedOutput& output)
 {
@@ -39,13 +39,14 @@ bool ToolCanWrite(const TPlannedOutput& output)
 
 } // namespace
 
-TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, bool toolAccepted,
-                     bool toolFallback, QObject* parent)
+TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
+                     bool toolAccepted, bool toolFallback, QObject* parent)
     : QObject(parent)
     , Tool(tool)
     , Input(input)
     , Policy(policy)
     , ToolFallback(toolFallback)
+    , Folders(folders)
     , ToolAccepted(toolAccepted)
 {
     InputReport.InputPath = input.InputPath;
@@ -80,13 +81,13 @@ void TInputJob::Start()
 // best in order.
 void TInputJob::StartNativeWriters()
 {
-    std::vector<TPlannedOutput> outputs;
+    std::vector<std::pair<TPlannedOutput, TPlaceAt>> outputs;
     for (const TPlannedOutput& output : Input.Outputs)
         if (output.Writer == TWriter::Native)
-            outputs.push_back(output);
+            outputs.emplace_back(output, PrivateFile(output));
     NativeWorker.reset(QThread::create([this, outputs] {
-        for (const TPlannedOutput& output : outputs)
-            NativeResults.push_back(WriteNativeOutput(Input.InputPath, output, PrivatePath(Input, output), StopNative));
+        for (const auto& [output, target] : outputs)
+            NativeResults.push_back(WriteNativeOutput(Input.InputPath, output, target, StopNative));
     }));
     connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
     NativeWorker->start();
@@ -149,8 +150,9 @@ void TInputJob::Discard(const QString& reason)
 {
     HeldEnd.reset();
     InputReport.Outcome = TInputOutcome::Skipped;
+    InputReport.Skip = TSkipReason::ToolRefused;
     InputReport.Message = reason;
-    const bool hadPrivateFolder = PrivateFolderMade;
+    const bool hadPrivateFolder = PrivateFolder.IsOpen();
     ThrowAway();
     InputReport.PartialFilesRemoved = hadPrivateFolder && InputReport.CleanupError.isEmpty();
     Active = false;
@@ -163,22 +165,37 @@ QString TInputJob::Prepare()
     Fingerprint = FingerprintOf(Input.InputPath, &reason);
     if (!Fingerprint)
         return QStringLiteral("Can't read \"%1\" (%2).").arg(Native(Input.InputPath), reason);
-    if (QString error = CreateFolderPath(Input.OutputFolder, MadeFolders); !error.isEmpty())
-        return error;
+    QStringList folders{Input.OutputFolder, FolderPart(Input.PrivateFolder)};
     for (const TPlannedOutput& output : Input.Outputs)
-        if (QString error = CreateFolderPath(FolderPart(output.Path), MadeFolders); !error.isEmpty())
+        folders.append(FolderPart(output.Path));
+    for (QString& folder : folders)
+        folder = QDir::cleanPath(folder);
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        if (QString error = Folders.Acquire(Input.OutputFolder, folder); !error.isEmpty())
             return error;
-    if (QString error = CreatePrivateFolder(Input.PrivateFolder); !error.isEmpty())
-        return error;
-    PrivateFolderMade = true;
-    return {};
+        HeldFolders.append(folder);
+    }
+    return CreateFolderAt(PrivatePlace(), true, PrivateFolder);
+}
+
+TPlaceAt TInputJob::PrivatePlace() const
+{
+    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), QFile::encodeName(FileNamePart(Input.PrivateFolder)),
+            Input.PrivateFolder};
+}
+
+TPlaceAt TInputJob::PrivateFile(const TPlannedOutput& output) const
+{
+    return {PrivateFolder.Fd(), QFile::encodeName(output.PrivateName), Input.PrivateFolder + u'/' + output.PrivateName};
 }
 
 // An output a native writer gave way on: its partial file goes, and the tool writes
 // it when it can; false when it is not written at all.
 bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
 {
-    QFile::remove(PrivatePath(Input, output));
+    const TPlaceAt partial = PrivateFile(output);
+    ::unlinkat(partial.Folder, partial.Name.constData(), 0);
     const bool toolCan = ToolCanWrite(output);
     if (!ToolFallback || !toolCan) {
         InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, output.Path,
@@ -194,12 +211,17 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
 
 void TInputJob::StartTool()
 {
-    TCommand command(Tool);
-    for (const QString& argument : ToolArguments(Input))
+    // The tool runs inside the private folder and names its outputs from there, so
+    // that they land in it whatever its path leads to meanwhile. A program named by a
+    // relative path is found from here.
+    TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
+    TInputPlan call = Input;
+    call.PrivateFolder = QStringLiteral(".");
+    for (const QString& argument : ToolArguments(call))
         command.AddWord(argument);
     InputReport.Program = command.Program();
     InputReport.Arguments = command.Arguments();
-    Runner.Start(command);
+    Runner.Start(command, PrivateFolder.Fd());
 }
 
 void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
@@ -244,25 +266,22 @@ void TInputJob::ConcludeLater()
 
 void TInputJob::Conclude(const TCommandEnd& end)
 {
-    const QString tool = FileNamePart(Tool);
     switch (end.Outcome) {
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
-        PlaceIfUnchanged(tool + QStringLiteral(" read it"));
+        PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
         return;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Crashed:
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 crashed.").arg(tool));
-        break;
     case TCommandOutcome::FailedToStart:
-        Fail(TInputOutcome::Failed, QStringLiteral("Can't run \"%1\" (%2).").arg(Native(Tool), end.StartError));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Stopped:
-        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Fail(TInputOutcome::Aborted, ToolEndText(Tool, end));
         break;
     }
     Finish();
@@ -279,7 +298,11 @@ void TInputJob::PlaceIfUnchanged(const QString& reader)
 
 void TInputJob::Place()
 {
-    TPlacement placement = PlaceOutputs(Input, Policy);
+    TPlacement placement = PlaceOutputs(Input, Policy, Folders, PrivateFolder);
+    if (!placement.Failure.isEmpty()) {
+        Fail(TInputOutcome::Failed, placement.Failure);
+        return;
+    }
     InputReport.Written = std::move(placement.Written);
     for (const auto& [output, reason] : Fallbacks)
         for (TWrittenFile& file : InputReport.Written)
@@ -289,19 +312,11 @@ void TInputJob::Place()
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 
-    const bool warned = InputReport.ExitCode != 0 || !InputReport.Warnings.isEmpty();
-    if (placement.AnyMoveFailed) {
-        InputReport.Outcome = TInputOutcome::Failed;
-        InputReport.Message = QStringLiteral("Some outputs could not be put in place.");
-    } else if (warned || !InputReport.NotWritten.empty()) {
-        InputReport.Outcome = TInputOutcome::DoneWithWarnings;
-    } else {
-        InputReport.Outcome = TInputOutcome::Done;
-    }
-    // Only what could not be moved is left in it.
-    InputReport.CleanupError = RemoveFolderTree(Input.PrivateFolder);
-    PrivateFolderMade = false;
-    RemoveEmptyFolders(MadeFolders);
+    // No exit code: no tool ran, as when native writers wrote everything.
+    const bool warned = InputReport.ExitCode.value_or(0) != 0 || !InputReport.Warnings.isEmpty();
+    InputReport.Outcome = warned || !InputReport.NotWritten.empty() ? TInputOutcome::DoneWithWarnings : TInputOutcome::Done;
+    // Only what was not placed is left in it.
+    RemovePrivateFolder();
     if (!InputReport.CleanupError.isEmpty() && InputReport.Outcome == TInputOutcome::Done)
         InputReport.Outcome = TInputOutcome::DoneWithWarnings;
 }
@@ -310,7 +325,7 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
 {
     InputReport.Outcome = outcome;
     InputReport.Message = message;
-    const bool hadPrivateFolder = PrivateFolderMade;
+    const bool hadPrivateFolder = PrivateFolder.IsOpen();
     ThrowAway();
     if (hadPrivateFolder && InputReport.CleanupError.isEmpty()) {
         InputReport.PartialFilesRemoved = true;
@@ -318,18 +333,25 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
     }
 }
 
-// Removes the private folder with everything the tool wrote, and the output folders
-// made for it.
+// Removes the private folder with everything the tool wrote, and lets go of the
+// output folders, which go too where the run made them and nothing else needs them.
 void TInputJob::ThrowAway()
 {
     StopNativeWriters();
     Runner.Stop();
-    for (int attempt = 0; PrivateFolderMade && attempt < RemovalAttempts; ++attempt) {
-        InputReport.CleanupError = RemoveFolderTree(Input.PrivateFolder);
-        PrivateFolderMade = !InputReport.CleanupError.isEmpty();
+    RemovePrivateFolder();
+}
+
+void TInputJob::RemovePrivateFolder()
+{
+    for (int attempt = 0; PrivateFolder.IsOpen() && attempt < RemovalAttempts; ++attempt) {
+        InputReport.CleanupError = RemoveFolderTree(PrivatePlace(), PrivateFolder);
+        if (InputReport.CleanupError.isEmpty())
+            PrivateFolder = {};
     }
-    PrivateFolderMade = false;
-    RemoveEmptyFolders(MadeFolders);
+    PrivateFolder = {};
+    for (const QString& folder : std::exchange(HeldFolders, {}))
+        Folders.Release(folder);
 }
 
 // Waits for the worker, which stops between two pieces of work.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleRunner.h"
+#include "FolderHandle.h"
 #include "GuiModeLine.h"
 #include "InputFingerprint.h"
 #include "NativeWriter.h"
@@ -16,11 +17,14 @@
 #include <vector>
 
 class QThread;
+class TRunFolders;
+struct TPlaceAt;
 
-// One input of a run: its private folder (and output folders) made, its native
-// writers run on a worker thread, then its one mkvextract call (for the outputs only
-// the tool writes, and those a native writer gave way on) run and read, then its
-// files moved into place, or on failure and abort thrown away with the private folder.
+// One input of a run: its output folders held (made where missing) and its private
+// folder made, its native writers run on a worker thread, then its one mkvextract call
+// (for the outputs only the tool writes, and those a native writer gave way on) run
+// inside that folder and read, then its files moved into place, or on failure and
+// abort thrown away with the private folder.
 //
 // The tool may start before its version is known; until Accept, the end of its call
 // is held and nothing is moved into place.
@@ -29,9 +33,10 @@ class TInputJob : public QObject
     Q_OBJECT
 
 public:
-    // toolFallback: whether an output a native writer gives way on goes to the tool.
-    TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, bool toolAccepted,
-              bool toolFallback, QObject* parent = nullptr);
+    // folders: the run's, which outlive the job. toolFallback: whether an output a
+    // native writer gives way on goes to the tool.
+    TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
+              bool toolAccepted, bool toolFallback, QObject* parent = nullptr);
     // A job still running is stopped and its files thrown away at once.
     ~TInputJob() override;
 
@@ -68,6 +73,9 @@ private:
     void Place();
     void Fail(TInputOutcome outcome, const QString& message);
     void ThrowAway();
+    void RemovePrivateFolder();
+    TPlaceAt PrivatePlace() const;
+    TPlaceAt PrivateFile(const TPlannedOutput& output) const; // where the output is written in the private folder
     void Finish();
 
     const QString Tool;
@@ -80,9 +88,10 @@ private:
     std::vector<std::pair<TPlannedOutput, QString>> Fallbacks; // outputs given to the tool, and why
     TConsoleRunner Runner;
     TInputReport InputReport;
+    TRunFolders& Folders;
     std::optional<TInputFingerprint> Fingerprint;
-    QStringList MadeFolders; // output folders this job made, outermost first
-    bool PrivateFolderMade = false;
+    QStringList HeldFolders; // acquired from Folders, to be released
+    TFolderHandle PrivateFolder; // open while it stands
     bool ToolAccepted = false;
     std::optional<TCommandEnd> HeldEnd; // the tool's end, until it is accepted
     bool Active = false; // from Start until Finished

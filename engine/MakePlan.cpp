@@ -1,11 +1,11 @@
 #include "Plan.h"
 
+#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
-#include "NativeCodecs.h"
+#include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
-#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,13 +28,11 @@ struct TInputContext
     QString Folder; // the output folder with the input's subfolder
 };
 
-QString WhyNotRead(const TMatroskaInfo& info)
+TSkipReason WhyNotRead(const TMatroskaInfo& info)
 {
     if (info.Size < 0)
-        return QStringLiteral("cannot be opened");
-    if (info.Outcome == TInfoOutcome::Refused)
-        return QStringLiteral("not a Matroska file");
-    return QStringLiteral("cannot be read: ") + (info.Error.isEmpty() ? QStringLiteral("the file is damaged") : info.Error);
+        return TSkipReason::NotOpened;
+    return info.Outcome == TInfoOutcome::Refused ? TSkipReason::NotMatroska : TSkipReason::ReadFailed;
 }
 
 const QString NeedsToolText = QStringLiteral("needs mkvextract");
@@ -80,43 +78,46 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Number = track.Number;
         output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
-        if (isTrack && context.Writers != TWriterChoice::Tool && NativeFormatOf(track.CodecId) != TNativeFormat::None) {
+        if (isTrack)
+            output.ExtraExtensions = track.ExtraExtensions;
+        if (isTrack && context.Writers != TWriterChoice::Tool && NativeWriterOf(track.CodecId) != TNativeWriter::None) {
             output.Writer = TWriter::Native;
             output.Source.TrackNumber = track.TrackNumber;
             output.Source.CodecId = track.CodecId;
             outputs.push_back(output);
         } else if (isTrack && !ToolExtractsCodec(track.CodecId)) {
             // One such track would fail the input's whole call, and every other output with it.
-            leftOut.push_back({output, QStringLiteral("mkvextract cannot extract %1 tracks").arg(track.CodecId)});
+            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
         } else {
             AddToolOutput(context, output, outputs, leftOut);
         }
     }
 }
 
-void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs)
+void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs,
+                          std::vector<TLeftOutOutput>& leftOut)
 {
-    const bool native = context.Writers != TWriterChoice::Tool;
     for (const TAttachmentInfo& attachment : context.Info.Attachments) {
         // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
-        // still can, when it has some.
-        const bool reachable = native ? attachment.DataPosition >= 0 : attachment.ExtractId > 0;
-        if (!reachable || !AttachmentMatches(context.Selection.Attachments, attachment))
+        // still can, when the file has some.
+        const bool copied = context.Writers != TWriterChoice::Tool && attachment.DataPosition >= 0;
+        if ((!copied && attachment.ExtractId <= 0) || !AttachmentMatches(context.Selection.Attachments, attachment))
             continue;
         TPlannedOutput output;
         output.Kind = TOutputKind::Attachment;
         output.Id = attachment.ExtractId > 0 ? attachment.ExtractId : -1;
         output.Number = attachment.Number;
         output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
-        if (native) {
+        if (copied) {
             output.Writer = TWriter::Native;
             output.Source.DataPosition = attachment.DataPosition;
             output.Source.DataSize = attachment.Size;
             output.PrivateName = QStringLiteral("attachment-%1").arg(attachment.Number);
+            outputs.push_back(output);
         } else {
             output.PrivateName = QStringLiteral("attachment%1").arg(attachment.ExtractId);
+            AddToolOutput(context, output, outputs, leftOut);
         }
-        outputs.push_back(output);
     }
 }
 
@@ -139,7 +140,7 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TL
     const TOutputNames& names = context.Names;
     std::vector<TPlannedOutput> outputs;
     AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs, leftOut);
-    AddAttachmentOutputs(context, outputs);
+    AddAttachmentOutputs(context, outputs, leftOut);
     if (selection.Chapters && info.HasEditions()) {
         const bool simple = *selection.Chapters == TChapterFormat::Simple;
         const QString ext = simple ? QStringLiteral("txt") : QStringLiteral("xml");
@@ -182,6 +183,11 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
+bool IsRefusal(TSkipReason reason)
+{
+    return reason == TSkipReason::NotOpened || reason == TSkipReason::NotMatroska || reason == TSkipReason::ReadFailed;
+}
+
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings)
 {
     TInfoRefs refs;
@@ -204,16 +210,18 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
                                                              : AbsolutePath(settings.OutputFolder);
         if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
-            input.NothingToDo = WhyNotRead(info);
+            input.Skip = WhyNotRead(info);
+            input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, settings.Writers, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             if (input.Outputs.empty() && !input.LeftOut.empty()) {
-                input.NothingToDo = input.LeftOut.front().Reason;
+                // Each track is named with its own reason in LeftOut.
+                input.Skip = TSkipReason::AllLeftOut;
             } else if (input.Outputs.empty()) {
-                input.NothingToDo = QStringLiteral("nothing in it matches the selection");
+                input.Skip = TSkipReason::NothingSelected;
             } else {
                 input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);
                 privateFolders.insert(input.PrivateFolder);

@@ -1,7 +1,7 @@
 #include "NativeWriter.h"
 
 #include "ByteCopy.h"
-#include "NativeCodecs.h"
+#include "CodecTable.h"
 #include "SubtitleText.h"
 #include "TrackFrames.h"
 
@@ -10,7 +10,7 @@
 namespace
 {
 
-TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& source, const QString& target,
+TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& source, const TPlaceAt& target,
                              const std::atomic<bool>& stop)
 {
     const std::filesystem::path path(QFile::encodeName(inputPath).toStdString());
@@ -19,7 +19,7 @@ TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& sour
         return {TNativeOutcome::Stopped, {}};
     if (!frames.GiveWay.empty())
         return {TNativeOutcome::GiveWay, QString::fromStdString(frames.GiveWay)};
-    const std::variant<std::string, TSubtitleGiveWay> text = SubtitleText(NativeFormatOf(source.CodecId), frames);
+    const std::variant<std::string, TSubtitleGiveWay> text = SubtitleText(NativeWriterOf(source.CodecId), frames);
     if (const TSubtitleGiveWay* giveWay = std::get_if<TSubtitleGiveWay>(&text))
         return {TNativeOutcome::GiveWay, QString::fromStdString(giveWay->Reason)};
     const std::string& bytes = std::get<std::string>(text);
@@ -28,12 +28,12 @@ TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& sour
 
 } // namespace
 
-TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const QString& target,
+TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,
                                 const std::atomic<bool>& stop)
 {
     if (output.Kind == TOutputKind::Attachment)
         return CopyByteRange(inputPath, output.Source.DataPosition, output.Source.DataSize, target, stop);
-    if (output.Kind == TOutputKind::Track && NativeFormatOf(output.Source.CodecId) != TNativeFormat::None)
+    if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None)
         return WriteSubtitles(inputPath, output.Source, target, stop);
     return {TNativeOutcome::GiveWay, QStringLiteral("no native writer for this output")};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilePlacement.h"
 #include "Plan.h"
 
 #include <QString>
@@ -26,7 +27,8 @@ struct TNativeResult
     bool operator==(const TNativeResult& other) const = default;
 };
 
-// Writes the output (an attachment or a track with a native format) to target, which
-// must not exist yet. stop is read between pieces of work.
-TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const QString& target,
+// Writes the output (an attachment or a track with a native format) to target, a
+// name in a folder held open, which must not exist yet. stop is read between pieces
+// of work.
+TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,
                                 const std::atomic<bool>& stop);

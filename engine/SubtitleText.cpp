@@ -243,16 +243,16 @@ std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
 
 } // namespace
 
-std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeFormat format, const TTrackFrames& track)
+std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track)
 {
     switch (format) {
-    case TNativeFormat::Srt:
+    case TNativeWriter::SrtText:
         return Srt(track);
-    case TNativeFormat::Ass:
+    case TNativeWriter::AssText:
         return Ass(track);
-    case TNativeFormat::WebVtt:
+    case TNativeWriter::WebVtt:
         return WebVtt(track);
-    case TNativeFormat::None:
+    case TNativeWriter::None:
         break;
     }
     return TSubtitleGiveWay{"no native writer for the codec"};

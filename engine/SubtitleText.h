@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NativeCodecs.h"
+#include "CodecTable.h"
 #include "TrackFrames.h"
 
 #include <string>
@@ -15,4 +15,4 @@ struct TSubtitleGiveWay
     std::string Reason;
 };
 
-std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeFormat format, const TTrackFrames& track);
+std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track);

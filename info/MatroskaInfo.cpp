@@ -1,13 +1,13 @@
 #include "MatroskaInfo.h"
 
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "FileReader.h"
 #include "Formatting.h"
 #include "MatroskaReader.h"
 #include "NativePath.h"
 #include "NumberText.h"
 #include "PathText.h"
-#include "TrackExtension.h"
 #include "TrackNodes.h"
 
 #include <algorithm>
@@ -64,7 +64,8 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
     info.Flags = {track.FlagEnabled != 0,          track.FlagDefault != 0,         track.FlagForced != 0,
                   track.FlagHearingImpaired != 0,  track.FlagVisualImpaired != 0,  track.FlagTextDescriptions != 0,
                   track.FlagOriginal != 0,         track.FlagCommentary != 0};
-    info.Extension = TrackExtension(info.CodecId, info.CodecName);
+    info.Extension = CodecExtension(info.CodecId);
+    info.ExtraExtensions = ExtraExtensions(info.CodecId, track.MaxBlockAdditionID > 0);
     info.DefaultDuration = track.DefaultDuration;
     info.CodecDelay = track.CodecDelay;
     info.SeekPreRoll = track.SeekPreRoll;

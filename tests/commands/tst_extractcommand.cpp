@@ -202,8 +202,11 @@ private slots:
             << QStringList{"-t", "all", "--dry-run", "--report", "r.json", in} << 3 << ""
             << QStringList{"qorvex-extract: --report cannot be used with --dry-run, which runs nothing", TryHelp};
         QTest::newRow("mkvextract missing")
-            << QStringList{"-t", "all", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
-            << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run", TryHelp};
+            << QStringList{"-t", "audio:por", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
+            << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run; these "
+                           "outputs need it:",
+                           "  IN/rules-2_Track1.flac (track 1 of IN/rules-2.mkv)",
+                           "  IN/rules-3_Track1.aac (track 1 of IN/rules-3.mka)"};
         QTest::newRow("nothing matches") << QStringList{"-t", "audio:kor", in} << 3 << ""
                                          << QStringList{"IN/rules-3.mka: nothing in it matches the selection",
                                                         "qorvex-extract: nothing to extract: no input holds what the "
@@ -286,7 +289,7 @@ private slots:
         if (expected.isEmpty()) {
             QCOMPARE(run.ExitCode, 3);
             QCOMPARE(run.ErrorLines().first(), "qorvex-extract: mkvextract is neither in the MKVToolNix folder " + folder
-                                                   + "/ of the wizard's settings nor on the PATH; give --mkvextract");
+                                                   + "/ of the wizard's settings nor on the PATH; give --mkvextract; these outputs need it:");
             return;
         }
         QCOMPARE(run.ExitCode, 0);
@@ -408,6 +411,63 @@ private slots:
         QVERIFY(lines.contains(MediaPath("truncated.mka") + ": done with warnings"));
         QVERIFY2(lines.contains("  warning: Resync failed: no valid Matroska level 1 element found."), run.Output.constData());
         QCOMPARE(Files(Out), QStringList{"truncated_Track1.ac3"});
+    }
+
+    void leftOutTracksAreNamed_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("alone") << true << false;
+        QTest::newRow("beside another input") << false << false;
+        QTest::newRow("dry run") << true << true;
+    }
+
+    // A file whose every track has a codec mkvextract cannot write (MS-MPEG4 V3 video,
+    // ACM audio): each track is named with why, in the result lines and the report, or
+    // in the dry run's plan; the input is skipped, and the run ends 1, alone or not.
+    void leftOutTracksAreNamed()
+    {
+        QFETCH(bool, alone);
+        QFETCH(bool, dryRun);
+        const QString input = QDir(In).filePath("unwritable.mkv");
+        QVERIFY(QFile::copy(MediaPath("unwritable.mkv"), input));
+        const QString reportFile = Root->filePath("report.json");
+        QStringList arguments{"-t", "all", "-o", Out, input};
+        if (!alone)
+            arguments.append(QDir(In).filePath("rules-3.mka"));
+        arguments += dryRun ? QStringList{"--dry-run"} : QStringList{"--report", reportFile};
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 1);
+        const QString why = "mkvextract cannot extract any of the selected tracks";
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains(input + (dryRun ? ": " : ": skipped: ") + why), run.Output.constData());
+        const QStringList codecs{"V_MPEG4/MS/V3", "A_MS/ACM"};
+        for (int number = 1; number <= 2; ++number) {
+            const QString path = QRegularExpression::escape(QStringLiteral("%1/unwritable_Track%2.").arg(Out).arg(number));
+            const QString reason = QRegularExpression::escape("mkvextract cannot extract " + codecs[number - 1] + " tracks");
+            const QRegularExpression named(
+                dryRun ? QStringLiteral("^  track %1 -> %2\\w+ \\(not written: %3\\)$").arg(number).arg(path, reason)
+                       : QStringLiteral("^  not written: %1\\w+ \\(%2\\)$").arg(path, reason));
+            QVERIFY2(lines.indexOf(named) >= 0, qPrintable(named.pattern() + '\n' + run.Output));
+        }
+        QCOMPARE(Files(Out), alone || dryRun ? QStringList() : QStringList{"rules-3_Track1.aac"});
+        if (dryRun)
+            return;
+
+        const QJsonObject report = QJsonDocument::fromJson(ReadFile(reportFile)).object();
+        const QJsonObject skipped = report["inputs"].toArray()[0].toObject();
+        QCOMPARE(skipped["outcome"].toString(), "skipped");
+        QCOMPARE(skipped["message"].toString(), why);
+        const QJsonArray notWritten = skipped["not_written"].toArray();
+        QCOMPARE(notWritten.size(), 2);
+        for (int number = 1; number <= 2; ++number) {
+            const QJsonObject entry = notWritten[number - 1].toObject();
+            QCOMPARE(entry["kind"].toString(), "track");
+            QCOMPARE(entry["number"].toInt(), number);
+            QCOMPARE(entry["reason"].toString(), "mkvextract cannot extract " + codecs[number - 1] + " tracks");
+        }
+        QCOMPARE(report["counts"]["skipped"].toInt(), 1);
     }
 
     // The plan: each output and the command line, quoted so that a shell reads back

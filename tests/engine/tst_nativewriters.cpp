@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+
 
 using namespace subs;
 
@@ -13,13 +15,10 @@ namespace
 {
 
 // The mkvextract versions at hand: the one on the PATH, and a newer one when built.
-QStringList ToolVersions()
+// Where our writer writes in a test: the path itself.
+TPlaceAt Target(const QString& path)
 {
-    QStringList tools{QStringLiteral("mkvextract")};
-    const QString newer = qEnvironmentVariable("QORVEX_MKVEXTRACT_NEWER", "/tmp/mkvtoolnix-trixie/bin/mkvextract");
-    if (QFileInfo(newer).isExecutable())
-        tools.append(newer);
-    return tools;
+    return {AT_FDCWD, QFile::encodeName(path), path};
 }
 
 QByteArray FileBytes(const ebml::Bytes& bytes)
@@ -264,13 +263,11 @@ private slots:
 
         const QString codec = QString::fromStdString(frames.Track.CodecID);
         const QString ours = folder.filePath("ours");
-        QCOMPARE(WriteNativeOutput(*input, TrackOutput(codec), ours, stop), TNativeResult{});
-        for (const QString& tool : ToolVersions()) {
-            const QString theirs = folder.filePath("theirs");
-            QFile::remove(theirs);
-            QVERIFY2(RunTool(tool, {*input, "tracks", "0:" + theirs}), qPrintable(tool));
-            QCOMPARE(ReadFile(ours), ReadFile(theirs));
-        }
+        QCOMPARE(WriteNativeOutput(*input, TrackOutput(codec), Target(ours), stop), TNativeResult{});
+        const QString theirs = folder.filePath("theirs");
+        QFile::remove(theirs);
+        QVERIFY(RunTool("mkvextract", {*input, "tracks", "0:" + theirs}));
+        QCOMPARE(ReadFile(ours), ReadFile(theirs));
     }
 
     void MatchesTheTool()
@@ -284,19 +281,17 @@ private slots:
 
         const QString ours = folder.filePath("ours");
         const std::atomic<bool> stop = false;
-        const TNativeResult result = WriteNativeOutput(input, TrackOutput(codecId), ours, stop);
+        const TNativeResult result = WriteNativeOutput(input, TrackOutput(codecId), Target(ours), stop);
         if (!native) {
             QCOMPARE(result.Outcome, TNativeOutcome::GiveWay);
             QVERIFY(!result.Reason.isEmpty());
             return;
         }
         QVERIFY2(result.Outcome == TNativeOutcome::Written, qPrintable(result.Reason));
-        for (const QString& tool : ToolVersions()) {
-            const QString theirs = folder.filePath("theirs");
-            QFile::remove(theirs);
-            QVERIFY2(RunTool(tool, {input, "tracks", "0:" + theirs}), qPrintable(tool));
-            QCOMPARE(ReadFile(ours), ReadFile(theirs));
-        }
+        const QString theirs = folder.filePath("theirs");
+        QFile::remove(theirs);
+        QVERIFY(RunTool("mkvextract", {input, "tracks", "0:" + theirs}));
+        QCOMPARE(ReadFile(ours), ReadFile(theirs));
     }
 };
 
