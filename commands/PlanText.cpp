@@ -24,8 +24,9 @@ QStringList DryRunLines(const TPlan& plan)
                              : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
             for (const TOutputFile& file : OutputFiles(output))
-                lines.append(QStringLiteral("  %1 -> %2%3")
+                lines.append(QStringLiteral("  %1 -> %2%3%4")
                                  .arg(OutputLabel(output), Shown(file.Path),
+                                      output.Writer == TWriter::Native ? QStringLiteral(" (native)") : QString(),
                                       output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
         for (const TPlannedOutput& output : input.Skipped)
             for (const TOutputFile& file : OutputFiles(output))
@@ -33,7 +34,7 @@ QStringList DryRunLines(const TPlan& plan)
         for (const TLeftOutOutput& leftOut : input.LeftOut)
             lines.append(QStringLiteral("  %1 -> %2 (not written: %3)")
                              .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
-        if (!nothing)
+        if (!nothing && NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
     return lines;

@@ -146,6 +146,7 @@ private:
         if (!move.Landed.isEmpty()) {
             placement.Written.push_back(EntryFor<TWrittenFile>(output, move.Landed));
             placement.Written.back().Size = file.Written->st_size;
+            placement.Written.back().Writer = output.Writer;
         } else {
             placement.NotWritten.push_back(EntryFor<TUnwrittenOutput>(output, file.File.Path));
             placement.NotWritten.back().Reason = move.Reason;

@@ -33,11 +33,22 @@ struct TOutputNames
     QString Cues = QStringLiteral("{file}_Track{number}_cues.txt");
 };
 
+// Who may write the outputs: Auto, our own writers where they can and mkvextract for
+// the rest; Native, our own writers only (what needs mkvextract is not written);
+// Tool, mkvextract for everything.
+enum class TWriterChoice
+{
+    Auto,
+    Native,
+    Tool,
+};
+
 struct TPlanSettings
 {
-    QString Tool;         // the mkvextract program
+    QString Tool;         // the mkvextract program; may be empty when no output needs it
     QString OutputFolder; // empty: each input's own folder
     TOutputNames Names;
+    TWriterChoice Writers = TWriterChoice::Auto;
 };
 
 enum class TOutputKind
@@ -51,6 +62,23 @@ enum class TOutputKind
     Cues,
 };
 
+// Who writes one output: the input's mkvextract call, or our own writer reading the
+// file straight (NativeWriter.h).
+enum class TWriter
+{
+    Tool,
+    Native,
+};
+
+// What a native writer reads.
+struct TNativeSource
+{
+    qint64 DataPosition = -1;   // an attachment's data: file offset and size
+    qint64 DataSize = 0;
+    quint32 TrackNumber = 0;    // a track: the file's TrackNumber and codec ID
+    QString CodecId;
+};
+
 struct TPlannedOutput
 {
     TOutputKind Kind = TOutputKind::Track;
@@ -60,6 +88,8 @@ struct TPlannedOutput
     QString PrivateName;  // the file the tool writes inside the input's private folder
     bool MayReplace = false; // the overwrite policy: existing files (or symbolic links) at its paths are replaced
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
+    TWriter Writer = TWriter::Tool;
+    TNativeSource Source; // of a native output
     // The files the tool writes beside the one at PrivateName, under the same name with
     // these extensions: "sub" beside a VobSub track's "idx" (see OutputFiles).
     QStringList ExtraExtensions;
@@ -121,7 +151,14 @@ struct TPlan
 {
     QString Tool;
     std::vector<TInputPlan> Inputs;
+    TWriterChoice Writers = TWriterChoice::Auto; // under Native a native writer that gives way has no fallback
+
+    // Whether some output is planned for mkvextract.
+    bool NeedsTool() const;
 };
+
+// Whether the input's plan has an output for mkvextract.
+bool NeedsTool(const TInputPlan& input);
 
 enum class TConflictKind
 {
@@ -152,7 +189,10 @@ enum class TConflictPolicy
 // (Refused), ReadFailed with the reader's message. Chapters are planned only
 // when the file has editions, tags only when it has tags, a cue sheet only when it
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
-// (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).
+// (HasCues), attachments only when mkvextract can extract them (ExtractId above 0) or
+// a native writer may copy them. Each output names its writer by the settings'
+// choice: a native writer where one can write it, unless the choice is Tool; under
+// Native an output only mkvextract can write is left out ("needs mkvextract").
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings);
 
@@ -166,7 +206,8 @@ std::vector<TConflict> FindConflicts(const TPlan& plan);
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode
-// with its outputs in the private folder, with "--gui-mode" and "--ui-language en_US".
+// with its outputs for the tool in the private folder, with "--gui-mode" and
+// "--ui-language en_US".
 QStringList ToolArguments(const TInputPlan& input);
 
 // The input path as an argument: a relative path that could be read as an option

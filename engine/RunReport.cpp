@@ -26,7 +26,7 @@ template <typename TOutput>
 QJsonObject OutputJson(const TOutput& output)
 {
     return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
-            {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind))},
+            {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind) && output.Id >= 0)},
             {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind))},
             {QStringLiteral("path"), output.Path}};
 }
@@ -37,6 +37,8 @@ QJsonObject InputJson(const TInputReport& input)
     for (const TWrittenFile& file : input.Written) {
         QJsonObject object = OutputJson(file);
         object.insert(QStringLiteral("size"), file.Size);
+        object.insert(QStringLiteral("writer"), WriterName(file.Writer));
+        object.insert(QStringLiteral("fallback"), TextOrNull(file.Fallback));
         written.append(object);
     }
     QJsonArray notWritten;
@@ -134,6 +136,11 @@ QString OutputKindName(TOutputKind kind)
         break;
     }
     return QStringLiteral("cues");
+}
+
+QString WriterName(TWriter writer)
+{
+    return writer == TWriter::Native ? QStringLiteral("native") : QStringLiteral("mkvextract");
 }
 
 QJsonDocument RunReportJson(const TRunReport& report)

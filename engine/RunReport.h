@@ -29,6 +29,8 @@ struct TWrittenFile
     int Number = 0;
     QString Path; // where it landed: the planned path, or the next free numbered name
     qint64 Size = 0;
+    TWriter Writer = TWriter::Tool;
+    QString Fallback; // why mkvextract wrote an output planned for a native writer; empty otherwise
 };
 
 struct TUnwrittenOutput
@@ -86,6 +88,8 @@ struct TRunReport
 QString OutcomeName(TInputOutcome outcome);
 // "track", "attachment", "chapters", "tags", "cuesheet", "timestamps", "cues".
 QString OutputKindName(TOutputKind kind);
+// "native", "mkvextract".
+QString WriterName(TWriter writer);
 
 // The report as JSON: snake_case keys, every key always present, null where a value
 // does not apply.

@@ -88,7 +88,8 @@ TAttachmentInfo AttachmentInfo(const TMatroskaAttachedFile& file, int number, in
             Latin1(file.FileMimeType),
             Utf8ToText(file.FileDescription),
             file.FileDataSize,
-            file.FileUID};
+            file.FileUID,
+            file.HasFileData ? file.FileDataPosition : -1};
 }
 
 TChapterInfo ChapterInfo(const TMatroskaChapterAtom& atom)

@@ -81,6 +81,7 @@ struct TAttachmentInfo
     QString Description;
     std::int64_t Size = 0; // of its data
     std::uint64_t Uid = 0;
+    std::int64_t DataPosition = -1; // file offset of its data; -1 without a FileData element
 };
 
 struct TChapterName

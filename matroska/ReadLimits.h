@@ -17,6 +17,7 @@ inline constexpr std::uint64_t BinaryPrefixBytes = 64;
 
 // Records in one list.
 inline constexpr std::size_t Tracks = 4096;
+inline constexpr std::size_t ContentEncodings = 16;
 inline constexpr std::size_t SeekEntries = 65536;
 inline constexpr std::size_t Attachments = 16384;
 inline constexpr std::size_t Editions = 4096;

@@ -204,13 +204,30 @@ void TMakePlanTest::AttachmentsTheToolCannotReach()
     info.Attachments = {{1, 0, "no data.bin", {}, {}, 0, 1}, {2, 1, "cover.jpg", "image/jpeg", {}, 10, 2}};
     TSelection selection;
     selection.Attachments.All = true;
-    TPlan plan = MakePlan({info}, selection, Settings());
+    TPlanSettings toolOnly = Settings();
+    toolOnly.Writers = TWriterChoice::Tool;
+    TPlan plan = MakePlan({info}, selection, toolOnly);
     QCOMPARE(plan.Inputs[0].Outputs.size(), 1u);
     QCOMPARE(plan.Inputs[0].Outputs[0].Id, 1);
     QCOMPARE(plan.Inputs[0].Outputs[0].Number, 2);
     QCOMPARE(plan.Inputs[0].Outputs[0].PrivateName, "attachment1");
+    QCOMPARE(plan.Inputs[0].Outputs[0].Writer, TWriter::Tool);
+
+    // A native copy reaches every attachment with data, a MIME type or not.
+    info.Attachments[0].DataPosition = 500;
+    info.Attachments[1].DataPosition = 600;
+    plan = MakePlan({info}, selection, Settings());
+    QCOMPARE(plan.Inputs[0].Outputs.size(), 2u);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Id, -1);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Writer, TWriter::Native);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Source.DataPosition, 500);
+    QCOMPARE(plan.Inputs[0].Outputs[0].PrivateName, "attachment-1");
+    QCOMPARE(plan.Inputs[0].Outputs[1].Id, 1);
+    QCOMPARE(plan.Inputs[0].Outputs[1].Source.DataSize, 10);
+    QVERIFY(!plan.NeedsTool());
 
     info.Attachments.pop_back();
+    info.Attachments[0].DataPosition = -1;
     plan = MakePlan({info}, selection, Settings());
     QCOMPARE(plan.Inputs[0].Skip, TSkipReason::NothingSelected);
 }
@@ -397,6 +414,7 @@ void TMakePlanTest::ToolWritesEveryMode()
     QTemporaryDir out;
     TPlanSettings settings = Settings();
     settings.OutputFolder = out.path();
+    settings.Writers = TWriterChoice::Tool;
     // A name that starts like an option.
     const QString input = out.filePath("-rules.mkv");
     const QString notes = MediaPath("notes.txt");
