@@ -2,12 +2,12 @@
 
 #include "Formatting.h"
 #include "MatroskaInfo.h"
+#include "TrackFlags.h"
 
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -17,28 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-struct TTypeWord
-{
-    std::uint8_t Type;
-    const char* Word;
-};
-
-constexpr std::array<TTypeWord, 7> TrackTypeWords{{
-    {TrackType::Video, "video"},
-    {TrackType::Audio, "audio"},
-    {TrackType::Complex, "complex"},
-    {TrackType::Logo, "logo"},
-    {TrackType::Subtitles, "subtitles"},
-    {TrackType::Buttons, "buttons"},
-    {TrackType::Control, "control"},
-}};
-
 QJsonValue TrackTypeWord(std::uint8_t type)
 {
-    for (const auto& [code, word] : TrackTypeWords)
-        if (code == type)
-            return QString::fromLatin1(word);
-    return QJsonValue::Null;
+    const TTrackTypeRow* row = FindTrackType(type);
+    return row ? QJsonValue(QString::fromLatin1(row->JsonWord)) : QJsonValue(QJsonValue::Null);
 }
 
 QString UidText(std::uint64_t uid)
@@ -94,14 +76,10 @@ std::uint64_t DurationNanoseconds(double milliseconds)
 
 QJsonObject FlagsObject(const TTrackFlags& flags)
 {
-    return {{u"enabled"_s, flags.Enabled},
-            {u"default"_s, flags.Default},
-            {u"forced"_s, flags.Forced},
-            {u"hearing_impaired"_s, flags.HearingImpaired},
-            {u"visual_impaired"_s, flags.VisualImpaired},
-            {u"text_descriptions"_s, flags.TextDescriptions},
-            {u"original"_s, flags.Original},
-            {u"commentary"_s, flags.Commentary}};
+    QJsonObject object;
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        object.insert(QLatin1String(flag.JsonKey), FlagMember(flags, flag.Flag));
+    return object;
 }
 
 QJsonValue VideoObject(const TTrackInfo& track)

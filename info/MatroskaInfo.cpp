@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "PathText.h"
 #include "TrackExtension.h"
+#include "TrackFlags.h"
 #include "TrackNodes.h"
 
 #include <algorithm>
@@ -61,9 +62,8 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
     info.Language = Latin1(track.Language);
     info.LanguageBcp47 = Latin1(track.LanguageBCP47);
     info.Name = Utf8ToText(track.Name);
-    info.Flags = {track.FlagEnabled != 0,          track.FlagDefault != 0,         track.FlagForced != 0,
-                  track.FlagHearingImpaired != 0,  track.FlagVisualImpaired != 0,  track.FlagTextDescriptions != 0,
-                  track.FlagOriginal != 0,         track.FlagCommentary != 0};
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        FlagMember(info.Flags, flag.Flag) = track.*flag.Element != 0;
     info.Extension = TrackExtension(info.CodecId, info.CodecName);
     info.DefaultDuration = track.DefaultDuration;
     info.CodecDelay = track.CodecDelay;

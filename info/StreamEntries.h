@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrackTypes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,18 +11,7 @@
 // what the stream list, the extraction engine and the JSON form work from. Texts are
 // decoded; numbers and flags are the file's own.
 
-// Matroska's track types, as the rules name them.
-namespace TrackType
-{
-inline constexpr std::uint8_t Video = 0x01;
-inline constexpr std::uint8_t Audio = 0x02;
-inline constexpr std::uint8_t Complex = 0x03;
-inline constexpr std::uint8_t Logo = 0x10;
-inline constexpr std::uint8_t Subtitles = 0x11;
-inline constexpr std::uint8_t Buttons = 0x12;
-inline constexpr std::uint8_t Control = 0x20;
-} // namespace TrackType
-
+// One member per flag of TrackFlagRows (FlagMember); Matroska's defaults.
 struct TTrackFlags
 {
     bool Enabled = true;
@@ -40,7 +31,7 @@ struct TTrackInfo
     std::uint32_t TrackNumber = 0; // the file's TrackNumber element
     bool HasCues = false;          // the Cues name it: mkvextract's cues mode accepts the track
     std::uint64_t Uid = 0;
-    std::uint8_t Type = 0;   // Matroska's TrackType (see TrackType)
+    std::uint8_t Type = 0;   // Matroska's TrackType (TrackTypes.h)
     QString TypeName;        // "Video", "Audio", "Subtitles", ... as the tree shows it
     QString CodecId;         // "A_AC3"
     QString CodecName;       // the friendly name the tree shows: "Dolby AC3 (A_AC3)"

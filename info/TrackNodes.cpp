@@ -4,6 +4,7 @@
 #include "LanguageNames.h"
 #include "NumberText.h"
 #include "StreamEntries.h"
+#include "TrackFlags.h"
 
 namespace
 {
@@ -36,22 +37,13 @@ void AddAudioNodes(TInfoNode& node, const TTrackInfo& track)
         Add(node, "Bit Depth : " + QString::number(track.BitDepth));
 }
 
-// The flags that are set, in the order of their elements.
-QString SetFlagsText(const TTrackFlags& flags)
+// The words of the flags that the track shows ("Default, Disabled").
+QString FlagsText(const TTrackFlags& flags)
 {
     QStringList words;
-    const std::pair<bool, const char*> shown[] = {
-        {flags.Default, "Default"},
-        {flags.Forced, "Forced"},
-        {flags.HearingImpaired, "Hearing impaired"},
-        {flags.VisualImpaired, "Visual impaired"},
-        {flags.TextDescriptions, "Text descriptions"},
-        {flags.Original, "Original"},
-        {flags.Commentary, "Commentary"},
-    };
-    for (const auto& [set, word] : shown)
-        if (set)
-            words.append(QString::fromLatin1(word));
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        if (FlagMember(flags, flag.Flag) == flag.ShownWhen)
+            words.append(QString::fromLatin1(flag.TreeWord));
     return words.join(QStringLiteral(", "));
 }
 
@@ -70,7 +62,7 @@ TInfoNode TrackNode(const TTrackInfo& track, const TCodecNames& codecNames)
         Add(node, "Language : " + LanguageName(track.Language.toStdString()) + " (" + track.Language + ")");
     if (!track.LanguageBcp47.isEmpty())
         Add(node, "Language BCP 47 : " + track.LanguageBcp47);
-    if (const QString flags = SetFlagsText(track.Flags); !flags.isEmpty())
+    if (const QString flags = FlagsText(track.Flags); !flags.isEmpty())
         Add(node, "Flags : " + flags);
     if (track.Type == TrackType::Video)
         AddVideoNodes(node, track);
