@@ -102,17 +102,17 @@ void TLimitsTest::raisesValueErrorsBeforeTheCluster_data()
                             << message;
     };
     row("title larger than any file", Cat({Id(0x1549A966), UnknownSize()}),
-        Cat({Id(0x7BA9), UnknownSize(8), {'a', 'b'}}), "ReadValueString Title : read error at position %1");
+        Cat({Id(0x7BA9), UnknownSize(8), {'a', 'b'}}), "the file ends inside the Title element at byte %1");
     row("CodecPrivate larger than any file", Cat({Id(0x1654AE6B), UnknownSize(), Id(0xAE), UnknownSize()}),
         Cat({Id(0x63A2), Size(std::uint64_t{1} << 40), {1, 2, 3}}),
-        "ReadValueBinary CodecPrivate : read error at position %1.");
+        "the file ends inside the CodecPrivate element at byte %1");
     row("track number cut short", Cat({Id(0x1654AE6B), Size(10), Id(0xAE), Size(8)}), Cat({Id(0xD7), Size(4), {0}}),
-        "ReadValueUINT TrackNumber : read error at position %1");
+        "the file ends inside the TrackNumber element at byte %1");
     row("duration of 2 bytes", Cat({Id(0x1549A966), UnknownSize()}), Element(0x4489, {0x40, 0x40}),
-        "ReadValueFloat Duration : Float wrong length (2) at position %1 (length must be 4 or 8).");
+        "the Duration element at byte %1 holds 2 bytes, not a number of 4 or 8");
     row("tag string larger than any file",
         Cat({Id(0x1254C367), UnknownSize(), Id(0x7373), UnknownSize(), Id(0x67C8), UnknownSize()}),
-        Cat({Id(0x4487), UnknownSize(8)}), "ReadValueString TagString : read error at position %1");
+        Cat({Id(0x4487), UnknownSize(8)}), "the file ends inside the TagString element at byte %1");
 }
 
 void TLimitsTest::raisesValueErrorsBeforeTheCluster()
@@ -273,7 +273,7 @@ void TLimitsTest::boundsTheElementHeaders_data()
     QTest::addColumn<QString>("outcome");
     // The EBML header's seven children; Segment, Tracks, TrackEntry, its three values,
     // Cluster.
-    QTest::newRow("none") << 0 << "TEbmlReader.ReaderHeader : Error while reading element at position 5.";
+    QTest::newRow("none") << 0 << "the EBML header is damaged at byte 5";
     QTest::newRow("the EBML header's") << 7 << "false, 0 tracks";
     QTest::newRow("all but the Cluster's") << 13 << "false, 1 tracks";
     QTest::newRow("all") << 14 << "true, 1 tracks";
