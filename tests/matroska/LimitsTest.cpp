@@ -333,14 +333,19 @@ void TLimitsTest::passesOverLargeValues()
     QCOMPARE(track.FourCC, std::string("XVID"));
 
     const Bytes tag = Tags({Tag({SimpleTag({Name("LONG"), String(0x4487, std::string(ReadLimit::TextBytes + 1, 'x'))}),
-                                 SimpleTag({Name("SHORT"), Value("kept")})})});
+                                 SimpleTag({Name("SHORT"), Value("kept")}),
+                                 SimpleTag({Name("LARGE"), Binary(0x4485, Bytes(ReadLimit::TextBytes + 1, 0xAB))}),
+                                 SimpleTag({Name("LARGEST KEPT"), Binary(0x4485, Bytes(ReadLimit::TextBytes, 0xCD))})})});
     const TParseOutcome tags = ParseBytes(MatroskaFile({tag, Cluster()}));
     QVERIFY(tags.Result);
     const std::vector<TMatroskaSimpleTag>& simpleTags = tags.Reader->Tags.at(0).SimpleTags;
-    QCOMPARE(simpleTags.size(), 2u);
+    QCOMPARE(simpleTags.size(), 4u);
     QCOMPARE(simpleTags[0].TagName, std::string("LONG"));
     QCOMPARE(simpleTags[0].TagString, std::string());
     QCOMPARE(simpleTags[1].TagString, std::string("kept"));
+    QVERIFY(simpleTags[2].IsBinary);
+    QCOMPARE(simpleTags[2].TagBinary, std::nullopt);
+    QCOMPARE(simpleTags[3].TagBinary, std::optional(std::string(ReadLimit::TextBytes, '\xCD')));
 }
 
 // An element that cannot be valid, by its ID or by a size beyond its parent's end,
