@@ -4,7 +4,6 @@
 #include "InfoJson.h"
 #include "InputFiles.h"
 #include "MatroskaInfo.h"
-#include "ReadError.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
@@ -46,13 +45,13 @@ constexpr const char* HelpText =
     "\n"
     "Exit status:\n"
     "  0  every file was read\n"
-    "  1  a file could not be opened or a folder could not be searched (\"Can't open\n"
-    "     file ...\", \"Can't read folder ...\" on standard error; the other files\n"
-    "     are still read), or the output could not be written\n"
+    "  1  a file could not be opened or a folder could not be searched (the other\n"
+    "     files are still read), or the output could not be written\n"
     "  2  a file is not Matroska or its reading failed; its tree is printed as far\n"
     "     as the reading got (the file name and its size)\n"
     "  3  wrong arguments\n"
-    "When both 1 and 2 happen, the status is 1.\n";
+    "When both 1 and 2 happen, the status is 1. Each file not read is named on\n"
+    "standard error with why (\"qorvex-info: notes.mkv: not a Matroska file\").\n";
 
 enum class TFormat
 {
@@ -67,15 +66,21 @@ struct TArguments
     TFormat Format = TFormat::Text;
 };
 
+void PrintLine(const QString& line)
+{
+    std::fputs((line + "\n").toUtf8().constData(), stderr);
+}
+
+// A message on standard error, after the program's name.
 void PrintError(const QString& message)
 {
-    std::fputs((message + "\n").toUtf8().constData(), stderr);
+    PrintLine("qorvex-info: " + message);
 }
 
 int ExitWithUsageError(const QString& message)
 {
-    PrintError("qorvex-info: " + message);
-    PrintError("Try 'qorvex-info --help' for more information.");
+    PrintError(message);
+    PrintLine("Try 'qorvex-info --help' for more information.");
     return ExitUsage;
 }
 
@@ -150,30 +155,28 @@ private:
 // What one file gives, made on a worker: what to print and how it went.
 struct TFileReport
 {
-    QString NotOpened; // "Can't open file ...", for standard error; empty when opened
-    bool Read = false;
-    QByteArray Printed; // its lines, or its element of the JSON array
+    TInfoOutcome Outcome = TInfoOutcome::NotOpened;
+    QString Problem;    // "notes.mkv: not a Matroska file", for standard error; empty when read
+    QByteArray Printed; // its lines, or its element of the JSON array; a file not opened has no lines
     TInfoNode Root;     // for the XML document, written whole at the end
 };
 
 TFileReport ReportFile(const QString& path, TFormat format, const TCodecNames& codecNames)
 {
+    const TInfoTree tree = format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made;
+    TMatroskaInfo info = ReadMatroskaInfo(path, codecNames, tree);
     TFileReport report;
-    try {
-        TMatroskaInfo info =
-            ReadMatroskaInfo(path, codecNames, format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made);
-        report.Read = info.Outcome == TInfoOutcome::Read;
-        if (format == TFormat::Text)
-            report.Printed = (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8();
-        else if (format == TFormat::Json)
-            report.Printed = CompactJson(InfoJsonObject(info));
-        else
-            report.Root = std::move(info.Root);
-    } catch (const TReadError& error) {
-        report.NotOpened = QString::fromUtf8(error.what());
-        if (format == TFormat::Json)
-            report.Printed = CompactJson(NotOpenedJsonObject(path, report.NotOpened));
-    }
+    report.Outcome = info.Outcome;
+    if (info.Outcome != TInfoOutcome::Read)
+        report.Problem = QDir::toNativeSeparators(path) + ": " + OutcomeWords(info).Reason;
+    if (format == TFormat::Json)
+        report.Printed = CompactJson(InfoJsonObject(info));
+    else if (info.Outcome == TInfoOutcome::NotOpened)
+        return report;
+    else if (format == TFormat::Text)
+        report.Printed = (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8();
+    else
+        report.Root = std::move(info.Root);
     return report;
 }
 
@@ -198,13 +201,14 @@ int Run(const TArguments& arguments)
             inputs.Files.mid(start, BatchSize),
             [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); });
         for (const TFileReport& report : reports) {
-            if (!report.NotOpened.isEmpty())
-                PrintError(report.NotOpened);
-            anyNotOpened = anyNotOpened || !report.NotOpened.isEmpty();
-            anyNotRead = anyNotRead || (report.NotOpened.isEmpty() && !report.Read);
+            if (!report.Problem.isEmpty())
+                PrintError(report.Problem);
+            const bool opened = report.Outcome != TInfoOutcome::NotOpened;
+            anyNotOpened = anyNotOpened || !opened;
+            anyNotRead = anyNotRead || (opened && report.Outcome != TInfoOutcome::Read);
             if (arguments.Format == TFormat::Json)
                 json.AddCompact(report.Printed);
-            else if (arguments.Format == TFormat::Xml && report.NotOpened.isEmpty())
+            else if (arguments.Format == TFormat::Xml && opened)
                 xmlTrees.push_back(report.Root);
             else
                 output.Write(report.Printed);

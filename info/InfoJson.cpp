@@ -202,36 +202,15 @@ QJsonArray ArrayOf(const std::vector<T>& items, F toJson)
     return array;
 }
 
-const char* OutcomeWord(TInfoOutcome outcome)
-{
-    switch (outcome) {
-    case TInfoOutcome::Read: return "read";
-    case TInfoOutcome::Refused: return "not_matroska";
-    case TInfoOutcome::ReadFailed: return "read_failed";
-    }
-    return "read_failed";
-}
+} // namespace
 
-QString OutcomeMessage(const TMatroskaInfo& info)
+QJsonObject InfoJsonObject(const TMatroskaInfo& info)
 {
-    switch (info.Outcome) {
-    case TInfoOutcome::Read: return QString();
-    case TInfoOutcome::Refused:
-        // The reader's own words where it raised them: no EBML header at all.
-        if (!info.Error.isEmpty())
-            return info.Error;
-        return QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
-    case TInfoOutcome::ReadFailed: return info.Error;
-    }
-    return info.Error;
-}
-
-QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QString& message)
-{
+    const TOutcomeWords outcome = OutcomeWords(info);
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
     return {{u"path"_s, info.Path},
-            {u"outcome"_s, outcome},
-            {u"message"_s, message},
+            {u"outcome"_s, outcome.Word},
+            {u"message"_s, outcome.Message},
             {u"size"_s, info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},
             {u"duration_ns"_s, NumberOrNull(duration)},
             {u"duration"_s, duration == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(duration))},
@@ -244,20 +223,6 @@ QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QSt
             {u"attachments"_s, ArrayOf(info.Attachments, AttachmentObject)},
             {u"editions"_s, ArrayOf(info.Editions, EditionObject)},
             {u"tags"_s, ArrayOf(info.Tags, TagObject)}};
-}
-
-} // namespace
-
-QJsonObject InfoJsonObject(const TMatroskaInfo& info)
-{
-    return FileObject(info, OutcomeWord(info.Outcome), OutcomeMessage(info));
-}
-
-QJsonObject NotOpenedJsonObject(const QString& path, const QString& message)
-{
-    TMatroskaInfo info;
-    info.Path = path;
-    return FileObject(info, "not_opened", message);
 }
 
 TJsonArrayWriter::TJsonArrayWriter(QIODevice& device)

@@ -13,10 +13,6 @@ struct TMatroskaInfo;
 
 QJsonObject InfoJsonObject(const TMatroskaInfo& info);
 
-// The object of a file that could not be opened: its path, outcome "not_opened" and
-// the message; every other key empty or null.
-QJsonObject NotOpenedJsonObject(const QString& path, const QString& message);
-
 // The object as one line of JSON text, without its line end.
 QByteArray CompactJson(const QJsonObject& object);
 

@@ -85,7 +85,7 @@ struct TChapterInfo
     std::uint64_t Start = 0; // nanoseconds
     std::uint64_t End = 0;   // nanoseconds
     bool Hidden = false;
-    bool Enabled = false; // the file's ChapterFlagEnabled; the reader keeps 0 when it is not given
+    bool Enabled = true; // the file's ChapterFlagEnabled; Matroska's default is 1
     std::vector<TChapterName> Names;
     std::vector<TChapterInfo> Chapters;
 };

@@ -188,6 +188,11 @@ private:
     QTemporaryDir Folder;
     TCodecNames CodecNames;
 
+    QJsonObject NotOpened() const
+    {
+        return WrittenAndReadBack(InfoJsonObject(ReadMatroskaInfo(Folder.filePath("no such.mkv"), CodecNames)));
+    }
+
     QJsonObject ReadBytes(const QByteArray& bytes)
     {
         const QString path = Folder.filePath("test.mkv");
@@ -430,14 +435,19 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("message");
+        const QString notMatroska = "Not a Matroska file, or one cut short before its first Cluster";
         QTest::newRow("read") << MatroskaFile(ToByteArray(Info(1))) << "read" << "";
         QTest::newRow("not Matroska") << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), Cluster()})}))
-                                      << "not_matroska" << "Not a Matroska file, or one cut short before its first Cluster";
+                                      << "not_matroska" << notMatroska;
         QTest::newRow("no EBML header") << QByteArray("plain text, no EBML") << "not_matroska"
-                                        << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x706C)";
+                                        << "the file does not start with an EBML header";
+        QTest::newRow("newer version") << ToByteArray(Cat({Header("matroska", 5), Master(SegmentId, {Info(1), Cluster()})}))
+                                       << "not_matroska" << notMatroska;
+        QTest::newRow("cut short before its first Cluster")
+            << ToByteArray(Cat({Header(), Id(SegmentId), Size(100), Info(1)})) << "not_matroska" << notMatroska;
         QTest::newRow("read failed")
             << ToByteArray(Cat({Header(), Master(SegmentId, {Master(InfoId, {Element(DurationId, Bytes{1, 2, 3})})})}))
-            << "read_failed" << "ReadValueFloat Duration : Float wrong length (3) at position 50 (length must be 4 or 8).";
+            << "read_failed" << "the Duration element at byte 50 holds 3 bytes, not a number of 4 or 8";
     }
 
     void outcomes()
@@ -449,15 +459,15 @@ private slots:
         QCOMPARE(own["outcome"].toString(), outcome);
         QCOMPARE(own["message"].toString(), message);
         QCOMPARE(own["size"].toInteger(), bytes.size());
-        QCOMPARE(own.keys(), WrittenAndReadBack(NotOpenedJsonObject("x", "y")).keys());
+        QCOMPARE(own.keys(), NotOpened().keys());
     }
 
     void notOpenedKeepsEveryKey()
     {
-        const QJsonObject own = WrittenAndReadBack(NotOpenedJsonObject("/no/such.mkv", "Can't open file /no/such.mkv"));
-        QCOMPARE(own["path"].toString(), QString("/no/such.mkv"));
+        const QJsonObject own = NotOpened();
+        QCOMPARE(own["path"].toString(), Folder.filePath("no such.mkv"));
         QCOMPARE(own["outcome"].toString(), QString("not_opened"));
-        QCOMPARE(own["message"].toString(), QString("Can't open file /no/such.mkv"));
+        QCOMPARE(own["message"].toString(), "Can't open file " + Folder.filePath("no such.mkv"));
         QCOMPARE(own["size"], QJsonValue(QJsonValue::Null));
         QCOMPARE(own["tracks"].toArray(), QJsonArray());
         QCOMPARE(own.keys(), QStringList({"attachments", "date_utc", "duration", "duration_ns", "editions", "message",
