@@ -23,15 +23,10 @@ QJsonValue TrackTypeWord(std::uint8_t type)
     return row ? QJsonValue(QString::fromLatin1(row->JsonWord)) : QJsonValue(QJsonValue::Null);
 }
 
-QString UidText(std::uint64_t uid)
+// Zero is what the record holds for a UID the file does not give (no UID is 0).
+QJsonValue Uid(std::uint64_t uid)
 {
-    return QString::number(uid);
-}
-
-// Zero is what the record holds for a UID the file does not give.
-QJsonValue OptionalUid(std::uint64_t uid)
-{
-    return uid == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(UidText(uid));
+    return uid == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::number(uid));
 }
 
 // Values past 2^53 only come from damaged files; beyond the signed range they are
@@ -109,7 +104,7 @@ QJsonObject TrackObject(const TTrackInfo& track)
     return {{u"number"_s, track.Number},
             {u"extract_id"_s, track.ExtractId},
             {u"track_number"_s, qint64(track.TrackNumber)},
-            {u"uid"_s, UidText(track.Uid)},
+            {u"uid"_s, Uid(track.Uid)},
             {u"type"_s, TrackTypeWord(track.Type)},
             {u"type_code"_s, track.Type},
             {u"codec_id"_s, track.CodecId},
@@ -137,7 +132,7 @@ QJsonObject AttachmentObject(const TAttachmentInfo& file)
             {u"mime_type"_s, file.MimeType},
             {u"description"_s, file.Description},
             {u"size"_s, qint64(file.Size)},
-            {u"uid"_s, UidText(file.Uid)}};
+            {u"uid"_s, Uid(file.Uid)}};
 }
 
 QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
@@ -147,7 +142,7 @@ QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
         QJsonArray names;
         for (const TChapterName& name : chapter.Names)
             names.append(QJsonObject{{u"name"_s, name.Text}, {u"language"_s, name.Language}, {u"country"_s, name.Country}});
-        array.append(QJsonObject{{u"uid"_s, UidText(chapter.Uid)},
+        array.append(QJsonObject{{u"uid"_s, Uid(chapter.Uid)},
                                  {u"start_ns"_s, Number(chapter.Start)},
                                  {u"start"_s, TimeText(chapter.Start)},
                                  {u"end_ns"_s, Number(chapter.End)},
@@ -163,7 +158,7 @@ QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
 QJsonObject EditionObject(const TEditionInfo& edition)
 {
     return {{u"number"_s, edition.Number},
-            {u"uid"_s, UidText(edition.Uid)},
+            {u"uid"_s, Uid(edition.Uid)},
             {u"hidden"_s, edition.Hidden},
             {u"default"_s, edition.Default},
             {u"ordered"_s, edition.Ordered},
@@ -173,12 +168,16 @@ QJsonObject EditionObject(const TEditionInfo& edition)
 QJsonArray SimpleTagArray(const std::vector<TSimpleTagInfo>& tags)
 {
     QJsonArray array;
-    for (const TSimpleTagInfo& tag : tags)
-        array.append(QJsonObject{{u"name"_s, tag.Name},
-                                 {u"language"_s, tag.Language},
-                                 {u"default"_s, tag.Default},
-                                 {u"value"_s, tag.Value},
-                                 {u"simple_tags"_s, SimpleTagArray(tag.Children)}});
+    for (const TSimpleTagInfo& tag : tags) {
+        const bool binaryOnly = tag.IsBinary && tag.Value.isEmpty();
+        array.append(QJsonObject{
+            {u"name"_s, tag.Name},
+            {u"language"_s, tag.Language},
+            {u"default"_s, tag.Default},
+            {u"value"_s, binaryOnly ? QJsonValue(QJsonValue::Null) : QJsonValue(tag.Value)},
+            {u"binary"_s, tag.Binary ? QJsonValue(QString::fromLatin1(tag.Binary->toBase64())) : QJsonValue(QJsonValue::Null)},
+            {u"simple_tags"_s, SimpleTagArray(tag.Children)}});
+    }
     return array;
 }
 
@@ -186,10 +185,10 @@ QJsonObject TagObject(const TTagInfo& tag)
 {
     return {{u"target_type_value"_s, qint64(tag.TargetTypeValue)},
             {u"target_type"_s, tag.TargetType},
-            {u"track_uid"_s, OptionalUid(tag.TrackUid)},
-            {u"edition_uid"_s, OptionalUid(tag.EditionUid)},
-            {u"chapter_uid"_s, OptionalUid(tag.ChapterUid)},
-            {u"attachment_uid"_s, OptionalUid(tag.AttachmentUid)},
+            {u"track_uid"_s, Uid(tag.TrackUid)},
+            {u"edition_uid"_s, Uid(tag.EditionUid)},
+            {u"chapter_uid"_s, Uid(tag.ChapterUid)},
+            {u"attachment_uid"_s, Uid(tag.AttachmentUid)},
             {u"simple_tags"_s, SimpleTagArray(tag.SimpleTags)}};
 }
 

@@ -103,8 +103,14 @@ TEditionInfo EditionInfo(const TMatroskaEdition& edition, int number)
 
 TSimpleTagInfo SimpleTagInfo(const TMatroskaSimpleTag& tag)
 {
-    TSimpleTagInfo info{Utf8ToText(tag.TagName), LanguageOr(tag.TagLanguage, "und"), tag.TagDefault != 0,
-                        Utf8ToText(tag.TagString), {}};
+    TSimpleTagInfo info;
+    info.Name = Utf8ToText(tag.TagName);
+    info.Language = LanguageOr(tag.TagLanguage, "und");
+    info.Default = tag.TagDefault != 0;
+    info.Value = Utf8ToText(tag.TagString);
+    info.IsBinary = tag.IsBinary;
+    if (tag.TagBinary)
+        info.Binary = QByteArray(tag.TagBinary->data(), static_cast<qsizetype>(tag.TagBinary->size()));
     for (const TMatroskaSimpleTag& child : tag.SubTags)
         info.Children.push_back(SimpleTagInfo(child));
     return info;

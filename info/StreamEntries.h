@@ -2,9 +2,11 @@
 
 #include "TrackTypes.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The typed record of one file that the information pass hands over beside its tree:
@@ -104,8 +106,10 @@ struct TSimpleTagInfo
 {
     QString Name;
     QString Language;     // "und" (Matroska's default) when the file names none
-    bool Default = false; // the file's TagDefault; the reader keeps 0 when it is not given
-    QString Value;
+    bool Default = false; // the file's TagDefault; Matroska's default is 1
+    QString Value;        // TagString
+    bool IsBinary = false; // it has a TagBinary
+    std::optional<QByteArray> Binary; // TagBinary's bytes; none when the reader passed them over for their size
     std::vector<TSimpleTagInfo> Children;
 };
 
