@@ -5,6 +5,10 @@
 #include "NumberText.h"
 #include "TrackNodes.h"
 
+#include <QStringList>
+
+#include <utility>
+
 namespace
 {
 
