@@ -31,7 +31,7 @@ struct TTrackInfo
     int Number = 0;                // its place in the file's track list, from 1 ("Track 1")
     int ExtractId = 0;             // mkvextract's track ID: from 0 in file order
     std::uint32_t TrackNumber = 0; // the file's TrackNumber element
-    bool HasCues = false;          // the Cues name it: mkvextract's cues mode accepts the track
+    bool HasCues = false;          // mkvextract's cues mode finds cue points for it
     std::uint64_t Uid = 0;
     std::uint8_t Type = 0;   // Matroska's TrackType (TrackTypes.h)
     QString TypeName;        // "Video", "Audio", "Subtitles", ... as the tree shows it
