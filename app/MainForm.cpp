@@ -22,6 +22,8 @@
 TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     : Dialogs(dialogs),
       ProgramFolder(programFolder),
+      SettingsFile(programFolder),
+      Settings(SettingsFile.Read()),
       Wizard(new TWizard(this)),
       Page1(new TInputPage(Wizard)),
       Page2(new TSelectionPage(Wizard)),
@@ -62,10 +64,16 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
 
     FormCreate();
     ConnectInput();
-    SetForm = std::make_unique<TSetForm>(Dialogs, TWizardSettings(ProgramFolder), this);
+    SetForm = std::make_unique<TSetForm>(Dialogs, this);
+    SetForm->Load(Settings);
+    connect(SetForm.get(), &QDialog::accepted, this, [this] { Settings = SetForm->Edited(); });
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The main window may already be gone from the screen: the box stands alone.
+    RunUserAction(Dialogs, nullptr, [this] { SettingsFile.Write(Settings); });
+}
 
 void TMainForm::SetProcessRunningQuery(std::function<bool()> query)
 {
@@ -99,7 +107,7 @@ void TMainForm::FormCreate()
 void TMainForm::FormShow()
 {
     LogEvent(QStringLiteral("QORVEX Wizard " QORVEX_VERSION " loaded..."), 0);
-    if (const QString note = SetForm->SettingsFileNote(); !note.isEmpty())
+    if (const QString note = SettingsFile.UnreadableFileNote(); !note.isEmpty())
         LogEvent(note, 2);
 }
 
@@ -121,6 +129,7 @@ void TMainForm::Page1NextButtonClick()
 
 void TMainForm::WizardHelpButtonClick()
 {
+    SetForm->Load(Settings);
     SetForm->exec();
 }
 

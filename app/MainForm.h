@@ -2,6 +2,7 @@
 
 #include "CodecNames.h"
 #include "SelectionChoices.h"
+#include "WizardSettings.h"
 
 #include <QWidget>
 
@@ -30,10 +31,11 @@ class TMainForm : public QWidget
     Q_OBJECT
 
 public:
-    // Loads the codec names (FormCreate), then creates the hidden settings window,
-    // which reads the MKVToolNix folder. programFolder is where the program's own
-    // files are looked for: the codec names file, mkvextract and the settings file.
+    // Loads the codec names (FormCreate), reads the settings and creates the hidden
+    // settings window. programFolder is where the program's own files are looked for:
+    // the codec names file, mkvextract and the settings file.
     TMainForm(TUserDialogs& dialogs, const QString& programFolder);
+    // Writes the settings back; an error box tells when that failed.
     ~TMainForm() override;
 
     // Tells whether a process of the wizard's runners is running; the window refuses
@@ -81,12 +83,14 @@ private:
     void AddFolder1Click();
     void RemoveFile1Click();
     void AddInputs(const QStringList& paths);
+    void SetOutputFolder(const QString& folder);
+    QString ShownPath() const;
     void ShowSettledInputs(const std::vector<TSettledInput>& batch);
     void ShowQueueProgress();
     void ShowQueueState();
     void ShowSelectedFile(QTreeWidgetItem* current);
     void FillStreamList();
-    void ExportShownTree(const QString& defaultName, const QString& filter,
+    void ExportShownTree(QString (*defaultName)(const QString& inputPath), const QString& filter,
                          void (*save)(const TInfoNode& root, const QString& fileName));
     void xtFile1Click();
     void XMLFile1Click();
@@ -107,6 +111,11 @@ private:
 
     TUserDialogs& Dialogs;
     const QString ProgramFolder;
+    const TSettingsFile SettingsFile;
+    // Read at start, changed by the settings window's OK, written back at the end.
+    TWizardSettings Settings;
+    // Page 1's output folder: the one proposed or browsed, or the text typed.
+    QString OutputFolder;
     TCodecNames CodecNames;
     std::function<bool()> ProcessRunning;
     bool Shown = false;
@@ -127,7 +136,5 @@ private:
     // They kill their tools when they go, at the latest when the program ends.
     std::unique_ptr<TWizardRun> Run;
     std::unique_ptr<TUncatRun> Uncat;
-    // Last, so that it goes first: its destruction writes the settings, perhaps with
-    // an error box, while the main window is still whole.
     std::unique_ptr<TSetForm> SetForm;
 };

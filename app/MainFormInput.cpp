@@ -77,8 +77,7 @@ QStringList AbsolutePaths(const QStringList& paths)
 // The output folder that opening a path proposes: the folder itself, or the file's.
 QString OutputFolderFor(const QString& path)
 {
-    const QString native = QDir::toNativeSeparators(path);
-    return QFileInfo(path).isDir() ? FolderWithSeparator(native) : FolderPart(native);
+    return QFileInfo(path).isDir() ? FolderWithSeparator(path) : FolderPart(path);
 }
 
 QTreeWidgetItem* RootOf(QTreeWidgetItem* item)
@@ -104,6 +103,8 @@ void TMainForm::ConnectInput()
     connect(Page1->InfoTreeView, &QTreeWidget::currentItemChanged, this, &TMainForm::ShowSelectedFile);
     connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
     connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
+    // What the user types is the folder; the window's own changes come through SetOutputFolder.
+    connect(Page1->edOutput, &QLineEdit::textChanged, this, [this](const QString& text) { OutputFolder = text; });
     connect(Page1->AddFiles1, &QAction::triggered, this, &TMainForm::AddFiles1Click);
     connect(Page1->AddFolder1, &QAction::triggered, this, &TMainForm::AddFolder1Click);
     connect(Page1->RemoveFile1, &QAction::triggered, this, &TMainForm::RemoveFile1Click);
@@ -147,27 +148,41 @@ void TMainForm::AddInputs(const QStringList& paths)
     const bool emptyQueue = Inputs->ReadCount() == 0 && !Inputs->IsBusy();
     const QStringList absolute = AbsolutePaths(paths);
     if (emptyQueue)
-        Page1->edOutput->setText(OutputFolderFor(absolute.first()));
+        SetOutputFolder(OutputFolderFor(absolute.first()));
     Inputs->Add(absolute);
     ShowQueueState();
 }
 
+void TMainForm::SetOutputFolder(const QString& folder)
+{
+    OutputFolder = folder;
+    const QSignalBlocker blocker(Page1->edOutput);
+    Page1->edOutput->setText(QDir::toNativeSeparators(folder));
+}
+
+// The file whose root is selected; empty when none is.
+QString TMainForm::ShownPath() const
+{
+    const TMatroskaInfo* info = Inputs->Find(ShownFile);
+    return info ? info->Path : QString();
+}
+
 void TMainForm::ImgInputClick()
 {
-    OpenInputs(Dialogs.OpenFileNames(this, FolderPart(Page1->edInput->text()),
+    OpenInputs(Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
                                      IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes));
 }
 
 void TMainForm::ImgOutputClick()
 {
-    const QString folder = Dialogs.ExistingFolder(this, Page1->edOutput->text());
+    const QString folder = Dialogs.ExistingFolder(this, OutputFolder);
     if (!folder.isEmpty())
-        Page1->edOutput->setText(FolderWithSeparator(folder));
+        SetOutputFolder(FolderWithSeparator(folder));
 }
 
 void TMainForm::AddFiles1Click()
 {
-    const QStringList paths = Dialogs.OpenFileNames(this, FolderPart(Page1->edInput->text()),
+    const QStringList paths = Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
                                                     IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes);
     if (!paths.isEmpty())
         AddInputs(paths);
@@ -175,7 +190,7 @@ void TMainForm::AddFiles1Click()
 
 void TMainForm::AddFolder1Click()
 {
-    const QString folder = Dialogs.ExistingFolder(this, FolderPart(Page1->edInput->text()));
+    const QString folder = Dialogs.ExistingFolder(this, FolderPart(ShownPath()));
     if (!folder.isEmpty())
         AddInputs({folder});
 }
@@ -289,15 +304,14 @@ void TMainForm::FillStreamList()
 
 // The exports write the selected file's tree, under a name the user chooses in a
 // dialog that starts in the file's folder.
-void TMainForm::ExportShownTree(const QString& defaultName, const QString& filter,
+void TMainForm::ExportShownTree(QString (*defaultName)(const QString& inputPath), const QString& filter,
                                 void (*save)(const TInfoNode& root, const QString& fileName))
 {
     const TMatroskaInfo* info = Inputs->Find(ShownFile);
     if (!info)
         return;
-    RunUserAction(Dialogs, this, [this, root = info->Root, defaultName, filter, save] {
-        const QString folder = FolderPart(Page1->edInput->text());
-        const QString name = Dialogs.SaveFileName(this, JoinPath(folder, defaultName), filter);
+    RunUserAction(Dialogs, this, [this, root = info->Root, path = info->Path, defaultName, filter, save] {
+        const QString name = Dialogs.SaveFileName(this, JoinPath(FolderPart(path), defaultName(path)), filter);
         if (!name.isEmpty())
             save(root, name);
     });
@@ -305,13 +319,13 @@ void TMainForm::ExportShownTree(const QString& defaultName, const QString& filte
 
 void TMainForm::xtFile1Click()
 {
-    ExportShownTree(DefaultTextExportName(Page1->edInput->text()), QStringLiteral("Txt Files (*.txt)"),
+    ExportShownTree(DefaultTextExportName, QStringLiteral("Txt Files (*.txt)"),
                     [](const TInfoNode& root, const QString& fileName) { SaveTreeAsText({root}, fileName); });
 }
 
 void TMainForm::XMLFile1Click()
 {
-    ExportShownTree(DefaultXmlExportName(Page1->edInput->text()), QStringLiteral("XML Files (*.xml)"),
+    ExportShownTree(DefaultXmlExportName, QStringLiteral("XML Files (*.xml)"),
                     [](const TInfoNode& root, const QString& fileName) {
                         SaveTreeAsXml({root}, fileName,
                                       QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));

@@ -7,7 +7,6 @@
 #include "InputQueue.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
-#include "SetForm.h"
 #include "UncatRun.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,9 +71,8 @@ TSelection TMainForm::TickedSelection() const
 TWizardRequest TMainForm::ExtractionRequest() const
 {
     TWizardRequest request;
-    request.ToolFolder = SetForm->edQORVEXSettings->text();
-    request.OutputFolder = Page1->edOutput->text();
-    request.TrackNamePattern = SetForm->edTrackNames->text();
+    request.Settings = Settings;
+    request.OutputFolder = OutputFolder;
     for (const auto& file : Inputs->ReadFiles())
         request.Files.push_back(file.get());
     request.Selection = TickedSelection();
@@ -117,7 +114,7 @@ void TMainForm::Page2NextButtonClick()
 {
     RunUserAction(Dialogs, this, [this] {
         if (Page2->chUncat->isChecked()) {
-            if (Uncat->Start(SetForm->edQORVEXSettings->text(), Page1->edInput->text()))
+            if (Uncat->Start(Settings.ToolFolder, ShownPath()))
                 Wizard->ShowPage(KPage3);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "HeaderPanel.h"
 #include "MatroskaInfo.h"
+#include "OutputNames.h"
 #include "PathText.h"
 #include "PictureButton.h"
 #include "UserDialogs.h"
@@ -38,7 +39,7 @@ TTrackInfo SampleTrack()
 
 } // namespace
 
-TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* parent)
+TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       edQORVEXSettings(new QLineEdit(this)),
       ImgSettings(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgSettings"),
@@ -47,7 +48,6 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
       lbNameExample(new QLabel(this)),
       btOk(new QPushButton(QStringLiteral("&Ok"), this)),
       Dialogs(dialogs),
-      Settings(std::move(settings)),
       ExamplePath(KSamplePath),
       ExampleTrack(SampleTrack())
 {
@@ -67,8 +67,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     folderLine->addWidget(ImgSettings);
     auto* namesLabel = new QLabel(QStringLiteral("Names of the extracted tracks :"), gbSettings);
     namesLabel->setBuddy(edTrackNames);
-    auto* placeholders = new QLabel(QStringLiteral("{file} {number} {id} {type} {language} {name} {codec} {ext}; "
-                                                   "a \"/\" makes folders"), gbSettings);
+    auto* placeholders = new QLabel(PlaceholderNames() + QStringLiteral("; a \"/\" makes folders"), gbSettings);
     placeholders->setWordWrap(true);
     placeholders->setEnabled(false);
     auto* okLine = new QHBoxLayout;
@@ -90,14 +89,21 @@ TSetForm::TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* par
     work->addWidget(gbSettings, 1);
 
     connect(ImgSettings, &QToolButton::clicked, this, &TSetForm::ImgSettingsClick);
-    connect(edTrackNames, &QLineEdit::textChanged, this, &TSetForm::ShowNameExample);
-    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-    FormCreate();
+    connect(edQORVEXSettings, &QLineEdit::textChanged, this, [this](const QString& text) { Settings.ToolFolder = text; });
+    connect(edTrackNames, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Settings.TrackNamePattern = text;
+        ShowNameExample();
+    });
+    connect(btOk, &QPushButton::clicked, this, &TSetForm::btOkClick);
+    ShowNameExample();
 }
 
-TSetForm::~TSetForm()
+void TSetForm::Load(const TWizardSettings& settings)
 {
-    FormDestroy();
+    Settings = settings;
+    edQORVEXSettings->setText(settings.ToolFolder);
+    edTrackNames->setText(settings.TrackNamePattern);
+    ShowNameExample();
 }
 
 void TSetForm::SetExampleFile(const TMatroskaInfo* file)
@@ -107,25 +113,23 @@ void TSetForm::SetExampleFile(const TMatroskaInfo* file)
     ShowNameExample();
 }
 
-void TSetForm::FormCreate()
+void TSetForm::reject()
 {
-    edQORVEXSettings->setText(Settings.ReadToolFolder());
-    edTrackNames->setText(Settings.ReadTrackNamePattern());
-    ShowNameExample();
+    btOkClick();
 }
 
-void TSetForm::FormDestroy()
+void TSetForm::btOkClick()
 {
-    // The main window may already be gone from the screen: the box stands alone.
-    RunUserAction(Dialogs, nullptr, [this] {
-        Settings.WriteToolFolder(edQORVEXSettings->text());
-        Settings.WriteTrackNamePattern(edTrackNames->text());
-    });
+    if (const QString refusal = TrackPatternRefusal(Settings.TrackNamePattern); !refusal.isEmpty()) {
+        Dialogs.ShowMessage(this, TMessageKind::Warning, refusal, TMessageButtons::Ok);
+        return;
+    }
+    accept();
 }
 
 void TSetForm::ImgSettingsClick()
 {
-    const QString folder = Dialogs.ExistingFolder(this, edQORVEXSettings->text());
+    const QString folder = Dialogs.ExistingFolder(this, Settings.ToolFolder);
     if (!folder.isEmpty())
         edQORVEXSettings->setText(FolderWithSeparator(folder));
 }
@@ -133,5 +137,5 @@ void TSetForm::ImgSettingsClick()
 void TSetForm::ShowNameExample()
 {
     lbNameExample->setText(QStringLiteral("Example: ")
-                           + QDir::toNativeSeparators(TrackNameExample(edTrackNames->text(), ExamplePath, ExampleTrack)));
+                           + QDir::toNativeSeparators(TrackNameExample(Settings.TrackNamePattern, ExamplePath, ExampleTrack)));
 }

@@ -13,19 +13,21 @@ class TUserDialogs;
 struct TMatroskaInfo;
 
 // The settings window: the MKVToolNix folder and the pattern of the tracks' output
-// names, with an example of the name it gives. Its edits are the only copies of both
-// while the program runs; the window reads them from the settings when it is created
-// and writes them back when it is destroyed, at the end of the program.
+// names, with an example of the name it gives. It edits a copy of the settings; OK
+// accepts the copy unless its pattern cannot be used, which a message box says.
+// Closing the window by its title bar does what OK does.
 class TSetForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    TSetForm(TUserDialogs& dialogs, TWizardSettings settings, QWidget* parent);
-    ~TSetForm() override;
+    TSetForm(TUserDialogs& dialogs, QWidget* parent);
 
-    // What the event log says at start about the settings file; empty when all is well.
-    QString SettingsFileNote() const { return Settings.UnreadableFileNote(); }
+    // The settings to edit: a copy, shown in the edits.
+    void Load(const TWizardSettings& settings);
+
+    // The copy as edited; whoever shows the window applies it once it is accepted.
+    const TWizardSettings& Edited() const { return Settings; }
 
     // The file whose name and first track the example is made from; a sample when
     // there is none (or it has no track).
@@ -37,14 +39,16 @@ public:
     QLabel* const lbNameExample;
     QPushButton* const btOk;
 
+    // Closing by the title bar or Escape: what OK does.
+    void reject() override;
+
 private:
-    void FormCreate();
-    void FormDestroy();
+    void btOkClick();
     void ImgSettingsClick();
     void ShowNameExample();
 
     TUserDialogs& Dialogs;
-    const TWizardSettings Settings;
+    TWizardSettings Settings;
     QString ExamplePath;
     TTrackInfo ExampleTrack;
 };

@@ -41,13 +41,12 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(DrawPicture(QStringLiteral(":/pictures/qorvex-wizard.svg"), 64)));
 
     TQtUserDialogs dialogs;
-    // Loads the codec names, then creates the hidden settings window, which reads the
-    // MKVToolNix folder.
+    // Loads the codec names, reads the settings and creates the hidden settings window.
     TMainForm mainForm(dialogs, QCoreApplication::applicationDirPath());
     QObject::connect(&mainForm, &TMainForm::ProgramEndRequested, &application, &QCoreApplication::quit);
     mainForm.show();
     // Files and folders on the command line open as a drop of them would.
     mainForm.OpenInputs(parser.positionalArguments());
     return QApplication::exec();
-    // Leaving destroys the windows; the settings window writes the settings file.
+    // Leaving destroys the windows; the main window writes the settings file.
 }

@@ -5,6 +5,7 @@
 #include "ExtractRun.h"
 #include "InputFiles.h"
 #include "InputRecords.h"
+#include "OutcomeTexts.h"
 #include "PlanText.h"
 #include "ToolLocation.h"
 
@@ -54,11 +55,6 @@ QString ReportProblem(const QString& report)
     return {};
 }
 
-bool IsRefused(const TMatroskaInfo& info)
-{
-    return info.Outcome != TInfoOutcome::Read || info.Size < 0;
-}
-
 int Extract(const TExtractOptions& options)
 {
     const TToolLocation tool = LocateMkvextract(options.Tool, QCoreApplication::applicationDirPath());
@@ -82,22 +78,25 @@ int Extract(const TExtractOptions& options)
     }
 
     std::vector<TMatroskaInfo> infos;
-    std::vector<bool> refused;
     for (TInputRecord& record : ReadInputRecords(inputs.Files, LoadCodecNamesOrNone())) {
         if (!record.OpenError.isEmpty())
             PrintLine(stderr, record.OpenError);
-        refused.push_back(IsRefused(record.Info));
         infos.push_back(std::move(record.Info));
     }
-    const bool anyRefused = anyFolderRefused || std::find(refused.begin(), refused.end(), true) != refused.end();
     TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names});
     infos.clear();
+    const bool anyRefused = anyFolderRefused
+                            || std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
+                                           [](const TInputPlan& input) { return IsRefusal(input.Skip); });
 
-    const bool anyOutput = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
-                                       [](const TInputPlan& input) { return !input.Outputs.empty(); });
-    if (!anyOutput) {
+    // A selected track left out is a result of its own: the run goes on to name it.
+    const bool anySelected = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
+        return !input.Outputs.empty() || !input.LeftOut.empty();
+    });
+    if (!anySelected) {
         for (const TInputPlan& input : plan.Inputs)
-            PrintLine(stderr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath), input.NothingToDo));
+            PrintLine(stderr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath),
+                                                           SkipText(input.Skip, input.SkipDetail)));
         PrintLine(stderr, QStringLiteral("qorvex-extract: nothing to extract: no input holds what the selection asks for"));
         return anyRefused ? ExitFailed : ExitUsage;
     }
@@ -118,9 +117,13 @@ int Extract(const TExtractOptions& options)
 
     if (options.DryRun) {
         PrintLines(stdout, DryRunLines(plan));
-        return anyRefused ? ExitFailed : ExitDone;
+        if (anyRefused)
+            return ExitFailed;
+        const bool anyLeftOut = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
+                                            [](const TInputPlan& input) { return !input.LeftOut.empty(); });
+        return anyLeftOut ? ExitWarnings : ExitDone;
     }
-    TExtractRun run(options, std::move(refused), anyFolderRefused);
+    TExtractRun run(options, anyFolderRefused);
     return run.Run(plan);
 }
 

@@ -1,6 +1,7 @@
 #include "ExtractRun.h"
 
 #include "Formatting.h"
+#include "OutcomeTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,45 +19,11 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString Plural(int count, const QString& one, const QString& many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
-QString DurationText(qint64 milliseconds)
-{
-    const qint64 seconds = milliseconds / 1000;
-    return QString::asprintf("%lld:%02lld", seconds / 60, seconds % 60);
-}
-
-// "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed."
-QString SummaryLine(const TRunReport& report, qint64 milliseconds)
-{
-    const TRunCounts counts = report.Counts();
-    if (report.Aborted)
-        return QStringLiteral("Aborted after %1; the files of the inputs that were running were removed.")
-            .arg(DurationText(milliseconds));
-    QStringList parts;
-    const std::pair<int, QString> outcomes[] = {{counts.Done, QStringLiteral("done")},
-                                                {counts.DoneWithWarnings, QStringLiteral("with warnings")},
-                                                {counts.Failed, QStringLiteral("failed")},
-                                                {counts.Skipped, QStringLiteral("skipped")}};
-    for (const auto& [count, word] : outcomes)
-        if (count > 0)
-            parts.append(QStringLiteral("%1 %2").arg(count).arg(word));
-    return QStringLiteral("Extracted %1 from %2 in %3: %4.")
-        .arg(Plural(counts.FilesWritten, QStringLiteral("file"), QStringLiteral("files")),
-             Plural(static_cast<int>(report.Inputs.size()), QStringLiteral("input"), QStringLiteral("inputs")),
-             DurationText(milliseconds), parts.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
-TExtractRun::TExtractRun(const TExtractOptions& options, std::vector<bool> refused, bool anyFolderRefused,
-                         QObject* parent)
+TExtractRun::TExtractRun(const TExtractOptions& options, bool anyFolderRefused, QObject* parent)
     : QObject(parent),
       Options(options),
-      Refused(std::move(refused)),
       AnyFolderRefused(anyFolderRefused),
       ResultsOnOutput(!options.Quiet && options.Report != u"-"),
       Display(TProgressDisplay::StyleFor(options.Quiet))
@@ -66,7 +33,8 @@ TExtractRun::TExtractRun(const TExtractOptions& options, std::vector<bool> refus
     connect(&Batch, &TBatchRun::Progress, &Display, &TProgressDisplay::Progress);
     connect(&Batch, &TBatchRun::InputFinished, this, &TExtractRun::InputFinished);
     connect(&Batch, &TBatchRun::Finished, this, &TExtractRun::Finished);
-    connect(&Watch, &TInterruptWatch::Interrupted, this, &TExtractRun::Interrupted);
+    connect(&Watch, &TSignalWatch::Interrupted, this, &TExtractRun::Interrupted);
+    connect(&Watch, &TSignalWatch::TerminalResized, &Display, &TProgressDisplay::TerminalResized);
 }
 
 int TExtractRun::Run(const TPlan& plan)
@@ -98,22 +66,23 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
     // A refused tool is said once, at the end.
     if (!Batch.Report().Refusal.isEmpty())
         return;
-    const QString name = Shown(report.InputPath);
     for (const TWrittenFile& file : report.Written)
         Result(QStringLiteral("%1 (%2)").arg(Shown(file.Path), SizeToText(file.Size)));
+    // The input's lines stay together, on the stream of its outcome line.
+    bool onErrorStream = false;
+    const QString outcome = Shown(report.InputPath) + QStringLiteral(": ") + InputOutcomeText(report);
     switch (report.Outcome) {
     case TInputOutcome::Done:
-        Result(name + QStringLiteral(": done"));
+        Result(outcome);
         break;
     case TInputOutcome::DoneWithWarnings:
-        Result(name + QStringLiteral(": done with warnings") + (report.Message.isEmpty() ? QString() : ": " + report.Message));
+        Result(outcome);
         for (const QString& warning : report.Warnings)
             Result(QStringLiteral("  warning: ") + warning);
-        for (const TUnwrittenOutput& output : report.NotWritten)
-            Result(QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason));
         break;
     case TInputOutcome::Failed:
-        InputError(name + QStringLiteral(": failed: ") + report.Message);
+        onErrorStream = true;
+        InputError(outcome);
         for (const QString& error : report.Errors)
             InputError(QStringLiteral("  error: ") + error);
         for (const QString& warning : report.Warnings)
@@ -121,17 +90,26 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
         break;
     case TInputOutcome::Aborted:
         // Inputs that never started are counted in the final line only.
-        if (StartedInputs.count(input) != 0)
-            InputError(name + QStringLiteral(": aborted: ") + report.Message);
+        if (StartedInputs.count(input) == 0)
+            return;
+        onErrorStream = true;
+        InputError(outcome);
         break;
     case TInputOutcome::Skipped:
-        if (Refused[static_cast<std::size_t>(input)])
-            InputError(name + QStringLiteral(": refused: ") + report.Message);
+        onErrorStream = IsRefusal(report.Skip);
+        if (onErrorStream)
+            InputError(outcome);
         else
-            Result(name + QStringLiteral(": skipped: ") + report.Message);
-        for (const TUnwrittenOutput& output : report.NotWritten)
-            Result(QStringLiteral("  not written: %1 (%2)").arg(Shown(output.Path), output.Reason));
+            Result(outcome);
         break;
+    }
+    // Every selected output that is not there is named, whatever the outcome.
+    for (const TUnwrittenOutput& output : report.NotWritten) {
+        const QString line = QStringLiteral("  ") + NotWrittenText(Shown(output.Path), output.Reason);
+        if (onErrorStream)
+            InputError(line);
+        else
+            Result(line);
     }
     if (!report.CleanupError.isEmpty())
         InputError(QStringLiteral("  ") + report.CleanupError);
@@ -172,7 +150,8 @@ int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const
     if (InterruptSignal != 0)
         return 128 + InterruptSignal;
     const TRunCounts counts = report.Counts();
-    const bool anyRefused = std::find(Refused.begin(), Refused.end(), true) != Refused.end();
+    const bool anyRefused = std::any_of(report.Inputs.begin(), report.Inputs.end(),
+                                        [](const TInputReport& input) { return IsRefusal(input.Skip); });
     if (counts.Failed > 0 || anyRefused || AnyFolderRefused || !reportWritten)
         return ExitFailed;
     // An input skipped because the tool cannot write what was asked of it warns too.
@@ -187,7 +166,7 @@ void TExtractRun::Finished(const TRunReport& report)
         Display.Finish(QStringLiteral("Nothing was extracted."));
         Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + report.Refusal);
     } else {
-        Display.Finish(SummaryLine(report, Display.Elapsed()));
+        Display.Finish(RunSummaryText(report, Display.Elapsed()));
     }
     const bool reportWritten = WriteReport(report);
     QCoreApplication::exit(ExitStatus(report, reportWritten));

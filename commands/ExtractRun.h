@@ -2,13 +2,12 @@
 
 #include "BatchRun.h"
 #include "ExtractOptions.h"
-#include "InterruptWatch.h"
 #include "ProgressDisplay.h"
+#include "SignalWatch.h"
 
 #include <QObject>
 
 #include <set>
-#include <vector>
 
 // qorvex-extract's run of a plan: the engine's run driven from the event loop, its
 // progress on standard error, each input's result on standard output as it ends,
@@ -18,10 +17,8 @@ class TExtractRun : public QObject
     Q_OBJECT
 
 public:
-    // refused: per input of the plan, whether it was refused before the run (it could
-    // not be opened or read); anyFolderRefused: a folder could not be searched.
-    TExtractRun(const TExtractOptions& options, std::vector<bool> refused, bool anyFolderRefused,
-                QObject* parent = nullptr);
+    // anyFolderRefused: a folder could not be searched.
+    TExtractRun(const TExtractOptions& options, bool anyFolderRefused, QObject* parent = nullptr);
 
     // Runs the plan to its end and returns the exit status.
     int Run(const TPlan& plan);
@@ -40,12 +37,11 @@ private:
     void InputError(const QString& line);
 
     const TExtractOptions& Options;
-    const std::vector<bool> Refused;
     const bool AnyFolderRefused;
     const bool ResultsOnOutput;
     TBatchRun Batch;
     TProgressDisplay Display;
-    TInterruptWatch Watch;
+    TSignalWatch Watch;
     std::set<int> StartedInputs;
     int InterruptSignal = 0; // the first one; 0 while none came
     int Status = ExitDone;

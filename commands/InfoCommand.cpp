@@ -1,14 +1,15 @@
 // qorvex-info: prints the information of Matroska files without a window.
 
 #include "CodecNames.h"
+#include "CommandHelp.h"
 #include "InfoJson.h"
 #include "InputFiles.h"
+#include "MapInOrder.h"
 #include "MatroskaInfo.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QtConcurrent>
 #include <QDir>
 #include <QFile>
 
@@ -25,33 +26,36 @@ constexpr int ExitNotOpened = 1; // also: a folder cannot be searched, the outpu
 constexpr int ExitNotRead = 2;
 constexpr int ExitUsage = 3;
 
-constexpr const char* HelpText =
-    "Usage: qorvex-info [OPTIONS] FILE|FOLDER...\n"
-    "\n"
-    "Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by\n"
-    "default its information tree as the wizard shows it, one line per node,\n"
-    "indented by tabs, in UTF-8. A file named explicitly is read whatever its\n"
-    "extension; a folder is searched recursively for those four extensions, in\n"
-    "sorted order.\n"
-    "\n"
-    "      --xml        print the XML export instead: one tree2xml document holding\n"
-    "                   one item per file\n"
-    "      --json       print the typed record instead: one JSON array holding one\n"
-    "                   object per file, also for a file that could not be opened\n"
-    "                   (README lists the keys)\n"
-    "  -h, --help       show this help\n"
-    "  -V, --version    show the version\n"
-    "      --           every argument after it is a file or folder\n"
-    "\n"
-    "Exit status:\n"
-    "  0  every file was read\n"
-    "  1  a file could not be opened or a folder could not be searched (the other\n"
-    "     files are still read), or the output could not be written\n"
-    "  2  a file is not Matroska or its reading failed; its tree is printed as far\n"
-    "     as the reading got (the file name and its size)\n"
-    "  3  wrong arguments\n"
-    "When both 1 and 2 happen, the status is 1. Each file not read is named on\n"
-    "standard error with why (\"qorvex-info: notes.mkv: not a Matroska file\").\n";
+// The options, the help and the exit statuses.
+const TCommandHelp& InfoHelp()
+{
+    static const TCommandHelp help{
+        QStringLiteral("qorvex-info [OPTIONS] FILE|FOLDER..."),
+        {QStringLiteral("Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its "
+                        "information tree as the wizard shows it, one line per node, indented by tabs, in UTF-8. A "
+                        "file named explicitly is read whatever its extension; a folder is searched recursively for "
+                        "those four extensions, in sorted order.")},
+        {{{},
+          {{{"xml"}, {},
+            QStringLiteral("print the XML export instead: one tree2xml document holding one item per file")},
+           {{"json"}, {},
+            QStringLiteral("print the typed record instead: one JSON array holding one object per file, also for a "
+                           "file that could not be opened (README lists the keys)")},
+           {{"h", "help"}, {}, QStringLiteral("show this help")},
+           {{"V", "version"}, {}, QStringLiteral("show the version")}}}},
+        QStringLiteral("every argument after it is a file or folder"),
+        {},
+        {{ExitRead, QStringLiteral("every file was read")},
+         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't open "
+                                        "file ...\", \"Can't read folder ...\" on standard error; the other files "
+                                        "are still read), or the output could not be written")},
+         {ExitNotRead, QStringLiteral("a file is not Matroska or its reading failed; its tree is printed as far as "
+                                      "the reading got (the file name and its size)")},
+         {ExitUsage, QStringLiteral("wrong arguments")}},
+        QStringLiteral("When both 1 and 2 happen, the status is 1. Each file not read is named on standard error "
+                        "with why (\"qorvex-info: notes.mkv: not a Matroska file\").")};
+    return help;
+}
 
 enum class TFormat
 {
@@ -88,28 +92,24 @@ int ExitWithUsageError(const QString& message)
 std::variant<TArguments, int> ParseArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption xml("xml");
-    const QCommandLineOption json("json");
-    const QCommandLineOption help(QStringList{"h", "help"});
-    const QCommandLineOption version(QStringList{"V", "version"});
-    parser.addOptions({xml, json, help, version});
+    parser.addOptions(ParserOptions(InfoHelp()));
     if (!parser.parse(arguments))
         return ExitWithUsageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(HelpText, stdout);
+    if (parser.isSet("help")) {
+        std::fputs(HelpText(InfoHelp()).toUtf8().constData(), stdout);
         return ExitRead;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet("version")) {
         std::fputs("qorvex-info " QORVEX_VERSION "\n", stdout);
         return ExitRead;
     }
-    if (parser.isSet(xml) && parser.isSet(json))
+    if (parser.isSet("xml") && parser.isSet("json"))
         return ExitWithUsageError("--xml and --json cannot be used together");
     TArguments parsed;
     parsed.Paths = parser.positionalArguments();
     if (parsed.Paths.isEmpty())
         return ExitWithUsageError("no file or folder given");
-    parsed.Format = parser.isSet(json) ? TFormat::Json : parser.isSet(xml) ? TFormat::Xml : TFormat::Text;
+    parsed.Format = parser.isSet("json") ? TFormat::Json : parser.isSet("xml") ? TFormat::Xml : TFormat::Text;
     return parsed;
 }
 
@@ -194,13 +194,10 @@ int Run(const TArguments& arguments)
     TOutput output;
     TJsonArrayWriter json(output.Device());
     std::vector<TInfoNode> xmlTrees;
-    // Files are read on every core, a batch at a time, and printed in their order.
-    constexpr qsizetype BatchSize = 64;
-    for (qsizetype start = 0; start < inputs.Files.size(); start += BatchSize) {
-        const QList<TFileReport> reports = QtConcurrent::blockingMapped<QList<TFileReport>>(
-            inputs.Files.mid(start, BatchSize),
-            [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); });
-        for (const TFileReport& report : reports) {
+    // Each file is printed, in order, as soon as it is read; the next ones are read meanwhile.
+    MapInOrder(
+        inputs.Files, [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); },
+        [&](TFileReport&& report) {
             if (!report.Problem.isEmpty())
                 PrintError(report.Problem);
             const bool opened = report.Outcome != TInfoOutcome::NotOpened;
@@ -209,12 +206,11 @@ int Run(const TArguments& arguments)
             if (arguments.Format == TFormat::Json)
                 json.AddCompact(report.Printed);
             else if (arguments.Format == TFormat::Xml && opened)
-                xmlTrees.push_back(report.Root);
+                xmlTrees.push_back(std::move(report.Root));
             else
                 output.Write(report.Printed);
-        }
-        output.Flush();
-    }
+            output.Flush();
+        });
     if (arguments.Format == TFormat::Json)
         json.Finish();
     if (arguments.Format == TFormat::Xml) {

@@ -1,11 +1,8 @@
 #include "InputRecords.h"
 
-#include <QFileInfo>
-#include <QThread>
+#include "MapInOrder.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include <QFileInfo>
 
 namespace
 {
@@ -29,17 +26,10 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 
 std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames)
 {
-    std::vector<TInputRecord> records(static_cast<std::size_t>(paths.size()));
-    std::atomic<qsizetype> next = 0;
-    const auto work = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++)
-            records[static_cast<std::size_t>(i)] = ReadInputRecord(paths[i], codecNames);
-    };
-    // Mostly waiting for the disk: more passes than cores keep it busy.
-    const qsizetype workers = std::min<qsizetype>(paths.size(), 2 * std::max(2, QThread::idealThreadCount()));
-    std::vector<std::jthread> threads;
-    for (qsizetype i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    work();
+    std::vector<TInputRecord> records;
+    records.reserve(static_cast<std::size_t>(paths.size()));
+    MapInOrder(
+        paths, [&](const QString& path) { return ReadInputRecord(path, codecNames); },
+        [&](TInputRecord&& record) { records.push_back(std::move(record)); });
     return records;
 }

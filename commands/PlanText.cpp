@@ -1,5 +1,6 @@
 #include "PlanText.h"
 
+#include "OutcomeTexts.h"
 #include "ShellWords.h"
 
 #include <QDir>
@@ -12,54 +13,26 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString ConflictReason(const TConflict& conflict)
-{
-    switch (conflict.Kind) {
-    case TConflictKind::Exists:
-        return QStringLiteral("it exists already");
-    case TConflictKind::SamePath:
-        return QStringLiteral("another output of this run has the same path");
-    case TConflictKind::Blocked:
-        return QStringLiteral("%1 is in the way of its folder").arg(Shown(conflict.Path));
-    }
-    return {};
-}
-
 } // namespace
-
-QString OutputLabel(const TPlannedOutput& output)
-{
-    switch (output.Kind) {
-    case TOutputKind::Track:
-        return QStringLiteral("track %1").arg(output.Number);
-    case TOutputKind::Attachment:
-        return QStringLiteral("attachment %1").arg(output.Number);
-    case TOutputKind::Chapters:
-        return QStringLiteral("chapters");
-    case TOutputKind::Tags:
-        return QStringLiteral("tags");
-    case TOutputKind::Cuesheet:
-        return QStringLiteral("cue sheet");
-    case TOutputKind::Timestamps:
-        return QStringLiteral("timestamps of track %1").arg(output.Number);
-    case TOutputKind::Cues:
-        return QStringLiteral("cues of track %1").arg(output.Number);
-    }
-    return {};
-}
 
 QStringList DryRunLines(const TPlan& plan)
 {
     QStringList lines;
     for (const TInputPlan& input : plan.Inputs) {
-        const bool nothing = input.Outputs.empty();
-        lines.append(nothing ? QStringLiteral("%1: %2").arg(Shown(input.InputPath), input.NothingToDo) : Shown(input.InputPath));
+        const bool nothing = !input.Runs();
+        lines.append(nothing ? QStringLiteral("%1: %2").arg(Shown(input.InputPath), SkipText(input.Skip, input.SkipDetail))
+                             : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
-            lines.append(QStringLiteral("  %1 -> %2%3")
-                             .arg(OutputLabel(output), Shown(output.Path),
-                                  output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2%3")
+                                 .arg(OutputLabel(output), Shown(file.Path),
+                                      output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
         for (const TPlannedOutput& output : input.Skipped)
-            lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(output.Path)));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(file.Path)));
+        for (const TLeftOutOutput& leftOut : input.LeftOut)
+            lines.append(QStringLiteral("  %1 -> %2 (not written: %3)")
+                             .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
         if (!nothing)
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
@@ -69,11 +42,7 @@ QStringList DryRunLines(const TPlan& plan)
 QStringList ConflictLines(const TPlan& plan, const std::vector<TConflict>& conflicts)
 {
     QStringList lines;
-    for (const TConflict& conflict : conflicts) {
-        const TInputPlan& input = plan.Inputs[static_cast<std::size_t>(conflict.Input)];
-        const TPlannedOutput& output = input.Outputs[static_cast<std::size_t>(conflict.Output)];
-        lines.append(QStringLiteral("  %1 (%2 of %3): %4")
-                         .arg(Shown(output.Path), OutputLabel(output), Shown(input.InputPath), ConflictReason(conflict)));
-    }
+    for (const TConflict& conflict : conflicts)
+        lines.append(QStringLiteral("  ") + ConflictLine(plan, conflict));
     return lines;
 }

@@ -10,12 +10,11 @@
 // The plan as qorvex-extract prints it: what --dry-run shows and the conflicts that
 // stop a run.
 
-// "track 2", "attachment 1", "chapters", "cues of track 3".
-QString OutputLabel(const TPlannedOutput& output);
-
 // Per input: its path, then one line per output ("  track 2 -> /out/a_Track2.ac3"),
-// the outputs the skip policy left out, and the tool's command line after "  $ ", as
-// a shell reads it back; or "path: why nothing is done".
+// the outputs the skip policy left out, the selected tracks the tool cannot write
+// ("  track 1 -> /out/a_Track1.m4v (not written: ...)"), and the tool's command line
+// after "  $ ", as a shell reads it back; or "path: why nothing is done" and the
+// tracks left out.
 QStringList DryRunLines(const TPlan& plan);
 
 // One line per conflict: "  /out/a.ac3 (track 2 of /in/a.mkv): it exists already".

@@ -1,6 +1,6 @@
 #include "ToolLocation.h"
 
-#include "WizardPlan.h"
+#include "ToolPath.h"
 #include "WizardSettings.h"
 
 #include <QDir>
@@ -36,10 +36,10 @@ TToolLocation LocateMkvextract(const QString& given, const QString& programFolde
             return {{}, QStringLiteral("mkvextract \"%1\" is not a program that can be run").arg(QDir::toNativeSeparators(given))};
         return {Absolute(given), {}};
     }
-    const QString folder = TWizardSettings(programFolder).ReadToolFolder();
+    const QString folder = TSettingsFile(programFolder).Read().ToolFolder;
     if (!folder.isEmpty() && IsProgram(MkvextractPath(folder)))
         return {Absolute(MkvextractPath(folder)), {}};
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mkvextract"));
+    const QString onPath = QStandardPaths::findExecutable(MkvextractName);
     if (!onPath.isEmpty())
         return {onPath, {}};
     if (!folder.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "InputFingerprint.h"
 #include "InputJob.h"
+#include "OutcomeTexts.h"
+#include "RunFolders.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,7 +11,7 @@
 namespace
 {
 
-const QString NotStartedText = QStringLiteral("Not started: the run was aborted.");
+const QString NotStartedText = QStringLiteral("Not started.");
 
 } // namespace
 
@@ -36,17 +38,21 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
     Weights.clear();
     Fractions.assign(plan.Inputs.size(), 0.0);
     WholeFraction = 0.0;
+    std::set<TFileId> inputFiles;
     for (const TInputPlan& input : plan.Inputs) {
+        if (const std::optional<TFileId> file = FileIdOf(input.InputPath))
+            inputFiles.insert(*file);
         TInputReport report;
         report.InputPath = input.InputPath;
         report.NotWritten = LeftOutEntries(input);
         RunReport.Inputs.push_back(report);
-        const bool runs = input.NothingToDo.isEmpty();
+        const bool runs = input.Runs();
         InputsToRun += runs;
         const std::optional<TInputFingerprint> fingerprint = FingerprintOf(input.InputPath);
         // A file of no size still takes its turn.
         Weights.push_back(runs ? static_cast<double>(std::max<std::int64_t>(fingerprint ? fingerprint->Size : 0, 1)) : 0.0);
     }
+    Folders = std::make_unique<TRunFolders>(std::move(inputFiles));
     const double total = std::accumulate(Weights.begin(), Weights.end(), 0.0);
     for (double& weight : Weights)
         weight = total > 0 ? weight / total : 0.0;
@@ -71,11 +77,10 @@ void TBatchRun::Abort()
     for (const auto& [input, job] : Running)
         job->Stop();
     for (; NextInput < static_cast<int>(Plan.Inputs.size()); ++NextInput) {
-        const TInputPlan& input = Plan.Inputs[NextInput];
-        if (input.NothingToDo.isEmpty())
+        if (Plan.Inputs[NextInput].Runs())
             EndInput(NextInput, TInputOutcome::Aborted, NotStartedText);
         else
-            EndInput(NextInput, TInputOutcome::Skipped, input.NothingToDo);
+            SkipInput(NextInput);
     }
     // Queued: Abort may come from a handler of this run's own signals.
     QMetaObject::invokeMethod(this, &TBatchRun::FinishIfDone, Qt::QueuedConnection);
@@ -112,8 +117,10 @@ void TBatchRun::Refuse(const QString& refusal)
     for (std::size_t input = 0; input < Plan.Inputs.size(); ++input) {
         TInputReport& report = RunReport.Inputs[input];
         if (input >= static_cast<std::size_t>(NextInput)) {
+            const TInputPlan& plan = Plan.Inputs[input];
             report.Outcome = TInputOutcome::Skipped;
-            report.Message = Plan.Inputs[input].NothingToDo.isEmpty() ? refusal : Plan.Inputs[input].NothingToDo;
+            report.Skip = plan.Runs() ? TSkipReason::ToolRefused : plan.Skip;
+            report.Message = SkipText(report.Skip, plan.Runs() ? refusal : plan.SkipDetail);
         }
         emit InputFinished(static_cast<int>(input), report);
     }
@@ -143,17 +150,17 @@ void TBatchRun::StartInputs()
     while (!RunReport.Aborted && static_cast<int>(Running.size()) < Jobs
            && NextInput < static_cast<int>(Plan.Inputs.size())) {
         const int input = NextInput++;
-        if (Plan.Inputs[input].NothingToDo.isEmpty())
+        if (Plan.Inputs[input].Runs())
             StartInput(input);
         else
-            EndInput(input, TInputOutcome::Skipped, Plan.Inputs[input].NothingToDo);
+            SkipInput(input);
     }
     FinishIfDone();
 }
 
 void TBatchRun::StartInput(int input)
 {
-    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, !Checking);
+    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, *Folders, !Checking);
     connect(job.get(), &TInputJob::ProgressChanged, this, [this, input](int percent) {
         Say([this, input, percent] {
             emit InputProgress(input, percent);
@@ -197,6 +204,13 @@ void TBatchRun::EndInput(int input, TInputOutcome outcome, const QString& messag
     report.Outcome = outcome;
     report.Message = message;
     Say([this, input] { emit InputFinished(input, RunReport.Inputs[input]); });
+}
+
+void TBatchRun::SkipInput(int input)
+{
+    const TInputPlan& plan = Plan.Inputs[input];
+    RunReport.Inputs[input].Skip = plan.Skip;
+    EndInput(input, TInputOutcome::Skipped, SkipText(plan.Skip, plan.SkipDetail));
 }
 
 void TBatchRun::SetFraction(int input, double fraction)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TInputJob;
+class TRunFolders;
 
 // Runs a plan: one mkvextract call per input with all its modes, a number of inputs
 // at once, in plan order. Each input's files are moved into place when its call
@@ -71,6 +72,8 @@ private:
     void StartInput(int input);
     void JobFinished(int input);
     void EndInput(int input, TInputOutcome outcome, const QString& message);
+    // An input the plan gives nothing to do.
+    void SkipInput(int input);
     void SetFraction(int input, double fraction);
     void FinishIfDone();
 
@@ -79,6 +82,7 @@ private:
     TConflictPolicy Policy = TConflictPolicy::Refuse;
     int Jobs = 1;
     TRunReport RunReport;
+    std::unique_ptr<TRunFolders> Folders; // outlives the jobs
     std::map<int, std::unique_ptr<TInputJob>> Running;
     int NextInput = 0;
     int StartedInputs = 0;

@@ -33,7 +33,7 @@ TConsoleRunner::~TConsoleRunner()
     KillSilently();
 }
 
-void TConsoleRunner::Start(const TCommand& command)
+void TConsoleRunner::Start(const TCommand& command, int workingFolder)
 {
     KillSilently();
     ++StartCount;
@@ -47,7 +47,14 @@ void TConsoleRunner::Start(const TCommand& command)
     // Nothing is ever written to the tool.
     Process->setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
-    Process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    Process->setChildProcessModifier([workingFolder] {
+        ::setpgid(0, 0);
+        // The folder itself, wherever its path leads by now.
+        if (workingFolder >= 0 && ::fchdir(workingFolder) != 0)
+            ::_exit(127);
+    });
+#else
+    Q_UNUSED(workingFolder);
 #endif
     connect(Process, &QProcess::readyRead, this, &TConsoleRunner::ProcessReadyRead);
     connect(Process, &QProcess::finished, this, &TConsoleRunner::ProcessFinished);
@@ -125,7 +132,3 @@ void TConsoleRunner::KillSilently()
     KillGroup(*process);
 }
 
-QString StartFailureText(const TCommand& command)
-{
-    return command.Line() + QStringLiteral(" doesn't exist.");
-}

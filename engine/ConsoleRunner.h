@@ -24,8 +24,9 @@ public:
     ~TConsoleRunner() override;
 
     // Starts the command; a command this runner still runs is killed first, without
-    // a termination signal of its own.
-    void Start(const TCommand& command);
+    // a termination signal of its own. workingFolder: a folder held open that the
+    // command runs in, or -1 for this program's own.
+    void Start(const TCommand& command, int workingFolder = -1);
 
     // Kills the running process group at once; Terminated still follows, as Stopped.
     void Stop();
@@ -56,5 +57,3 @@ private:
     quint64 StartCount = 0;
 };
 
-// The message for a command that could not be started.
-QString StartFailureText(const TCommand& command);

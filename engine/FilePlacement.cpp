@@ -6,10 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -29,25 +30,67 @@ QString CreateError(const QString& path, int error)
     return QStringLiteral("Can't create folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
-QString MoveError(const QString& from, const QString& to, int error)
+QString RemoveError(const QString& path, int error)
 {
-    return QStringLiteral("Can't move \"%1\" to \"%2\" (%3).")
-        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to), Reason(error));
+    return QStringLiteral("Can't remove folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
-TMoveOutcome Failure(const QString& from, const QString& to, int error)
+QString MoveError(const TPlaceAt& from, const TPlaceAt& to, int error)
+{
+    return QStringLiteral("Can't move \"%1\" to \"%2\" (%3).")
+        .arg(QDir::toNativeSeparators(from.Path), QDir::toNativeSeparators(to.Path), Reason(error));
+}
+
+TMoveOutcome Failure(const TPlaceAt& from, const TPlaceAt& to, int error)
 {
     return {TMoveResult::Failed, MoveError(from, to, error)};
 }
 
-} // namespace
-
-QString CreatePrivateFolder(const QString& path)
+bool IsFolderAt(int folder, const char* name)
 {
-    if (::mkdir(Native(path).constData(), 0700) != 0)
-        return CreateError(path, errno);
-    return {};
+    struct stat status {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
 }
+
+// The names in the folder held open, read through a descriptor of its own.
+std::vector<QByteArray> NamesIn(int folder, int& error)
+{
+    std::vector<QByteArray> names;
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        error = errno;
+        if (copy >= 0)
+            ::close(copy);
+        return names;
+    }
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    ::closedir(listing);
+    return names;
+}
+
+// Removes everything inside the folder, links as links; the first error number, or 0.
+int EmptyFolder(int folder)
+{
+    int error = 0;
+    for (const QByteArray& name : NamesIn(folder, error)) {
+        if (IsFolderAt(folder, name.constData())) {
+            const TFolderHandle inner = TFolderHandle::OpenAt(folder, name);
+            const int innerError = inner.IsOpen() ? EmptyFolder(inner.Fd()) : inner.Error();
+            error = error ? error : innerError;
+            if (::unlinkat(folder, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                error = error ? error : errno;
+        } else if (::unlinkat(folder, name.constData(), 0) != 0 && errno != ENOENT) {
+            error = error ? error : errno;
+        }
+    }
+    return error;
+}
+
+} // namespace
 
 QString CreateFolderPath(const QString& path, QStringList& made)
 {
@@ -65,23 +108,29 @@ QString CreateFolderPath(const QString& path, QStringList& made)
     return {};
 }
 
-void RemoveEmptyFolders(const QStringList& folders)
+QString CreateFolderAt(const TPlaceAt& place, bool forOwner, TFolderHandle& made)
 {
-    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder)
-        ::rmdir(Native(*folder).constData());
+    if (::mkdirat(place.Folder, place.Name.constData(), forOwner ? 0700 : 0777) != 0)
+        return CreateError(place.Path, errno);
+    made = TFolderHandle::OpenAt(place.Folder, place.Name);
+    if (!made.IsOpen())
+        return CreateError(place.Path, made.Error());
+    return {};
 }
 
-QString RemoveFolderTree(const QString& path)
+QString RemoveFolderTree(const TPlaceAt& place, const TFolderHandle& folder)
 {
-    std::error_code error;
-    std::filesystem::remove_all(std::filesystem::path(Native(path).toStdString()), error);
-    if (!error)
+    if (const int error = EmptyFolder(folder.Fd()))
+        return RemoveError(place.Path, error);
+    // Another folder swapped in meanwhile stays.
+    if (FileIdAt(place.Folder, place.Name) != folder.Id())
         return {};
-    return QStringLiteral("Can't remove folder \"%1\" (%2).")
-        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.message().c_str()));
+    if (::unlinkat(place.Folder, place.Name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        return RemoveError(place.Path, errno);
+    return {};
 }
 
-TMoveOutcome MoveWithoutReplacing(const QString& from, const QString& to)
+TMoveOutcome MoveWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 {
     for (const auto way : {RenameWithoutReplacing, LinkWithoutReplacing}) {
         const TMoveOutcome outcome = way(from, to);
@@ -91,10 +140,10 @@ TMoveOutcome MoveWithoutReplacing(const QString& from, const QString& to)
     return PlaceholderWithoutReplacing(from, to);
 }
 
-TMoveOutcome RenameWithoutReplacing(const QString& from, const QString& to)
+TMoveOutcome RenameWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(to).constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), RENAME_NOREPLACE) == 0)
         return {};
     switch (errno) {
     case EEXIST:
@@ -113,9 +162,9 @@ TMoveOutcome RenameWithoutReplacing(const QString& from, const QString& to)
 #endif
 }
 
-TMoveOutcome LinkWithoutReplacing(const QString& from, const QString& to)
+TMoveOutcome LinkWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 {
-    if (::link(Native(from).constData(), Native(to).constData()) != 0) {
+    if (::linkat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), 0) != 0) {
         switch (errno) {
         case EEXIST:
             return {TMoveResult::TargetExists, {}};
@@ -129,27 +178,47 @@ TMoveOutcome LinkWithoutReplacing(const QString& from, const QString& to)
         }
     }
     // The file is in place; a name left behind goes with the private folder.
-    ::unlink(Native(from).constData());
+    ::unlinkat(from.Folder, from.Name.constData(), 0);
     return {};
 }
 
-TMoveOutcome PlaceholderWithoutReplacing(const QString& from, const QString& to)
+TMoveOutcome PlaceholderWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 {
-    const int placeholder = ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int placeholder = ::openat(to.Folder, to.Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (placeholder < 0)
         return errno == EEXIST ? TMoveOutcome{TMoveResult::TargetExists, {}} : Failure(from, to, errno);
     ::close(placeholder);
-    if (::rename(Native(from).constData(), Native(to).constData()) != 0) {
+    if (::renameat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData()) != 0) {
         const int error = errno;
-        ::unlink(Native(to).constData());
+        ::unlinkat(to.Folder, to.Name.constData(), 0);
         return Failure(from, to, error);
     }
     return {};
 }
 
-QString MoveReplacing(const QString& from, const QString& to)
+TMoveOutcome ExchangeFiles(const TPlaceAt& from, const TPlaceAt& to)
 {
-    if (::rename(Native(from).constData(), Native(to).constData()) != 0)
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), RENAME_EXCHANGE) == 0)
+        return {};
+    switch (errno) {
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return {TMoveResult::Unsupported, {}};
+    default:
+        return Failure(from, to, errno);
+    }
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    return {TMoveResult::Unsupported, {}};
+#endif
+}
+
+QString MoveReplacing(const TPlaceAt& from, const TPlaceAt& to)
+{
+    if (::renameat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData()) != 0)
         return MoveError(from, to, errno);
     return {};
 }

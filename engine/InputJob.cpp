@@ -1,10 +1,14 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
+#include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
+#include "RunFolders.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -22,12 +26,13 @@ QString Native(const QString& path)
 
 } // namespace
 
-TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, bool toolAccepted,
-                     QObject* parent)
+TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
+                     bool toolAccepted, QObject* parent)
     : QObject(parent)
     , Tool(tool)
     , Input(input)
     , Policy(policy)
+    , Folders(folders)
     , ToolAccepted(toolAccepted)
 {
     InputReport.InputPath = input.InputPath;
@@ -50,12 +55,17 @@ void TInputJob::Start()
         QMetaObject::invokeMethod(this, &TInputJob::Finish, Qt::QueuedConnection);
         return;
     }
-    TCommand command(Tool);
-    for (const QString& argument : ToolArguments(Input))
+    // The tool runs inside the private folder and names its outputs from there, so
+    // that they land in it whatever its path leads to meanwhile. A program named by a
+    // relative path is found from here.
+    TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
+    TInputPlan call = Input;
+    call.PrivateFolder = QStringLiteral(".");
+    for (const QString& argument : ToolArguments(call))
         command.AddWord(argument);
     InputReport.Program = command.Program();
     InputReport.Arguments = command.Arguments();
-    Runner.Start(command);
+    Runner.Start(command, PrivateFolder.Fd());
 }
 
 void TInputJob::Stop()
@@ -80,8 +90,9 @@ void TInputJob::Discard(const QString& reason)
 {
     HeldEnd.reset();
     InputReport.Outcome = TInputOutcome::Skipped;
+    InputReport.Skip = TSkipReason::ToolRefused;
     InputReport.Message = reason;
-    const bool hadPrivateFolder = PrivateFolderMade;
+    const bool hadPrivateFolder = PrivateFolder.IsOpen();
     ThrowAway();
     InputReport.PartialFilesRemoved = hadPrivateFolder && InputReport.CleanupError.isEmpty();
     Active = false;
@@ -94,15 +105,24 @@ QString TInputJob::Prepare()
     Fingerprint = FingerprintOf(Input.InputPath, &reason);
     if (!Fingerprint)
         return QStringLiteral("Can't read \"%1\" (%2).").arg(Native(Input.InputPath), reason);
-    if (QString error = CreateFolderPath(Input.OutputFolder, MadeFolders); !error.isEmpty())
-        return error;
+    QStringList folders{Input.OutputFolder, FolderPart(Input.PrivateFolder)};
     for (const TPlannedOutput& output : Input.Outputs)
-        if (QString error = CreateFolderPath(FolderPart(output.Path), MadeFolders); !error.isEmpty())
+        folders.append(FolderPart(output.Path));
+    for (QString& folder : folders)
+        folder = QDir::cleanPath(folder);
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        if (QString error = Folders.Acquire(Input.OutputFolder, folder); !error.isEmpty())
             return error;
-    if (QString error = CreatePrivateFolder(Input.PrivateFolder); !error.isEmpty())
-        return error;
-    PrivateFolderMade = true;
-    return {};
+        HeldFolders.append(folder);
+    }
+    return CreateFolderAt(PrivatePlace(), true, PrivateFolder);
+}
+
+TPlaceAt TInputJob::PrivatePlace() const
+{
+    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), QFile::encodeName(FileNamePart(Input.PrivateFolder)),
+            Input.PrivateFolder};
 }
 
 void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
@@ -147,28 +167,25 @@ void TInputJob::ConcludeLater()
 
 void TInputJob::Conclude(const TCommandEnd& end)
 {
-    const QString tool = FileNamePart(Tool);
     switch (end.Outcome) {
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
         if (FingerprintOf(Input.InputPath) != Fingerprint)
-            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(tool));
+            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(FileNamePart(Tool)));
         else
             Place();
         break;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Crashed:
-        Fail(TInputOutcome::Failed, QStringLiteral("%1 crashed.").arg(tool));
-        break;
     case TCommandOutcome::FailedToStart:
-        Fail(TInputOutcome::Failed, QStringLiteral("Can't run \"%1\" (%2).").arg(Native(Tool), end.StartError));
+        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Stopped:
-        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Fail(TInputOutcome::Aborted, ToolEndText(Tool, end));
         break;
     }
     Finish();
@@ -176,25 +193,20 @@ void TInputJob::Conclude(const TCommandEnd& end)
 
 void TInputJob::Place()
 {
-    TPlacement placement = PlaceOutputs(Input, Policy);
+    TPlacement placement = PlaceOutputs(Input, Policy, Folders, PrivateFolder);
+    if (!placement.Failure.isEmpty()) {
+        Fail(TInputOutcome::Failed, placement.Failure);
+        return;
+    }
     InputReport.Written = std::move(placement.Written);
     InputReport.NotWritten.insert(InputReport.NotWritten.end(), placement.NotWritten.begin(), placement.NotWritten.end());
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 
     const bool warned = InputReport.ExitCode != 0 || !InputReport.Warnings.isEmpty();
-    if (placement.AnyMoveFailed) {
-        InputReport.Outcome = TInputOutcome::Failed;
-        InputReport.Message = QStringLiteral("Some outputs could not be put in place.");
-    } else if (warned || !InputReport.NotWritten.empty()) {
-        InputReport.Outcome = TInputOutcome::DoneWithWarnings;
-    } else {
-        InputReport.Outcome = TInputOutcome::Done;
-    }
-    // Only what could not be moved is left in it.
-    InputReport.CleanupError = RemoveFolderTree(Input.PrivateFolder);
-    PrivateFolderMade = false;
-    RemoveEmptyFolders(MadeFolders);
+    InputReport.Outcome = warned || !InputReport.NotWritten.empty() ? TInputOutcome::DoneWithWarnings : TInputOutcome::Done;
+    // Only what was not placed is left in it.
+    RemovePrivateFolder();
     if (!InputReport.CleanupError.isEmpty() && InputReport.Outcome == TInputOutcome::Done)
         InputReport.Outcome = TInputOutcome::DoneWithWarnings;
 }
@@ -203,7 +215,7 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
 {
     InputReport.Outcome = outcome;
     InputReport.Message = message;
-    const bool hadPrivateFolder = PrivateFolderMade;
+    const bool hadPrivateFolder = PrivateFolder.IsOpen();
     ThrowAway();
     if (hadPrivateFolder && InputReport.CleanupError.isEmpty()) {
         InputReport.PartialFilesRemoved = true;
@@ -211,17 +223,24 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
     }
 }
 
-// Removes the private folder with everything the tool wrote, and the output folders
-// made for it.
+// Removes the private folder with everything the tool wrote, and lets go of the
+// output folders, which go too where the run made them and nothing else needs them.
 void TInputJob::ThrowAway()
 {
     Runner.Stop();
-    for (int attempt = 0; PrivateFolderMade && attempt < RemovalAttempts; ++attempt) {
-        InputReport.CleanupError = RemoveFolderTree(Input.PrivateFolder);
-        PrivateFolderMade = !InputReport.CleanupError.isEmpty();
+    RemovePrivateFolder();
+}
+
+void TInputJob::RemovePrivateFolder()
+{
+    for (int attempt = 0; PrivateFolder.IsOpen() && attempt < RemovalAttempts; ++attempt) {
+        InputReport.CleanupError = RemoveFolderTree(PrivatePlace(), PrivateFolder);
+        if (InputReport.CleanupError.isEmpty())
+            PrivateFolder = {};
     }
-    PrivateFolderMade = false;
-    RemoveEmptyFolders(MadeFolders);
+    PrivateFolder = {};
+    for (const QString& folder : std::exchange(HeldFolders, {}))
+        Folders.Release(folder);
 }
 
 void TInputJob::Finish()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleRunner.h"
+#include "FolderHandle.h"
 #include "GuiModeLine.h"
 #include "InputFingerprint.h"
 #include "Plan.h"
@@ -11,9 +12,13 @@
 
 #include <optional>
 
-// One input of a run: its private folder (and output folders) made, its one
-// mkvextract call run and read, then its files moved into place, or on failure and
-// abort thrown away with the private folder.
+class TRunFolders;
+struct TPlaceAt;
+
+// One input of a run: its output folders held (made where missing) and its private
+// folder made, its one mkvextract call run inside that folder and read, then its
+// files moved into place, or on failure and abort thrown away with the private
+// folder.
 //
 // The tool may start before its version is known; until Accept, the end of its call
 // is held and nothing is moved into place.
@@ -22,8 +27,9 @@ class TInputJob : public QObject
     Q_OBJECT
 
 public:
-    TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, bool toolAccepted,
-              QObject* parent = nullptr);
+    // folders: the run's, which outlive the job.
+    TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
+              bool toolAccepted, QObject* parent = nullptr);
     // A job still running is stopped and its files thrown away at once.
     ~TInputJob() override;
 
@@ -54,6 +60,8 @@ private:
     void Place();
     void Fail(TInputOutcome outcome, const QString& message);
     void ThrowAway();
+    void RemovePrivateFolder();
+    TPlaceAt PrivatePlace() const;
     void Finish();
 
     const QString Tool;
@@ -61,9 +69,10 @@ private:
     const TConflictPolicy Policy;
     TConsoleRunner Runner;
     TInputReport InputReport;
+    TRunFolders& Folders;
     std::optional<TInputFingerprint> Fingerprint;
-    QStringList MadeFolders; // output folders this job made, outermost first
-    bool PrivateFolderMade = false;
+    QStringList HeldFolders; // acquired from Folders, to be released
+    TFolderHandle PrivateFolder; // open while it stands
     bool ToolAccepted = false;
     std::optional<TCommandEnd> HeldEnd; // the tool's end, until it is accepted
     bool Active = false; // from Start until Finished

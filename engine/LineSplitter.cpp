@@ -51,10 +51,11 @@ std::vector<TOutputLine> TLineSplitter::Feed(QByteArrayView bytes)
 
 std::optional<TOutputLine> TLineSplitter::Finish()
 {
-    if (PendingLine.size() == DeliveredLength)
+    if (PendingLine.isEmpty())
         return std::nullopt;
-    DeliveredLength = PendingLine.size();
-    return TOutputLine{PendingLine, otBeginningOfLine};
+    std::vector<TOutputLine> lines;
+    EndLine(lines);
+    return std::move(lines.front());
 }
 
 void TLineSplitter::Reset()

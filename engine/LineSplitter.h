@@ -38,8 +38,8 @@ public:
     // beginnings of a line add up to less than twice its length.
     std::vector<TOutputLine> Feed(QByteArrayView bytes);
 
-    // At the end of the output: the text left without a line end, as
-    // otBeginningOfLine, unless the last read already delivered all of it.
+    // At the end of the output: the text left without a line end, as the entire
+    // line it is now (a tool's last message may lack its line end).
     std::optional<TOutputLine> Finish();
 
     // Forgets everything, for the next process.

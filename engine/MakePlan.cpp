@@ -1,10 +1,11 @@
 #include "Plan.h"
 
+#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
+#include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
-#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,13 +27,11 @@ struct TInputContext
     QString Folder; // the output folder with the input's subfolder
 };
 
-QString WhyNotRead(const TMatroskaInfo& info)
+TSkipReason WhyNotRead(const TMatroskaInfo& info)
 {
     if (info.Size < 0)
-        return QStringLiteral("cannot be opened");
-    if (info.Outcome == TInfoOutcome::Refused)
-        return QStringLiteral("not a Matroska file");
-    return QStringLiteral("cannot be read: ") + (info.Error.isEmpty() ? QStringLiteral("the file is damaged") : info.Error);
+        return TSkipReason::NotOpened;
+    return info.Outcome == TInfoOutcome::Refused ? TSkipReason::NotMatroska : TSkipReason::ReadFailed;
 }
 
 QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
@@ -66,9 +65,11 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Number = track.Number;
         output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
+        if (isTrack)
+            output.ExtraExtensions = track.ExtraExtensions;
         // One such track would fail the input's whole call, and every other output with it.
         if (isTrack && !ToolExtractsCodec(track.CodecId))
-            leftOut.push_back({output, QStringLiteral("mkvextract cannot extract %1 tracks").arg(track.CodecId)});
+            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
         else
             outputs.push_back(output);
     }
@@ -149,6 +150,11 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
+bool IsRefusal(TSkipReason reason)
+{
+    return reason == TSkipReason::NotOpened || reason == TSkipReason::NotMatroska || reason == TSkipReason::ReadFailed;
+}
+
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings)
 {
     TInfoRefs refs;
@@ -170,16 +176,18 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
                                                              : AbsolutePath(settings.OutputFolder);
         if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
-            input.NothingToDo = WhyNotRead(info);
+            input.Skip = WhyNotRead(info);
+            input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             if (input.Outputs.empty() && !input.LeftOut.empty()) {
-                input.NothingToDo = input.LeftOut.front().Reason;
+                // Each track is named with its own reason in LeftOut.
+                input.Skip = TSkipReason::AllLeftOut;
             } else if (input.Outputs.empty()) {
-                input.NothingToDo = QStringLiteral("nothing in it matches the selection");
+                input.Skip = TSkipReason::NothingSelected;
             } else {
                 input.PrivateFolder = PrivateFolder(input.OutputFolder, privateFolders);
                 privateFolders.insert(input.PrivateFolder);

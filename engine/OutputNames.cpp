@@ -6,6 +6,10 @@
 #include "StreamEntries.h"
 #include "TrackTypes.h"
 
+#include <QDir>
+
+#include <algorithm>
+
 constexpr std::array<TPlaceholder, 8> Placeholders = {{
     {u"{file}", &TNameFields::File},
     {u"{number}", &TNameFields::Number},
@@ -19,6 +23,11 @@ constexpr std::array<TPlaceholder, 8> Placeholders = {{
 
 namespace
 {
+
+QString Quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
 
 QString Expand(QStringView piece, const TNameFields& fields)
 {
@@ -82,6 +91,44 @@ QString PatternName(const QString& pattern, const TNameFields& fields)
     if (components.isEmpty())
         components.append(SafeFileName({}));
     return components.join(u'/');
+}
+
+QString PlaceholderNames()
+{
+    QStringList names;
+    for (const TPlaceholder& placeholder : Placeholders)
+        names.append(placeholder.Name.toString());
+    return names.join(u' ');
+}
+
+QString NamePatternProblem(const QString& pattern, TPatternUse use)
+{
+    if (pattern.trimmed().isEmpty())
+        return QStringLiteral("empty name pattern");
+    if (use == TPatternUse::Track && pattern.endsWith(u'/'))
+        return QStringLiteral("the name pattern %1 ends with \"/\": it names a folder, not a file").arg(Quoted(pattern));
+    // The names would stay inside the output folder all the same ("/" pieces are
+    // dropped, ".." made safe), but not where the user meant them to go.
+    if (pattern.startsWith(u'/') || QDir::isAbsolutePath(pattern))
+        return QStringLiteral("the name pattern %1 is an absolute path: names are made inside the output folder")
+            .arg(Quoted(pattern));
+    const QStringList pieces = pattern.split(u'/');
+    if (std::any_of(pieces.begin(), pieces.end(), [](const QString& piece) { return piece == u".."; }))
+        return QStringLiteral("the name pattern %1 has a \"..\" folder: names are made inside the output folder")
+            .arg(Quoted(pattern));
+    for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', open + 1)) {
+        const qsizetype close = pattern.indexOf(u'}', open);
+        if (close < 0)
+            return QStringLiteral("unclosed \"{\" in %1").arg(Quoted(pattern));
+        const QString name = pattern.mid(open, close - open + 1);
+        const bool known = std::any_of(Placeholders.begin(), Placeholders.end(),
+                                       [&](const TPlaceholder& placeholder) { return placeholder.Name == name; });
+        if (!known)
+            return QStringLiteral("unknown placeholder %1 in %2 (use %3)").arg(Quoted(name), Quoted(pattern), PlaceholderNames());
+        if (use == TPatternUse::Subfolder && name != u"{file}")
+            return QStringLiteral("%1 has no value in the subfolder pattern %2 (only {file} has)").arg(Quoted(name), Quoted(pattern));
+    }
+    return {};
 }
 
 QString AttachmentFileName(const TAttachmentInfo& attachment)

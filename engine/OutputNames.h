@@ -52,6 +52,24 @@ QStringList ExpandPattern(const QString& pattern, const TNameFields& fields);
 // joined by "/". A pattern that gives no component at all still names a file.
 QString PatternName(const QString& pattern, const TNameFields& fields);
 
+// The placeholders' names, as the help and the settings window list them:
+// "{file} {number} {id} {type} {language} {name} {codec} {ext}".
+QString PlaceholderNames();
+
+// Where a name pattern is used: a track's outputs know every placeholder, the
+// subfolder per input only {file}.
+enum class TPatternUse
+{
+    Track,
+    Subfolder,
+};
+
+// What is wrong with a pattern, in the words the user reads; empty when it can be
+// used. Refused: an empty pattern, an unknown or unclosed placeholder, one that has
+// no value where the pattern is used, a track pattern ending in "/", and a pattern
+// that would lead out of the output folder (an absolute path, a ".." component).
+QString NamePatternProblem(const QString& pattern, TPatternUse use);
+
 // The name an attachment is written under: the last component of its stored name
 // (after any "/" or "\"), made safe; "Attachment_<n>" when that leaves nothing usable.
 QString AttachmentFileName(const TAttachmentInfo& attachment);

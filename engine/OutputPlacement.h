@@ -7,18 +7,29 @@
 
 #include <vector>
 
-// Puts the files the tool wrote into an input's private folder in their places.
-// An output may replace a file only when the plan says so (the overwrite policy);
-// otherwise a file that appeared at its path during the run is kept, and the output
-// takes the next free numbered name under the rename policy or is not written.
+class TFolderHandle;
+class TRunFolders;
+
+// Puts the files the tool wrote into an input's private folder in their places:
+// every one of them, or, when one cannot be placed, none. An output may replace a
+// file only when the plan says so (the overwrite policy), and never a folder or an
+// input of the run; otherwise a file that appeared at its path during the run is
+// kept, and the output takes the next free numbered name under the rename policy or
+// is not written (a numbered name free for all its files). The files beside an
+// output's main file follow the name it landed at, and are left out when it is. Only
+// regular files are placed.
 struct TPlacement
 {
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
-    bool AnyMoveFailed = false; // an output the tool wrote could not be moved
+    // An output that could not be placed, and why; then the files placed before it
+    // were taken back into the private folder and Written is empty.
+    QString Failure;
 };
 
-TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy);
+// The input's folders are held in folders; the private folder is open as privateFolder.
+TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const TRunFolders& folders,
+                        const TFolderHandle& privateFolder);
 
 // The path with " (n)" before its extension; a " (k)" already there is replaced:
 // "a/movie_Track2 (2).ac3", 3 gives "a/movie_Track2 (3).ac3".

@@ -18,9 +18,13 @@ struct TMatroskaInfo;
 // {number} (track number as the tree shows it), {id} (mkvextract's ID), {type},
 // {language}, {name} (track name), {codec}, {ext} (the extension the tool writes).
 // A "/" in a pattern makes subfolders of the output folder.
+
+// The tracks' names when none is given: "movie_Track2.ac3".
+inline const QString DefaultTrackNamePattern = QStringLiteral("{file}_Track{number}.{ext}");
+
 struct TOutputNames
 {
-    QString Track = QStringLiteral("{file}_Track{number}.{ext}");
+    QString Track = DefaultTrackNamePattern;
     QString Subfolder; // per input, e.g. "{file}"; empty: none
     QString Chapters = QStringLiteral("{file}_Chapters.{ext}"); // {ext}: "xml", or "txt" for the simple format
     QString Tags = QStringLiteral("{file}_Tags.xml");
@@ -54,9 +58,25 @@ struct TPlannedOutput
     int Number = 0;       // the track or attachment as the list shows it; 0 for the others
     QString Path;         // where it lands, absolute; its folders below the output folder may not exist yet
     QString PrivateName;  // the file the tool writes inside the input's private folder
-    bool MayReplace = false; // the overwrite policy: an existing file (or symbolic link) at Path is replaced
+    bool MayReplace = false; // the overwrite policy: existing files (or symbolic links) at its paths are replaced
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
+    // The files the tool writes beside the one at PrivateName, under the same name with
+    // these extensions: "sub" beside a VobSub track's "idx" (see OutputFiles).
+    QStringList ExtraExtensions;
 };
+
+// One file of an output: each is placed, checked for conflicts and reported on its own.
+struct TOutputFile
+{
+    QString Path;
+    QString PrivateName;
+};
+
+// The output's main file, then the files beside it: each with the main file's path
+// and private name, its extension replaced. So a renamed output keeps its files
+// together.
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output);
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output, const QString& path);
 
 struct TLeftOutOutput
 {
@@ -64,19 +84,37 @@ struct TLeftOutOutput
     QString Reason;
 };
 
+// Why an input runs nothing.
+enum class TSkipReason
+{
+    None,               // it runs
+    NotOpened,          // the file could not be opened
+    NotMatroska,        // the reader refused it
+    ReadFailed,         // the reader stopped with an error; detail: its message
+    NothingSelected,    // nothing in it matches the selection
+    AllLeftOut,         // every selected output is one the tool cannot write (each named in LeftOut)
+    EveryOutputSkipped, // the skip policy left nothing
+    ToolRefused,        // of a run: the tool was refused, so nothing ran; detail: why
+};
+
+// True for the reasons that refuse an input: it could not be opened or read.
+bool IsRefusal(TSkipReason reason);
+
 struct TInputPlan
 {
     QString InputPath;
     QString OutputFolder;  // absolute: the chosen folder or the input's own
     QString PrivateFolder; // inside OutputFolder; made by the run, removed after it
     std::vector<TPlannedOutput> Outputs; // in the order of the tool's modes
-    // Why the input runs nothing: it could not be read, the selection finds nothing
-    // in it, or the skip policy left nothing. Empty when it has outputs.
-    QString NothingToDo;
+    // Why the input runs nothing; None when it has outputs. The words: SkipText.
+    TSkipReason Skip = TSkipReason::None;
+    QString SkipDetail;
     std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
     // Selected outputs that the tool cannot write, with why: the run reports them as
     // not written.
     std::vector<TLeftOutOutput> LeftOut;
+
+    bool Runs() const { return Skip == TSkipReason::None; }
 };
 
 struct TPlan
@@ -90,6 +128,7 @@ enum class TConflictKind
     Exists,   // a file, folder or symbolic link (even a dangling one) already stands at the path
     SamePath, // an earlier output of the same plan has the path, or another output needs it as a folder
     Blocked,  // a folder on the way (Path) is a file or a symbolic link
+    Input,    // the path is an input of the run, a second name of one, or a link to one
 };
 
 struct TConflict
@@ -97,7 +136,7 @@ struct TConflict
     int Input = 0;  // index into TPlan::Inputs
     int Output = 0; // index into that input's Outputs
     TConflictKind Kind = TConflictKind::Exists;
-    QString Path;
+    QString Path; // the output's file in conflict, or (Blocked) the folder in the way
 };
 
 enum class TConflictPolicy
@@ -108,10 +147,9 @@ enum class TConflictPolicy
     Overwrite, // an existing file is replaced; outputs of one run never replace each other (renamed)
 };
 
-// An input whose info is not Read gets NothingToDo: "cannot be opened" when the info
-// has no size (give an info with only its Path for a file the pass could not open),
-// "not a Matroska file" (Refused), or "cannot be read: " and the reader's message
-// ("the file is damaged" when it has none) (ReadFailed). Chapters are planned only
+// An input whose info is not Read is skipped: NotOpened when the info has no size
+// (give an info with only its Path for a file the pass could not open), NotMatroska
+// (Refused), ReadFailed with the reader's message. Chapters are planned only
 // when the file has editions, tags only when it has tags, a cue sheet only when it
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
 // (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).
@@ -124,7 +162,7 @@ std::vector<TConflict> FindConflicts(const TPlan& plan);
 // Applies the policy to every conflict; afterwards FindConflicts finds none unless the
 // disk changed (Refuse leaves the plan as it is). Rename and Overwrite never replace
 // a folder: a folder at an output's path, or a file or link in the way of one of its
-// folders, is renamed away from.
+// folders, is renamed away from; nor an input of the run, which both rename away from.
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode

@@ -107,14 +107,6 @@ void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QSt
     }
 }
 
-QString PlaceholderList()
-{
-    QStringList names;
-    for (const TPlaceholder& placeholder : Placeholders)
-        names.append(placeholder.Name.toString());
-    return names.join(QStringLiteral(" "));
-}
-
 } // namespace
 
 TRuleError::TRuleError(const QString& message)
@@ -196,22 +188,8 @@ TConflictPolicy ParseConflictPolicy(const QString& text)
 
 void CheckNamePattern(const QString& pattern, TPatternUse use)
 {
-    if (pattern.trimmed().isEmpty())
-        throw TRuleError(QStringLiteral("empty name pattern"));
-    if (use == TPatternUse::Track && pattern.endsWith(u'/'))
-        throw TRuleError(QStringLiteral("the name pattern %1 ends with \"/\": it names a folder, not a file").arg(Quoted(pattern)));
-    for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', open + 1)) {
-        const qsizetype close = pattern.indexOf(u'}', open);
-        if (close < 0)
-            throw TRuleError(QStringLiteral("unclosed \"{\" in %1").arg(Quoted(pattern)));
-        const QString name = pattern.mid(open, close - open + 1);
-        const bool known = std::any_of(Placeholders.begin(), Placeholders.end(),
-                                       [&](const TPlaceholder& placeholder) { return placeholder.Name == name; });
-        if (!known)
-            throw TRuleError(QStringLiteral("unknown placeholder %1 in %2 (use %3)").arg(Quoted(name), Quoted(pattern), PlaceholderList()));
-        if (use == TPatternUse::Subfolder && name != u"{file}")
-            throw TRuleError(QStringLiteral("%1 has no value in the subfolder pattern %2 (only {file} has)").arg(Quoted(name), Quoted(pattern)));
-    }
+    if (const QString problem = NamePatternProblem(pattern, use); !problem.isEmpty())
+        throw TRuleError(problem);
 }
 
 TSelection ParseSelection(const TSelectionTexts& texts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputNames.h"
 #include "Plan.h"
 #include "Selection.h"
 
@@ -40,17 +41,8 @@ TChapterFormat ParseChapterFormat(const QString& text);
 // --on-conflict: "skip", "rename" or "overwrite".
 TConflictPolicy ParseConflictPolicy(const QString& text);
 
-// Where a name pattern is used: a track's outputs know every placeholder, the
-// subfolder per input only {file}.
-enum class TPatternUse
-{
-    Track,
-    Subfolder,
-};
-
-// -n and --subfolder: raises TRuleError for an empty pattern, an unknown or
-// unclosed placeholder, one that has no value where the pattern is used, or a track
-// pattern ending in "/".
+// -n and --subfolder: raises TRuleError with NamePatternProblem's words for a
+// pattern that cannot be used.
 void CheckNamePattern(const QString& pattern, TPatternUse use);
 
 // All selection options of the command line as given (absent options stay unset).

@@ -66,7 +66,8 @@ std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input)
     std::vector<TUnwrittenOutput> entries;
     for (const TLeftOutOutput& leftOut : input.LeftOut) {
         const TPlannedOutput& output = leftOut.Output;
-        entries.push_back({output.Kind, output.Id, output.Number, output.Path, leftOut.Reason});
+        for (const TOutputFile& file : OutputFiles(output))
+            entries.push_back({output.Kind, output.Id, output.Number, file.Path, leftOut.Reason});
     }
     return entries;
 }

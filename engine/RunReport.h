@@ -40,7 +40,7 @@ struct TUnwrittenOutput
     QString Reason;
 };
 
-// The outputs the plan left out of the input's call, as not written.
+// The outputs the plan left out of the input's call, as not written: an entry per file.
 std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
 
 struct TInputReport
@@ -49,6 +49,7 @@ struct TInputReport
     TInputOutcome Outcome = TInputOutcome::Skipped;
     // Why the input is not plainly done: the failure, the abort, why it was skipped.
     QString Message;
+    TSkipReason Skip = TSkipReason::None; // of a skipped input
     QString Program;       // the command, once planned
     QStringList Arguments;
     std::optional<int> ExitCode; // when the tool ended by itself

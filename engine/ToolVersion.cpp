@@ -1,5 +1,7 @@
 #include "ToolVersion.h"
 
+#include "OutcomeTexts.h"
+
 #include <QRegularExpression>
 
 namespace
@@ -25,9 +27,12 @@ std::optional<TToolVersion> ParseToolVersion(QByteArrayView output)
     return TToolVersion{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()};
 }
 
-TToolVersionCheck::TToolVersionCheck(QObject* parent)
+TToolVersionCheck::TToolVersionCheck(std::chrono::milliseconds limit, QObject* parent)
     : QObject(parent)
 {
+    Limit.setSingleShot(true);
+    Limit.setInterval(limit);
+    connect(&Limit, &QTimer::timeout, this, &TToolVersionCheck::TimeUp);
     connect(&Runner, &TConsoleRunner::NewLine, this, [this](const QByteArray& line, TOutputType type) {
         if (type == otEntireLine && Output.size() < MaxLineLength)
             Output += line + '\n';
@@ -41,20 +46,31 @@ void TToolVersionCheck::Start(const QString& program)
     TCommand command(program);
     command.AddWord(QStringLiteral("--version"));
     Runner.Start(command);
+    Limit.start();
 }
 
 void TToolVersionCheck::Stop()
 {
+    Limit.stop();
     Runner.Stop();
+}
+
+void TToolVersionCheck::TimeUp()
+{
+    Runner.Stop();
+    const double seconds = std::chrono::duration<double>(Limit.intervalAsDuration()).count();
+    emit Checked({}, QStringLiteral("\"%1\" did not answer --version within %2 seconds.")
+                         .arg(Runner.Command().Program(), QString::number(seconds)));
 }
 
 void TToolVersionCheck::RunnerTerminated(const TCommandEnd& end)
 {
+    Limit.stop();
     const QString program = Runner.Command().Program();
     if (end.Outcome == TCommandOutcome::Stopped)
         return;
     if (end.Outcome == TCommandOutcome::FailedToStart) {
-        emit Checked({}, QStringLiteral("Can't run \"%1\" (%2).").arg(program, end.StartError));
+        emit Checked({}, ToolEndText(program, end));
         return;
     }
     const std::optional<TToolVersion> version = ParseToolVersion(Output);

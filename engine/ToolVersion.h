@@ -5,7 +5,9 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <compare>
 #include <optional>
 
@@ -26,14 +28,17 @@ inline constexpr TToolVersion OldestToolVersion{17, 0, 0};
 // "mkvextract v74.0.0 ('You Oughta Know') 64-bit".
 std::optional<TToolVersion> ParseToolVersion(QByteArrayView output);
 
+// How long a tool may take to say its version before it is given up.
+inline constexpr std::chrono::milliseconds ToolVersionTimeLimit{10000};
+
 // Asks a tool for its version, once, without waiting for it: Checked follows, never
-// from inside Start.
+// from inside Start. A tool that has not ended within the limit is killed and refused.
 class TToolVersionCheck : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TToolVersionCheck(QObject* parent = nullptr);
+    explicit TToolVersionCheck(std::chrono::milliseconds limit = ToolVersionTimeLimit, QObject* parent = nullptr);
 
     void Start(const QString& program);
     // Kills the tool; no Checked follows.
@@ -46,8 +51,10 @@ signals:
 
 private:
     void RunnerTerminated(const TCommandEnd& end);
+    void TimeUp();
 
     TConsoleRunner Runner;
+    QTimer Limit;
     QByteArray Output;
 };
 Q_DECLARE_METATYPE(TToolVersion)

@@ -1,13 +1,13 @@
 #include "MatroskaInfo.h"
 
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "FileReader.h"
 #include "Formatting.h"
 #include "MatroskaReader.h"
 #include "NativePath.h"
 #include "PathText.h"
 #include "ReadError.h"
-#include "TrackExtension.h"
 #include "TrackFlags.h"
 #include "TreeNodes.h"
 
@@ -54,7 +54,8 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
     info.Name = Utf8ToText(track.Name);
     for (const TTrackFlagRow& flag : TrackFlagRows)
         FlagMember(info.Flags, flag.Flag) = track.*flag.Element != 0;
-    info.Extension = TrackExtension(info.CodecId, info.CodecName);
+    info.Extension = CodecExtension(info.CodecId);
+    info.ExtraExtensions = ExtraExtensions(info.CodecId, track.MaxBlockAdditionID > 0);
     info.DefaultDuration = track.DefaultDuration;
     info.CodecDelay = track.CodecDelay;
     info.SeekPreRoll = track.SeekPreRoll;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,7 @@ struct TTrackInfo
     QString Name;
     TTrackFlags Flags;
     QString Extension;       // what mkvextract writes for the codec, without a dot
+    QStringList ExtraExtensions; // of the files it writes beside that one: "sub" beside VobSub's "idx"
     std::uint64_t DefaultDuration = 0; // nanoseconds per frame; 0 when not given
     std::uint64_t CodecDelay = 0;      // nanoseconds
     std::uint64_t SeekPreRoll = 0;     // nanoseconds

@@ -13,4 +13,4 @@ struct TLanguageRow
 };
 
 // Ordered by name; the first row carrying a code gives the name shown for it.
-extern const std::array<TLanguageRow, 480> LanguageTable;
+extern const std::array<TLanguageRow, 515> LanguageTable;

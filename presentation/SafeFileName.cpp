@@ -15,6 +15,15 @@ bool IsForbidden(QChar c)
     return c == u'/' || c.category() == QChar::Other_Control;
 }
 
+// Marks that reorder the text around them when shown: "U+202E gnp.exe" shows as
+// "exe.png". They carry nothing a file name needs.
+bool IsBidirectionalControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
+           || (code >= 0x2066 && code <= 0x2069);
+}
+
 qsizetype Utf8Size(QStringView text)
 {
     return text.toUtf8().size();
@@ -58,6 +67,7 @@ QString Fit(const QString& stem, const QString& tail)
 QString SafeFileName(const QString& text)
 {
     QString name = text;
+    name.removeIf(IsBidirectionalControl);
     for (QChar& c : name)
         if (IsForbidden(c))
             c = u'_';
@@ -67,6 +77,11 @@ QString SafeFileName(const QString& text)
         return name;
     const qsizetype extension = ExtensionStart(name);
     return Fit(name.left(extension), name.mid(extension));
+}
+
+QString SiblingFileName(const QString& name, const QString& extension)
+{
+    return Fit(name.left(ExtensionStart(name)), u'.' + extension);
 }
 
 QString NumberedFileName(const QString& name, int number)

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     mkvtoolnix ffmpeg            # the tool the wizard drives, and test media
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
-    help2man                     # manual pages, made from each program's --help
+    help2man                     # manual pages, made from each program's --help when packaged
     dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
     hyperfine time strace        # the bench scripts' timings and system-call counts
     xvfb xdotool x11-apps        # the README's screenshots from the real window (scripts/screenshots.sh)
@@ -25,5 +25,8 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 cmake --build "$root/build"

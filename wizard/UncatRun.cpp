@@ -1,6 +1,6 @@
 #include "UncatRun.h"
 
-#include "PathText.h"
+#include "OutcomeTexts.h"
 #include "Progress.h"
 #include "UncatCommand.h"
 
@@ -61,19 +61,19 @@ void TUncatRun::RunnerNewLine(const QByteArray& line, TOutputType type)
 
 void TUncatRun::RunnerTerminated(const TCommandEnd& end)
 {
-    const TCommand& command = Runner.Command();
-    const QString tool = FileNamePart(command.Program());
+    const QString ending = ToolEndText(Runner.Command().Program(), end);
     switch (end.Outcome) {
     case TCommandOutcome::FailedToStart:
-        emit EventLogged(StartFailureText(command), liError);
-        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, StartFailureText(command)});
+        emit EventLogged(ending, liError);
+        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, ending});
         break;
     case TCommandOutcome::Crashed:
-        emit EventLogged(QStringLiteral("%1 crashed.").arg(tool), liError);
+        emit EventLogged(ending, liError);
         break;
     case TCommandOutcome::Failed:
+        // The tool's own error lines say more than its exit code.
         if (!ErrorLinesLogged)
-            emit EventLogged(QStringLiteral("%1 ended with exit code %2.").arg(tool).arg(end.ExitCode), liError);
+            emit EventLogged(ending, liError);
         break;
     default:
         break;

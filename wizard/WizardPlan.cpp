@@ -2,8 +2,8 @@
 
 #include "MatroskaInfo.h"
 #include "OutputNames.h"
-#include "PathText.h"
 #include "SafeFileName.h"
+#include "ToolPath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +32,10 @@ bool SharedFolder(const TWizardRequest& request)
 
 } // namespace
 
-QString MkvextractPath(const QString& toolFolder)
+QString TrackPatternRefusal(const QString& pattern)
 {
-    return JoinPath(toolFolder, ExecutableFileName(QStringLiteral("mkvextract")));
+    const QString problem = pattern.trimmed().isEmpty() ? QString() : NamePatternProblem(pattern, TPatternUse::Track);
+    return problem.isEmpty() ? QString() : QStringLiteral("The pattern of the tracks' names cannot be used: %1.").arg(problem);
 }
 
 TOutputNames WizardOutputNames(const QString& trackPattern, bool sharedFolder)
@@ -50,30 +51,10 @@ TOutputNames WizardOutputNames(const QString& trackPattern, bool sharedFolder)
 TPlan MakeWizardPlan(const TWizardRequest& request)
 {
     TPlanSettings settings;
-    settings.Tool = MkvextractPath(request.ToolFolder);
+    settings.Tool = MkvextractPath(request.Settings.ToolFolder);
     settings.OutputFolder = request.OutputFolder;
-    settings.Names = WizardOutputNames(request.TrackNamePattern, SharedFolder(request));
+    settings.Names = WizardOutputNames(request.Settings.TrackNamePattern, SharedFolder(request));
     return MakePlan(request.Files, request.Selection, settings);
-}
-
-QStringList ConflictTexts(const std::vector<TConflict>& conflicts)
-{
-    QStringList texts;
-    for (const TConflict& conflict : conflicts) {
-        const QString path = QDir::toNativeSeparators(conflict.Path);
-        switch (conflict.Kind) {
-        case TConflictKind::Exists:
-            texts.append(QStringLiteral("%1 exists already").arg(path));
-            break;
-        case TConflictKind::SamePath:
-            texts.append(QStringLiteral("%1 is the name of more than one output").arg(path));
-            break;
-        case TConflictKind::Blocked:
-            texts.append(QStringLiteral("%1 stands where the outputs need a folder").arg(path));
-            break;
-        }
-    }
-    return texts;
 }
 
 QString TrackNameExample(const QString& pattern, const QString& inputPath, const TTrackInfo& track)

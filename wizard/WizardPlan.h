@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Plan.h"
+#include "WizardSettings.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <vector>
 
 struct TTrackInfo;
 
@@ -13,31 +11,26 @@ struct TTrackInfo;
 // queue's files and page 2's ticks.
 struct TWizardRequest
 {
-    QString ToolFolder;       // the MKVToolNix folder of the settings
+    TWizardSettings Settings; // the tool in their MKVToolNix folder, the tracks' names
     QString OutputFolder;     // as page 1 holds it; empty: each input's own folder
-    QString TrackNamePattern; // as the settings hold it; empty: the default
     TInfoRefs Files;
     TSelection Selection;
 };
 
-// The track names when the settings give none: "movie_Track2.ac3".
-inline const QString DefaultTrackNamePattern = QStringLiteral("{file}_Track{number}.{ext}");
-
-// mkvextract in the MKVToolNix folder.
-QString MkvextractPath(const QString& toolFolder);
+// Why the settings' pattern of the tracks' names cannot be used, in the words of the
+// pattern check: "The pattern of the tracks' names cannot be used: unknown
+// placeholder ...". Empty when it can; a blank pattern is the default.
+QString TrackPatternRefusal(const QString& pattern);
 
 // The names of a run's outputs: the tracks by the pattern (the default when it is
-// blank); the chapters "Chapters.xml" or "Chapters.txt" and the tags "Tags.xml", with
-// the input's name in front ("movie_Chapters.xml") when several inputs write into one
-// folder; the cue sheet, timestamps and cues as the engine names them.
+// blank; it is not checked here); the chapters "Chapters.xml" or "Chapters.txt" and
+// the tags "Tags.xml", with the input's name in front ("movie_Chapters.xml") when
+// several inputs write into one folder; the cue sheet, timestamps and cues as the
+// engine names them.
 TOutputNames WizardOutputNames(const QString& trackPattern, bool sharedFolder);
 
 // The plan of the request's files, named as above.
 TPlan MakeWizardPlan(const TWizardRequest& request);
-
-// One line per conflict for the dialog that asks what to do with them:
-// "/out/movie_Track2.ac3 exists already".
-QStringList ConflictTexts(const std::vector<TConflict>& conflicts);
 
 // What the track's output is named under the pattern, relative to the output folder:
 // the settings window's example.

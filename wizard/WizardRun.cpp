@@ -1,6 +1,7 @@
 #include "WizardRun.h"
 
 #include "Formatting.h"
+#include "OutcomeTexts.h"
 #include "PathText.h"
 
 #include <QDir>
@@ -10,23 +11,19 @@ namespace
 
 const QString NothingTickedText = QStringLiteral("Check one Track at least...");
 
-QString Plural(int count, const char* one, const char* many)
+int OutcomeIcon(TInputOutcome outcome)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
-// "12 files, 47 streams written, 2 with warnings, 1 failed".
-QString SummaryText(const TRunReport& report)
-{
-    const TRunCounts counts = report.Counts();
-    QString text = Plural(static_cast<int>(report.Inputs.size()), "file", "files") + QStringLiteral(", ")
-                   + Plural(counts.FilesWritten, "stream", "streams") + QStringLiteral(" written");
-    const std::pair<int, const char*> parts[] = {
-        {counts.DoneWithWarnings, "with warnings"}, {counts.Failed, "failed"}, {counts.Skipped, "skipped"}, {counts.Aborted, "aborted"}};
-    for (const auto& [count, word] : parts)
-        if (count > 0)
-            text += QStringLiteral(", %1 %2").arg(count).arg(QLatin1String(word));
-    return text;
+    switch (outcome) {
+    case TInputOutcome::Done:
+    case TInputOutcome::Skipped:
+        return liInformation;
+    case TInputOutcome::DoneWithWarnings:
+    case TInputOutcome::Aborted:
+        return liWarning;
+    case TInputOutcome::Failed:
+        break;
+    }
+    return liError;
 }
 
 int SummaryIcon(const TRunReport& report)
@@ -55,8 +52,13 @@ bool TWizardRun::Plan(const TWizardRequest& request)
 {
     if (IsRunning())
         return false;
-    if (request.ToolFolder.isEmpty()) {
+    if (request.Settings.ToolFolder.isEmpty()) {
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        return false;
+    }
+    if (const QString refusal = TrackPatternRefusal(request.Settings.TrackNamePattern); !refusal.isEmpty()) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok,
+                                  refusal + QStringLiteral("\r\nClick on Settings Button to change it...")});
         return false;
     }
     if (!request.Selection.SelectsAnything()) {
@@ -64,7 +66,9 @@ bool TWizardRun::Plan(const TWizardRequest& request)
         return false;
     }
     Planned = MakeWizardPlan(request);
-    ConflictLines = ConflictTexts(FindConflicts(Planned));
+    ConflictLines.clear();
+    for (const TConflict& conflict : FindConflicts(Planned))
+        ConflictLines.append(ConflictLine(Planned, conflict));
     return true;
 }
 
@@ -137,8 +141,7 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
         return;
     const QDir folder(Planned.Inputs.at(input).OutputFolder);
     for (const TUnwrittenOutput& output : report.NotWritten)
-        emit EventLogged(QStringLiteral("%1 not written: %2")
-                             .arg(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
+        emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
                          liWarning);
     if (!report.CleanupError.isEmpty())
         emit EventLogged(report.CleanupError, liWarning);
@@ -148,27 +151,10 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
         InputPercent = 100;
         ShowProgress();
     }
-    const QString name = InputName(input);
-    switch (report.Outcome) {
-    case TInputOutcome::Done:
-        if (SeveralFiles())
-            emit EventLogged(QStringLiteral("%1: done.").arg(name), liInformation);
-        break;
-    case TInputOutcome::DoneWithWarnings:
-        if (SeveralFiles())
-            emit EventLogged(QStringLiteral("%1: done with warnings.").arg(name), liWarning);
-        break;
-    case TInputOutcome::Failed:
-        emit EventLogged(SeveralFiles() ? QStringLiteral("%1: failed. %2").arg(name, report.Message) : report.Message, liError);
-        break;
-    case TInputOutcome::Aborted:
-        if (SeveralFiles())
-            emit EventLogged(QStringLiteral("%1: %2").arg(name, report.Message), liWarning);
-        break;
-    case TInputOutcome::Skipped:
-        emit EventLogged(QStringLiteral("%1: skipped, %2.").arg(name, report.Message), liInformation);
-        break;
-    }
+    // One file's end message says all but why it failed or was skipped.
+    const bool said = report.Outcome == TInputOutcome::Failed || report.Outcome == TInputOutcome::Skipped;
+    if (SeveralFiles() || said)
+        emit EventLogged(InputName(input) + QStringLiteral(": ") + InputOutcomeText(report), OutcomeIcon(report.Outcome));
 }
 
 void TWizardRun::Finished(const TRunReport& report)
@@ -193,7 +179,8 @@ void TWizardRun::Finished(const TRunReport& report)
             break;
         }
     }
+    // The rows have their times: the summary needs no duration.
     if (SeveralFiles() && report.Refusal.isEmpty())
-        emit EventLogged(SummaryText(report), SummaryIcon(report));
+        emit EventLogged(RunSummaryText(report, std::nullopt), SummaryIcon(report));
     emit RunFinished();
 }

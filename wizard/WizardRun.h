@@ -12,7 +12,8 @@
 // progress bar with its label, message boxes. For one file the log and the label
 // read as they always did ("45 %", "Extraction complete sucessfully."); for several
 // the label names the file at work ("2 of 12: movie.mkv — 45 %") and a summary row
-// ends the run ("12 files, 47 streams written, 1 failed").
+// ends the run ("Extracted 47 files from 12 inputs: 11 done, 1 failed."). Outcomes,
+// conflicts and the summary are worded as qorvex-extract words them.
 class TWizardRun : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,8 @@ public:
     explicit TWizardRun(QObject* parent = nullptr);
 
     // Next on page 2: plans the run. False when the wizard stays on page 2, after a
-    // message box was asked for (no MKVToolNix folder, nothing ticked) or while a run
-    // is in progress.
+    // message box was asked for (no MKVToolNix folder, a pattern of the tracks' names
+    // that cannot be used, nothing ticked) or while a run is in progress.
     bool Plan(const TWizardRequest& request);
 
     // The planned outputs that exist already or collide, one text each; nothing may

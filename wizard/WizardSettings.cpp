@@ -1,16 +1,21 @@
 #include "WizardSettings.h"
 
 #include "PathText.h"
+#include "ToolPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QVariant>
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 namespace
 {
@@ -18,10 +23,28 @@ namespace
 const QString KSettingsFileName = QStringLiteral("QORVEXWizard.cfg");
 // Not the running program's name: qorvex-extract reads the wizard's file.
 const QString KUserFolderName = QStringLiteral("qorvex-wizard");
-const QString KToolFolderKey = QStringLiteral("Main/MKVToolnix_path");
-const QString KTrackNamesKey = QStringLiteral("Names/Tracks");
-const QString KToolName = QStringLiteral("mkvextract");
-const QString KToolFileName = ExecutableFileName(KToolName);
+
+// One setting in the file: its key ("Section/Name") and the member it fills.
+struct TSettingKey
+{
+    QString Key;
+    QVariant (*Get)(const TWizardSettings& settings);
+    void (*Set)(TWizardSettings& settings, const QVariant& value);
+};
+
+template <auto Field>
+TSettingKey Key(const char* key)
+{
+    using TValue = std::remove_cvref_t<decltype(TWizardSettings().*Field)>;
+    return {QString::fromLatin1(key),
+            [](const TWizardSettings& settings) { return QVariant::fromValue(settings.*Field); },
+            [](TWizardSettings& settings, const QVariant& value) { settings.*Field = value.value<TValue>(); }};
+}
+
+const TSettingKey KKeys[] = {
+    Key<&TWizardSettings::ToolFolder>("Main/MKVToolnix_path"),
+    Key<&TWizardSettings::TrackNamePattern>("Names/Tracks"),
+};
 
 // True when the file can be replaced, or created in an existing folder.
 bool CanWrite(const QString& fileName)
@@ -63,6 +86,36 @@ QString CanonicalFolder(const QString& folder)
     return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
 }
 
+[[noreturn]] void FailToWrite(const QString& fileName, const QString& reason)
+{
+    throw std::runtime_error(QStringLiteral("Unable to write to %1 (%2)").arg(fileName, reason).toStdString());
+}
+
+// The file's text with the settings set in it: QSettings merges them into the text,
+// other sections and keys kept, in a scratch copy of the file.
+QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWizardSettings& settings)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        FailToWrite(fileName, scratch.errorString());
+    QFile copy(scratch.filePath(KSettingsFileName));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.flush())
+        FailToWrite(fileName, copy.errorString());
+    copy.close();
+    {
+        QSettings merged(copy.fileName(), QSettings::IniFormat);
+        for (const TSettingKey& key : KKeys)
+            merged.setValue(key.Key, key.Get(settings));
+        merged.sync();
+        // A format error is about what was read, not about the write.
+        if (merged.status() == QSettings::AccessError)
+            FailToWrite(fileName, QStringLiteral("its new text could not be made in %1").arg(scratch.path()));
+    }
+    if (!copy.open(QIODevice::ReadOnly))
+        FailToWrite(fileName, copy.errorString());
+    return copy.readAll();
+}
+
 bool IsInstalled(const QString& programFolder, const QStringList& installFolders)
 {
     const QString folder = CanonicalFolder(programFolder);
@@ -78,7 +131,7 @@ QStringList InstalledProgramFolders()
             QStringLiteral("/bin")};
 }
 
-TWizardSettings::TWizardSettings(QString programFolder, const QStringList& installFolders)
+TSettingsFile::TSettingsFile(QString programFolder, const QStringList& installFolders)
     : ProgramFolder(std::move(programFolder))
 {
     SettingsFile = JoinPath(QDir::toNativeSeparators(ProgramFolder), KSettingsFileName);
@@ -88,56 +141,58 @@ TWizardSettings::TWizardSettings(QString programFolder, const QStringList& insta
     }
 }
 
-QString TWizardSettings::ReadToolFolder() const
+TWizardSettings TSettingsFile::Read() const
 {
-    if (QFileInfo(JoinPath(ProgramFolder, KToolFileName)).isFile())
-        return FolderWithSeparator(ProgramFolder);
-
-    const QString folder = !FileIsReadable() ? QString() : QSettings(SettingsFile, QSettings::IniFormat).value(KToolFolderKey).toString().trimmed();
-    if (!folder.isEmpty())
-        return folder;
-
-    const QString tool = QStandardPaths::findExecutable(KToolName);
-    return tool.isEmpty() ? QString() : FolderWithSeparator(QFileInfo(tool).absolutePath());
+    TWizardSettings settings;
+    if (FileIsReadable()) {
+        const QSettings file(SettingsFile, QSettings::IniFormat);
+        for (const TSettingKey& key : KKeys)
+            if (file.contains(key.Key))
+                key.Set(settings, file.value(key.Key));
+    }
+    settings.ToolFolder = settings.ToolFolder.trimmed();
+    if (QFileInfo(MkvextractPath(ProgramFolder)).isFile()) {
+        settings.ToolFolder = FolderWithSeparator(ProgramFolder);
+    } else if (settings.ToolFolder.isEmpty()) {
+        const QString tool = QStandardPaths::findExecutable(MkvextractName);
+        if (!tool.isEmpty())
+            settings.ToolFolder = FolderWithSeparator(QFileInfo(tool).absolutePath());
+    }
+    return settings;
 }
 
-void TWizardSettings::WriteToolFolder(const QString& folder) const
+void TSettingsFile::Write(const TWizardSettings& settings) const
 {
-    WriteValue(KToolFolderKey, folder);
-}
-
-QString TWizardSettings::ReadTrackNamePattern() const
-{
-    return !FileIsReadable() ? QString() : QSettings(SettingsFile, QSettings::IniFormat).value(KTrackNamesKey).toString();
-}
-
-void TWizardSettings::WriteTrackNamePattern(const QString& pattern) const
-{
-    WriteValue(KTrackNamesKey, pattern);
-}
-
-void TWizardSettings::WriteValue(const QString& key, const QString& value) const
-{
-    if (!FileIsReadable())
+    const std::optional<QByteArray> text = SettingsText();
+    if (!text)
         return;
+    const QByteArray merged = MergedText(SettingsFile, *text, settings);
+    // A folder that cannot be made shows in the file's own error.
     QDir().mkpath(QFileInfo(SettingsFile).absolutePath());
-    QSettings file(SettingsFile, QSettings::IniFormat);
-    file.setValue(key, value);
-    file.sync();
-    // A format error is about what was read, not about the write.
-    if (file.status() == QSettings::AccessError)
-        throw std::runtime_error(QStringLiteral("Unable to write to %1").arg(SettingsFile).toStdString());
+    QSaveFile file(SettingsFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(merged) != merged.size() || !file.commit())
+        FailToWrite(SettingsFile, file.errorString());
 }
 
-bool TWizardSettings::FileIsReadable() const
+std::optional<QByteArray> TSettingsFile::SettingsText() const
 {
     QFile file(SettingsFile);
     if (!file.exists())
-        return true;
-    return file.open(QIODevice::ReadOnly) && IsSettingsText(file.readAll());
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = file.readAll();
+    if (!IsSettingsText(text))
+        return std::nullopt;
+    return text;
 }
 
-QString TWizardSettings::UnreadableFileNote() const
+bool TSettingsFile::FileIsReadable() const
+{
+    return SettingsText().has_value();
+}
+
+QString TSettingsFile::UnreadableFileNote() const
 {
     if (FileIsReadable())
         return {};

@@ -1,48 +1,57 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+// The wizard's settings: read once at start, edited as a copy by the settings window
+// (OK applies the copy), read by the runs, written back at the end. A new setting is
+// a member here and one line in the table of keys (WizardSettings.cpp); a member
+// missing from the file keeps the value it is given here.
+struct TWizardSettings
+{
+    QString ToolFolder;       // the MKVToolNix folder, as browsed or typed
+    QString TrackNamePattern; // the tracks' output names; empty: the default
+
+    bool operator==(const TWizardSettings& other) const = default;
+};
 
 // The folders of installed programs: the install prefix's (QORVEX_INSTALL_BINDIR, from
 // the build), /usr/bin, /usr/local/bin and /bin.
 QStringList InstalledProgramFolders();
 
-// The settings file "QORVEXWizard.cfg": the MKVToolNix folder as key
-// "MKVToolnix_path" of section "Main" and the pattern of the tracks' output names as
-// key "Tracks" of section "Names", in INI form. Other sections and keys of the file
-// are kept when it is written.
+// The settings file "QORVEXWizard.cfg" in INI form: the MKVToolNix folder as key
+// "MKVToolnix_path" of section "Main", the tracks' name pattern as key "Tracks" of
+// section "Names". Other sections and keys of the file are kept when it is written.
 //
 // Which file: the one in the program's folder while that folder can be written and is
 // not one of installed programs (a build or a copy the user owns); otherwise the one
 // in the folder "qorvex-wizard" of the user's configuration folder, whichever program
 // reads it (the wizard or qorvex-extract). An installed program run by root could
 // write /usr/bin, but its settings are the user's, not the system's. The choice is
-// made once, when the settings are created, and the same file is read and written.
-class TWizardSettings
+// made once, when the object is created, and the same file is read and written.
+class TSettingsFile
 {
 public:
-    explicit TWizardSettings(QString programFolder, const QStringList& installFolders = InstalledProgramFolders());
+    explicit TSettingsFile(QString programFolder, const QStringList& installFolders = InstalledProgramFolders());
 
     // The settings file in use.
     const QString& FileName() const { return SettingsFile; }
 
-    // The folder the settings window shows at start: the program's folder when
-    // mkvextract is beside the program (the file is not read then); else the file's
-    // value; else, when that is empty, the folder of the mkvextract found on the
-    // PATH; else the empty text. Folders found by the program end with a separator.
-    QString ReadToolFolder() const;
+    // The settings at start. The MKVToolNix folder: the program's folder when
+    // mkvextract is beside the program (the file's value is not used then); else the
+    // file's value, blanks around it dropped; else, when that is empty, the folder of
+    // the mkvextract found on the PATH; else the empty text. Folders found by the
+    // program end with a separator.
+    TWizardSettings Read() const;
 
-    // Writes the folder text as it stands; a file that cannot be read as settings is
-    // left as it is and nothing is written. Raises std::runtime_error
-    // "Unable to write to <file>" when writing the file failed.
-    void WriteToolFolder(const QString& folder) const;
-
-    // The pattern of the tracks' output names as the file holds it; empty when it
-    // holds none.
-    QString ReadTrackNamePattern() const;
-
-    // Writes the pattern, as WriteToolFolder writes the folder.
-    void WriteTrackNamePattern(const QString& pattern) const;
+    // Writes every setting as it stands, in one go; a file that cannot be read as
+    // settings is left as it is and nothing is written. Raises std::runtime_error
+    // "Unable to write to <file> (<the system's reason>)" when writing failed; the
+    // file is then as it was.
+    void Write(const TWizardSettings& settings) const;
 
     // False when the file exists but is not settings text (binary data, a file of
     // another kind, one that cannot be read): it is neither read nor written, so
@@ -54,7 +63,9 @@ public:
     QString UnreadableFileNote() const;
 
 private:
-    void WriteValue(const QString& key, const QString& value) const;
+    // The file's bytes when it is settings text (none when it is missing); nothing
+    // when it is not.
+    std::optional<QByteArray> SettingsText() const;
 
     QString ProgramFolder;
     QString SettingsFile;

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -61,6 +62,13 @@ protected:
     QTreeWidget& Log() const { return Control<QTreeWidget>("ETAListView"); }
     QString LogText(int row) const { return Log().topLevelItem(row)->text(2); }
     QString Media(const char* name) const { return MediaDir + u'/' + QString::fromLatin1(name); }
+
+    // Types into an edit of the settings window and presses its OK, which applies it.
+    void TypeSetting(const char* edit, const QString& text) const
+    {
+        Control<QLineEdit>(edit).setText(text);
+        Control<QPushButton>("btOk").click();
+    }
 
     TInputQueue& Queue() const { return Control<TInputQueue>("InputQueue"); }
 

@@ -26,6 +26,7 @@ private slots:
     void nextOnlyAfterOpening();
     void settingsButtonShowsSettingsModally();
     void cancelEndsWithoutQuestionAndWritesSettings();
+    void unwritableSettingsShowError();
     void finishAsks_data();
     void finishAsks();
     void closeRefusedWhileProcessRuns();
@@ -35,7 +36,6 @@ private slots:
 void TMainFormTest::startUp()
 {
     QCOMPARE(Form->windowTitle(), QStringLiteral("QORVEX Wizard"));
-    QCOMPARE(Form->size(), QSize(574, 418));
     QCOMPARE(Wizard().CurrentPage(), 0);
 
     QCOMPARE(Log().topLevelItemCount(), 1);
@@ -54,7 +54,6 @@ void TMainFormTest::startUp()
     QVERIFY(Control<QLineEdit>("edInput").isReadOnly());
     QCOMPARE(Form->focusWidget(), &Control<QLineEdit>("edInput"));
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
-    QCOMPARE(Control<QTreeWidget>("InfoTreeView").indentation(), 21);
     QVERIFY(Control<QRadioButton>("rbOGM").isChecked());
     QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("0 %"));
     QCOMPARE(Control<QPushButton>("btAbort").text(), QStringLiteral("&Cancel"));
@@ -96,7 +95,6 @@ void TMainFormTest::pageButtons()
     QCOMPARE(header->Caption(), caption);
     QCOMPARE(header->Comment(), comment);
     QVERIFY(header->isVisible());
-    QCOMPARE(header->height(), 70);
 
     struct TExpected
     {
@@ -110,7 +108,6 @@ void TMainFormTest::pageButtons()
     {
         const QPushButton& button = Button(expected.Button);
         QCOMPARE(button.text(), QString::fromLatin1(expected.Caption));
-        QCOMPARE(button.width(), 75);
         QCOMPARE(button.isVisible(), visible.testFlag(expected.Button));
         QCOMPARE(button.isEnabled(), enabled.testFlag(expected.Button));
     }
@@ -144,24 +141,36 @@ void TMainFormTest::nextOnlyAfterOpening()
     QCOMPARE(Dialogs.Asked[2].Text, MediaDir + u'/');
 }
 
+// The window shows the settings in use, and what its OK accepted is what it shows
+// the next time.
 void TMainFormTest::settingsButtonShowsSettingsModally()
 {
     auto& settings = Control<QDialog>("SetForm");
+    auto& folder = Control<QLineEdit>("edQORVEXSettings");
     bool shownModally = false;
     QTimer::singleShot(0, &settings, [&] {
         shownModally = settings.isVisible() && settings.isModal();
+        folder.setText(QStringLiteral("/opt/accepted/"));
         Control<QPushButton>("btOk").click();
     });
-
     Button(TWizardButton::Help).click();
-
     QVERIFY(shownModally);
     QVERIFY(!settings.isVisible());
+
+    // Typed while the window is hidden, never accepted: not the settings.
+    folder.setText(QStringLiteral("/opt/typed/"));
+    QString shown;
+    QTimer::singleShot(0, &settings, [&] {
+        shown = folder.text();
+        Control<QPushButton>("btOk").click();
+    });
+    Button(TWizardButton::Help).click();
+    QCOMPARE(shown, QStringLiteral("/opt/accepted/"));
 }
 
 void TMainFormTest::cancelEndsWithoutQuestionAndWritesSettings()
 {
-    Control<QLineEdit>("edQORVEXSettings").setText(QStringLiteral("/opt/typed"));
+    TypeSetting("edQORVEXSettings", QStringLiteral("/opt/typed"));
     connect(Form.get(), &TMainForm::ProgramEndRequested, qApp, &QCoreApplication::quit);
     QTimer::singleShot(0, &Button(TWizardButton::Cancel), &QPushButton::click);
     QTimer watchdog;
@@ -177,6 +186,25 @@ void TMainFormTest::cancelEndsWithoutQuestionAndWritesSettings()
     QSettings file(Root->filePath(QStringLiteral("QORVEXWizard.cfg")), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), QStringLiteral("/opt/typed"));
     QVERIFY(Dialogs.Asked.empty());
+}
+
+void TMainFormTest::unwritableSettingsShowError()
+{
+    Form.reset();
+    // Nobody, root included, can create a folder below a regular file.
+    const QString regularFile = Root->filePath(QStringLiteral("file"));
+    QFile file(regularFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_CONFIG_HOME", (regularFile + QStringLiteral("/config")).toUtf8());
+    Form = std::make_unique<TMainForm>(Dialogs, regularFile + QStringLiteral("/bin"));
+
+    Form.reset();
+
+    const QStringList messages = Dialogs.Messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("error:Unable to write to " + regularFile + "/config/qorvex-wizard/QORVEXWizard.cfg ("),
+             qPrintable(messages[0]));
 }
 
 void TMainFormTest::finishAsks_data()

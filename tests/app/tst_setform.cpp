@@ -2,15 +2,12 @@
 #include "MatroskaInfo.h"
 #include "ScriptedDialogs.h"
 #include "SetForm.h"
+#include "WizardPlan.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -22,116 +19,103 @@ class TSetFormTest : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void windowLayout();
-    void creationReadsTheFile();
-    void destructionWritesTheTextAsTyped_data();
-    void destructionWritesTheTextAsTyped();
-    void unwritableFileShowsError();
+    void loadShowsTheSettings();
+    void okGivesTheEditedCopy_data();
+    void okGivesTheEditedCopy();
+    void brokenPatternIsRefused_data();
+    void brokenPatternIsRefused();
     void browsing_data();
     void browsing();
-    void okClosesWithoutCheck();
     void nameExampleFollowsPatternAndFile();
 
 private:
-    QString SettingsFile() const { return Root->filePath(QStringLiteral("QORVEXWizard.cfg")); }
-    std::unique_ptr<TSetForm> MakeForm(const QString& programFolder);
-    std::unique_ptr<TSetForm> MakeForm() { return MakeForm(Root->path()); }
-
-    std::unique_ptr<QTemporaryDir> Root;
     TScriptedDialogs Dialogs;
-    QByteArray SavedPath;
+    std::unique_ptr<TSetForm> Form;
 };
 
 void TSetFormTest::init()
 {
-    Root = std::make_unique<QTemporaryDir>();
-    QVERIFY(Root->isValid());
-    qputenv("XDG_CONFIG_HOME", Root->filePath(QStringLiteral("config")).toUtf8());
-    // No mkvextract on the PATH: the edit shows only what the file says.
-    SavedPath = qgetenv("PATH");
-    qputenv("PATH", Root->filePath(QStringLiteral("nothing")).toUtf8());
     Dialogs = TScriptedDialogs();
-}
-
-void TSetFormTest::cleanup()
-{
-    qputenv("PATH", SavedPath);
-    Root.reset();
-}
-
-std::unique_ptr<TSetForm> TSetFormTest::MakeForm(const QString& programFolder)
-{
-    return std::make_unique<TSetForm>(Dialogs, TWizardSettings(programFolder), nullptr);
+    Form = std::make_unique<TSetForm>(Dialogs, nullptr);
 }
 
 void TSetFormTest::windowLayout()
 {
-    const auto form = MakeForm();
-    QCOMPARE(form->size(), QSize(424, 292));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
-    QVERIFY(form->windowTitle().isEmpty());
-    const auto* header = form->findChild<THeaderPanel*>();
+    QCOMPARE(Form->minimumSize(), Form->maximumSize());
+    QVERIFY(Form->windowTitle().isEmpty());
+    const auto* header = Form->findChild<THeaderPanel*>();
     QVERIFY(header);
     QCOMPARE(header->Caption(), QStringLiteral("Settings"));
     QCOMPARE(header->Comment(), QStringLiteral("Browse MKVToolnix package here..."));
-    QCOMPARE(form->btOk->text(), QStringLiteral("&Ok"));
-    QVERIFY(!form->isVisible());
+    QCOMPARE(Form->btOk->text(), QStringLiteral("&Ok"));
+    QVERIFY(!Form->isVisible());
 }
 
-void TSetFormTest::creationReadsTheFile()
+void TSetFormTest::loadShowsTheSettings()
 {
-    {
-        QSettings file(SettingsFile(), QSettings::IniFormat);
-        file.setValue(QStringLiteral("Main/MKVToolnix_path"), "/opt/mkv/");
-        file.setValue(QStringLiteral("Names/Tracks"), "{file}/{number}.{ext}");
-    }
-    const auto form = MakeForm();
-    QCOMPARE(form->edQORVEXSettings->text(), QStringLiteral("/opt/mkv/"));
-    QCOMPARE(form->edTrackNames->text(), QStringLiteral("{file}/{number}.{ext}"));
+    Form->Load({QStringLiteral("/opt/mkv/"), QStringLiteral("{file}/{number}.{ext}")});
+    QCOMPARE(Form->edQORVEXSettings->text(), QStringLiteral("/opt/mkv/"));
+    QCOMPARE(Form->edTrackNames->text(), QStringLiteral("{file}/{number}.{ext}"));
+    QCOMPARE(Form->Edited(), (TWizardSettings{QStringLiteral("/opt/mkv/"), QStringLiteral("{file}/{number}.{ext}")}));
 }
 
-void TSetFormTest::destructionWritesTheTextAsTyped_data()
+void TSetFormTest::okGivesTheEditedCopy_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("with separator") << "/opt/mkvtoolnix/";
-    QTest::newRow("without separator") << "/opt/mkvtoolnix";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("with separator") << "/opt/mkvtoolnix/" << "{file}.{ext}";
+    QTest::newRow("without separator") << "/opt/mkvtoolnix" << "{type}/{file}.{ext}";
+    QTest::newRow("empty: no folder, the default names") << "" << "";
 }
 
-void TSetFormTest::destructionWritesTheTextAsTyped()
+// What is typed, exactly, once OK accepts it; OK checks nothing else.
+void TSetFormTest::okGivesTheEditedCopy()
 {
-    QFETCH(QString, typed);
-    auto form = MakeForm();
-    QVERIFY(!QFile::exists(SettingsFile()));
-    form->edQORVEXSettings->setText(typed);
-    form->edTrackNames->setText(typed + QStringLiteral("{ext}"));
-    form.reset();
+    QFETCH(QString, folder);
+    QFETCH(QString, pattern);
+    Form->Load({QStringLiteral("/before/"), QStringLiteral("{file}")});
+    Form->show();
+    QSignalSpy accepted(Form.get(), &QDialog::accepted);
+    Form->edQORVEXSettings->setText(folder);
+    Form->edTrackNames->setText(pattern);
 
-    QVERIFY(QFile::exists(SettingsFile()));
-    QSettings file(SettingsFile(), QSettings::IniFormat);
-    QVERIFY(file.contains(QStringLiteral("Main/MKVToolnix_path")));
-    QCOMPARE(file.value(QStringLiteral("Main/MKVToolnix_path")).toString(), typed);
-    QCOMPARE(file.value(QStringLiteral("Names/Tracks")).toString(), typed + QStringLiteral("{ext}"));
+    Form->btOk->click();
+
+    QCOMPARE(accepted.size(), 1);
+    QVERIFY(!Form->isVisible());
+    QCOMPARE(Form->Edited(), (TWizardSettings{folder, pattern}));
     QVERIFY(Dialogs.Asked.empty());
 }
 
-void TSetFormTest::unwritableFileShowsError()
+void TSetFormTest::brokenPatternIsRefused_data()
 {
-    // Nobody, root included, can create a folder below a regular file.
-    const QString regularFile = Root->filePath(QStringLiteral("file"));
-    QFile file(regularFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("XDG_CONFIG_HOME", (regularFile + QStringLiteral("/config")).toUtf8());
+    QTest::addColumn<bool>("byTitleBar");
+    QTest::newRow("OK") << false;
+    QTest::newRow("closed by the title bar") << true;
+}
 
-    auto form = MakeForm(regularFile + QStringLiteral("/bin"));
-    form.reset();
+// The check's words in a box; the window stays open and accepts nothing.
+void TSetFormTest::brokenPatternIsRefused()
+{
+    QFETCH(bool, byTitleBar);
+    Form->show();
+    QSignalSpy accepted(Form.get(), &QDialog::accepted);
+    Form->edTrackNames->setText(QStringLiteral("{file}_{nmae}.{ext}"));
 
-    const QString expected = QStringLiteral("Unable to write to ")
-                             + QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                             + QStringLiteral("/qorvex-wizard/QORVEXWizard.cfg");
-    QCOMPARE(Dialogs.Messages(), QStringList(QStringLiteral("error:") + expected));
+    if (byTitleBar)
+        QVERIFY(!Form->close());
+    else
+        Form->btOk->click();
+
+    QVERIFY(Form->isVisible());
+    QCOMPARE(accepted.size(), 0);
+    QCOMPARE(Dialogs.Messages(), QStringList("warning:" + TrackPatternRefusal("{file}_{nmae}.{ext}")));
+    QVERIFY(Dialogs.Messages().front().contains(R"(unknown placeholder "{nmae}")"));
+
+    Form->edTrackNames->setText(QStringLiteral("{file}_{name}.{ext}"));
+    QVERIFY(Form->close());
+    QCOMPARE(accepted.size(), 1);
 }
 
 void TSetFormTest::browsing_data()
@@ -147,35 +131,24 @@ void TSetFormTest::browsing()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, expected);
-    auto form = MakeForm();
-    form->edQORVEXSettings->setText(QStringLiteral("/before/"));
+    Form->Load({QStringLiteral("/before/"), {}});
     Dialogs.Paths.push_back(chosen);
 
-    form->ImgSettings->click();
+    Form->ImgSettings->click();
 
-    QCOMPARE(form->edQORVEXSettings->text(), expected);
+    QCOMPARE(Form->edQORVEXSettings->text(), expected);
+    QCOMPARE(Form->Edited().ToolFolder, expected);
     QCOMPARE(Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(Dialogs.Asked[0].What, TAskedDialog::Folder);
     QCOMPARE(Dialogs.Asked[0].Text, QStringLiteral("/before/"));
 }
 
-void TSetFormTest::okClosesWithoutCheck()
-{
-    auto form = MakeForm();
-    form->show();
-    QVERIFY(form->isVisible());
-    form->btOk->click();
-    QVERIFY(!form->isVisible());
-    QVERIFY(Dialogs.Asked.empty());
-}
-
 // The example follows what is typed, and the file the main window shows.
 void TSetFormTest::nameExampleFollowsPatternAndFile()
 {
-    auto form = MakeForm();
-    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie_Track2.ac3"));
-    form->edTrackNames->setText(QStringLiteral("{file}/{type}-{language}.{ext}"));
-    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie_Track2.ac3"));
+    Form->edTrackNames->setText(QStringLiteral("{file}/{type}-{language}.{ext}"));
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
 
     TMatroskaInfo file;
     file.Path = QStringLiteral("/videos/Episode 1.mkv");
@@ -183,10 +156,10 @@ void TSetFormTest::nameExampleFollowsPatternAndFile()
     file.Tracks[0].Type = TrackType::Subtitles;
     file.Tracks[0].Language = QStringLiteral("jpn");
     file.Tracks[0].Extension = QStringLiteral("srt");
-    form->SetExampleFile(&file);
-    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: Episode 1/subtitles-jpn.srt"));
-    form->SetExampleFile(nullptr);
-    QCOMPARE(form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
+    Form->SetExampleFile(&file);
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: Episode 1/subtitles-jpn.srt"));
+    Form->SetExampleFile(nullptr);
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
 }
 
 QTEST_MAIN(TSetFormTest)

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace
@@ -29,6 +30,18 @@ bool MakeSlowInput(const QString& path)
     file.seek(segment + 4);
     file.write(QByteArray("\x01\xff\xff\xff\xff\xff\xff\xff", 8));
     return file.resize(file.size() + (qint64(8) << 30));
+}
+
+// The progress line drawn last in what the terminal received: the text between two
+// carriage returns that holds a bar, without the blanks and backspaces after it.
+QString LastBar(const QByteArray& screen)
+{
+    const QStringList drawn = QString::fromUtf8(screen).split(u'\r').filter("% [");
+    if (drawn.isEmpty())
+        return {};
+    QString bar = drawn.last();
+    bar.truncate(bar.indexOf(QRegularExpression("[ \b]*(\n|$)")));
+    return bar;
 }
 
 } // namespace
@@ -68,10 +81,19 @@ private slots:
         int slave = -1;
         QProcess process;
         if (terminal) {
-            QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+            winsize wide{};
+            wide.ws_row = 24;
+            wide.ws_col = 200;
+            QVERIFY(openpty(&master, &slave, nullptr, nullptr, &wide) == 0);
             fcntl(master, F_SETFD, FD_CLOEXEC);
             fcntl(master, F_SETFL, O_NONBLOCK);
-            process.setChildProcessModifier([slave] { dup2(slave, STDERR_FILENO); });
+            // The terminal becomes the program's own, with the program in its foreground,
+            // as when it is started from a shell.
+            process.setChildProcessModifier([slave] {
+                setsid();
+                ioctl(slave, TIOCSCTTY, 0);
+                dup2(slave, STDERR_FILENO);
+            });
         }
         process.start(QORVEX_EXTRACT_PATH, {"-t", "all", "-o", out, slow, root.filePath("then.mka")});
         QVERIFY(process.waitForStarted());
@@ -87,8 +109,20 @@ private slots:
 
         // The tool has started writing into the private folder.
         QTRY_VERIFY_WITH_TIMEOUT(Tree(out).filter(QRegularExpression("^\\.qorvex-[^/]+/.")).size() == 1, 20000);
-        if (terminal)
-            QTRY_VERIFY_WITH_TIMEOUT(readScreen().contains("% [") && screen.contains("slow.mka"), 20000);
+        if (terminal) {
+            QTRY_VERIFY_WITH_TIMEOUT(LastBar(readScreen()).contains("slow.mka"), 20000);
+            // Narrowed, the terminal gets a line that fits its new width.
+            winsize narrow{};
+            narrow.ws_row = 24;
+            narrow.ws_col = 40;
+            QCOMPARE(ioctl(master, TIOCSWINSZ, &narrow), 0);
+            const qsizetype resized = screen.size();
+            const auto fits = [&] {
+                const QString bar = LastBar(readScreen().mid(resized));
+                return !bar.isEmpty() && bar.size() < narrow.ws_col;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(fits(), qPrintable(LastBar(screen.mid(resized))), 20000);
+        }
         for (const int signalNumber : sent)
             QCOMPARE(kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
         QVERIFY(process.waitForFinished(20000));
@@ -98,11 +132,11 @@ private slots:
         QCOMPARE(Tree(root.path()), QStringList({"slow.mka", "then.mka"}));
         const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
         QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
-                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d; the files of the inputs that were "
-                                                           "running were removed\\.\r?\n$")),
+                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
+                                                           "files of the inputs that were running were removed\\.\r?\n$")),
                  qPrintable(errors));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
-                 slow + ": aborted: Aborted. Its partial files were removed.\n");
+                 slow + ": aborted: mkvextract was stopped. Its partial files were removed.\n");
         if (master >= 0)
             close(master);
     }

@@ -407,6 +407,63 @@ private slots:
         QCOMPARE(Files(Out), QStringList{"truncated_Track1.ac3"});
     }
 
+    void leftOutTracksAreNamed_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("alone") << true << false;
+        QTest::newRow("beside another input") << false << false;
+        QTest::newRow("dry run") << true << true;
+    }
+
+    // A file whose every track has a codec mkvextract cannot write (MS-MPEG4 V3 video,
+    // ACM audio): each track is named with why, in the result lines and the report, or
+    // in the dry run's plan; the input is skipped, and the run ends 1, alone or not.
+    void leftOutTracksAreNamed()
+    {
+        QFETCH(bool, alone);
+        QFETCH(bool, dryRun);
+        const QString input = QDir(In).filePath("unwritable.mkv");
+        QVERIFY(QFile::copy(MediaPath("unwritable.mkv"), input));
+        const QString reportFile = Root->filePath("report.json");
+        QStringList arguments{"-t", "all", "-o", Out, input};
+        if (!alone)
+            arguments.append(QDir(In).filePath("rules-3.mka"));
+        arguments += dryRun ? QStringList{"--dry-run"} : QStringList{"--report", reportFile};
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 1);
+        const QString why = "mkvextract cannot extract any of the selected tracks";
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains(input + (dryRun ? ": " : ": skipped: ") + why), run.Output.constData());
+        const QStringList codecs{"V_MPEG4/MS/V3", "A_MS/ACM"};
+        for (int number = 1; number <= 2; ++number) {
+            const QString path = QRegularExpression::escape(QStringLiteral("%1/unwritable_Track%2.").arg(Out).arg(number));
+            const QString reason = QRegularExpression::escape("mkvextract cannot extract " + codecs[number - 1] + " tracks");
+            const QRegularExpression named(
+                dryRun ? QStringLiteral("^  track %1 -> %2\\w+ \\(not written: %3\\)$").arg(number).arg(path, reason)
+                       : QStringLiteral("^  not written: %1\\w+ \\(%2\\)$").arg(path, reason));
+            QVERIFY2(lines.indexOf(named) >= 0, qPrintable(named.pattern() + '\n' + run.Output));
+        }
+        QCOMPARE(Files(Out), alone || dryRun ? QStringList() : QStringList{"rules-3_Track1.aac"});
+        if (dryRun)
+            return;
+
+        const QJsonObject report = QJsonDocument::fromJson(ReadFile(reportFile)).object();
+        const QJsonObject skipped = report["inputs"].toArray()[0].toObject();
+        QCOMPARE(skipped["outcome"].toString(), "skipped");
+        QCOMPARE(skipped["message"].toString(), why);
+        const QJsonArray notWritten = skipped["not_written"].toArray();
+        QCOMPARE(notWritten.size(), 2);
+        for (int number = 1; number <= 2; ++number) {
+            const QJsonObject entry = notWritten[number - 1].toObject();
+            QCOMPARE(entry["kind"].toString(), "track");
+            QCOMPARE(entry["number"].toInt(), number);
+            QCOMPARE(entry["reason"].toString(), "mkvextract cannot extract " + codecs[number - 1] + " tracks");
+        }
+        QCOMPARE(report["counts"]["skipped"].toInt(), 1);
+    }
+
     // The plan: each output and the command line, quoted so that a shell reads back
     // the very words; nothing is written, not even the output folder.
     void dryRunPrintsThePlan()

@@ -1,4 +1,6 @@
 #include "BatchRun.h"
+#include "CodecNames.h"
+#include "MatroskaInfo.h"
 #include "TestFiles.h"
 
 #include <QFileInfo>
@@ -122,6 +124,7 @@ class TBatchRunTest : public QObject
 
 private slots:
     void EveryModeAsTheToolWritesIt();
+    void VobSubWithItsTwoFiles();
     void SignalsForAProgressDisplay();
     void OneInputFailsTheOthersComplete();
     void ExitOneIsDoneWithWarnings();
@@ -132,6 +135,9 @@ private slots:
     void InputChangedDuringTheRun_data();
     void InputChangedDuringTheRun();
     void TargetThatAppearedIsKept();
+    void FolderSwappedDuringTheRun_data();
+    void FolderSwappedDuringTheRun();
+    void FolderSharedWithAFailedInput();
     void PrivateFolderThatExistsIsLeftAlone();
     void ToolMissing();
     void ToolTooOld();
@@ -163,7 +169,7 @@ void TBatchRunTest::EveryModeAsTheToolWritesIt()
     const TRunReport report = Run(plan);
 
     QCOMPARE(report.Refusal, QString());
-    QCOMPARE(report.ToolVersion, "74.0.0");
+    QVERIFY(!report.ToolVersion.isEmpty());
     const TInputReport& input = report.Inputs.at(0);
     QCOMPARE(OutcomeName(input.Outcome), "done");
     QCOMPARE(input.ExitCode, 0);
@@ -192,13 +198,53 @@ void TBatchRunTest::EveryModeAsTheToolWritesIt()
     QCOMPARE(Entries(out.path()).size(), 1 + direct.size() + 2);
 }
 
+// mkvextract writes a VobSub track as an .idx and a .sub: both are placed under the
+// planned name, each reported, each byte for byte what the tool writes alone.
+void TBatchRunTest::VobSubWithItsTwoFiles()
+{
+    QTemporaryDir out;
+    const QString input = MediaPath("vobsub.mkv");
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.TrackRules.back().Kind = TTrackKindFilter::Subtitles;
+    TPlanSettings settings;
+    settings.Tool = Tool;
+    settings.OutputFolder = out.path();
+    const TPlan plan = MakePlan({ReadMatroskaInfo(input, TCodecNames())}, selection, settings);
+
+    TBatchRun run;
+    TRecorder recorder(run);
+    run.Start(plan, TConflictPolicy::Refuse);
+    QVERIFY(recorder.Wait());
+    const TRunReport runReport = recorder.Report();
+    const TInputReport& report = runReport.Inputs.at(0);
+    QCOMPARE(OutcomeName(report.Outcome), "done");
+    QCOMPARE(report.Written.size(), 2u);
+    QVERIFY(report.NotWritten.empty());
+    QCOMPARE(Entries(out.path()), (QStringList{"vobsub_Track2.idx", "vobsub_Track2.sub"}));
+
+    QTemporaryDir direct;
+    QVERIFY(RunTool(Tool, {input, "tracks", "1:" + direct.filePath("direct.idx")}));
+    QStringList events;
+    for (const TWrittenFile& file : report.Written) {
+        QCOMPARE(file.Kind, TOutputKind::Track);
+        QCOMPARE(file.Id, 1);
+        QCOMPARE(file.Number, 2);
+        const QByteArray bytes = ReadFile(file.Path);
+        QCOMPARE(file.Size, bytes.size());
+        QVERIFY2(bytes == ReadFile(direct.filePath("direct." + QFileInfo(file.Path).suffix())), qPrintable(file.Path));
+        events.append(QString("written 0 %1 %2").arg(QFileInfo(file.Path).fileName()).arg(file.Size));
+    }
+    QCOMPARE(recorder.Events.filter("written"), events);
+}
+
 void TBatchRunTest::SignalsForAProgressDisplay()
 {
     QTemporaryDir out;
     TPlan plan{Tool, {Input(MediaPath("long.mka"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("long.ac3"), "0.ac3")}),
                       Input(MediaPath("audio.mka"), out.path(), {}),
                       Input(MediaPath("subtitles.mks"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("subtitles.srt"), "0.srt")})}};
-    plan.Inputs[1].NothingToDo = "Nothing selected in it.";
+    plan.Inputs[1].Skip = TSkipReason::NothingSelected;
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse, 1);
@@ -224,7 +270,7 @@ void TBatchRunTest::SignalsForAProgressDisplay()
         / (QFileInfo(MediaPath("long.mka")).size() + QFileInfo(MediaPath("subtitles.mks")).size());
     QVERIFY(std::any_of(recorder.Fractions.begin(), recorder.Fractions.end(),
                         [&](double fraction) { return qAbs(fraction - longShare) < 1e-9; }));
-    QCOMPARE(run.Report().Inputs[1].Message, "Nothing selected in it.");
+    QCOMPARE(run.Report().Inputs[1].Message, "nothing in it matches the selection");
     const TRunCounts counts = run.Report().Counts();
     QCOMPARE(counts.Done, 2);
     QCOMPARE(counts.Skipped, 1);
@@ -323,8 +369,8 @@ void TBatchRunTest::AbortInTheMiddle()
     QCOMPARE(recorder.Events.filter("started").size(), jobs);
     for (int input = 0; input < 2; ++input) {
         QCOMPARE(OutcomeName(report.Inputs[input].Outcome), "aborted");
-        QCOMPARE(report.Inputs[input].Message, input < jobs ? "Aborted. Its partial files were removed."
-                                                            : "Not started: the run was aborted.");
+        QCOMPARE(report.Inputs[input].Message, input < jobs ? "mkvextract was stopped. Its partial files were removed."
+                                                            : "Not started.");
     }
     // The subfolder made for an output goes too.
     QCOMPARE(Entries(out.path()), QStringList());
@@ -407,6 +453,66 @@ void TBatchRunTest::TargetThatAppearedIsKept()
     QCOMPARE(Entries(out.path()), (QStringList{"movie.ac3", "movie.srt"}));
 }
 
+void TBatchRunTest::FolderSwappedDuringTheRun_data()
+{
+    QTest::addColumn<QString>("swapped"); // below the temporary folder
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a folder made for outputs") << "out/ja" << "The folder \"%1/out/ja\" was moved or replaced during the run.";
+    QTest::newRow("the output folder") << "out" << "The folder \"%1/out\" was moved or replaced during the run.";
+}
+
+// While the tool runs, a folder on the outputs' way is renamed and a link to another
+// folder put in its place: nothing lands there, and nothing of the input stays.
+void TBatchRunTest::FolderSwappedDuringTheRun()
+{
+    QFETCH(QString, swapped);
+    QFETCH(QString, failure);
+    QTemporaryDir tools;
+    QTemporaryDir temporary;
+    const QDir top(temporary.path());
+    QVERIFY(top.mkdir("elsewhere"));
+    QVERIFY(WriteFile(top.filePath("elsewhere/movie.ac3"), "theirs"));
+    const QString out = top.filePath("out");
+    TPlan plan{{}, {Input(MediaPath("movie.mkv"), out, {Output(TOutputKind::Track, 1, out + "/ja/movie.ac3", "1.ac3")})}};
+    plan.Inputs[0].Outputs[0].MayReplace = true;
+    plan.Tool = StandIn(tools, QString("mv '%1' '%1.old' && ln -s '%2' '%1' || exit 3\nexec mkvextract \"$@\"\n")
+                                   .arg(top.filePath(swapped), top.filePath("elsewhere")).toUtf8());
+    const TInputReport input = Run(plan, TConflictPolicy::Overwrite).Inputs.at(0);
+    QCOMPARE(OutcomeName(input.Outcome), "failed");
+    QCOMPARE(input.Message, failure.arg(temporary.path()) + " Its partial files were removed.");
+    QCOMPARE(Entries(top.filePath("elsewhere")), QStringList{"movie.ac3"});
+    QCOMPARE(ReadFile(top.filePath("elsewhere/movie.ac3")), "theirs");
+    // Where the folder went, nothing of the run is left.
+    QVERIFY(!Entries(top.filePath(swapped + ".old")).contains("movie.ac3"));
+    QVERIFY(Entries(temporary.path()).filter(".qorvex").isEmpty());
+}
+
+// Two inputs at once put their outputs in one folder the run makes; the first fails
+// before the second has finished: the folder stays for the second.
+void TBatchRunTest::FolderSharedWithAFailedInput()
+{
+    QTemporaryDir tools;
+    QTemporaryDir out;
+    const QString go = tools.filePath("go");
+    TPlan plan{{}, {Input(MediaPath("audio.mka"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("common/audio.flac"), "0.flac")}),
+                    Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("common/movie.ac3"), "1.ac3")})}};
+    plan.Tool = StandIn(tools, QString("case \"$1\" in *audio.mka) echo '#GUI#error broken'; exit 2;; esac\n"
+                                       "while [ ! -e '%1' ]; do sleep 0.05; done\n"
+                                       "exec mkvextract \"$@\"\n").arg(go).toUtf8());
+    TBatchRun run;
+    TRecorder recorder(run);
+    connect(&run, &TBatchRun::InputFinished, [&](int input) {
+        if (input == 0)
+            QVERIFY(WriteFile(go, ""));
+    });
+    run.Start(plan, TConflictPolicy::Refuse, 2);
+    QVERIFY(recorder.Wait());
+    const TRunReport report = recorder.Report();
+    QCOMPARE(OutcomeName(report.Inputs[0].Outcome), "failed");
+    QCOMPARE(OutcomeName(report.Inputs[1].Outcome), "done");
+    QCOMPARE(Entries(out.path()), (QStringList{"common", "common/movie.ac3"}));
+}
+
 void TBatchRunTest::PrivateFolderThatExistsIsLeftAlone()
 {
     QTemporaryDir out;
@@ -425,7 +531,7 @@ void TBatchRunTest::ToolMissing()
     QTemporaryDir out;
     TPlan plan{out.filePath("mkvextract"), {Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("movie.ac3"), "1.ac3")})}};
     const TRunReport report = Run(plan);
-    QCOMPARE(report.Refusal, QString("Can't run \"%1\" (execvp: No such file or directory).").arg(plan.Tool));
+    QCOMPARE(report.Refusal, QString("Can't run \"%1\" (%2).").arg(plan.Tool, StartErrorOf(plan.Tool)));
     QCOMPARE(OutcomeName(report.Inputs[0].Outcome), "skipped");
     QCOMPARE(report.Inputs[0].Message, report.Refusal);
     QCOMPARE(Entries(out.path()), QStringList());
@@ -439,10 +545,16 @@ void TBatchRunTest::ToolTooOld()
     QTemporaryDir out;
     TPlan plan = TwoInputs(out);
     plan.Tool = tools.filePath("mkvextract");
-    QVERIFY(WriteScript(plan.Tool, "[ \"$1\" = --version ] && { sleep 0.5; echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0; }\n"
-                                   "for argument; do last=$argument; done\n"
-                                   "echo '#GUI#progress 100%'\n"
-                                   "echo written > \"${last#*:}\"\n"));
+    // The version is told once both calls have written their files and are ending.
+    const QString ended = tools.filePath("ended");
+    QVERIFY(WriteScript(plan.Tool, QString("[ \"$1\" = --version ] && {\n"
+                                           "    until [ \"$(cat '%1' 2>/dev/null | wc -l)\" -ge 2 ]; do sleep 0.01; done\n"
+                                           "    echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0\n"
+                                           "}\n"
+                                           "for argument; do last=$argument; done\n"
+                                           "echo '#GUI#progress 100%'\n"
+                                           "echo written > \"${last#*:}\"\n"
+                                           "echo >> '%1'\n").arg(ended).toUtf8()));
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse, 2);

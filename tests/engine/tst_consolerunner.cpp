@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,7 +112,7 @@ void TConsoleRunnerTest::Crash()
 void TConsoleRunnerTest::UnfinishedLastLine()
 {
     const TRecorded recorded = Run(Shell("printf 'one\\nno end'; exit 1"));
-    QCOMPARE(recorded.Lines.back(), (TOutputLine{"no end", otBeginningOfLine}));
+    QCOMPARE(recorded.Lines.back(), (TOutputLine{"no end", otEntireLine}));
     QCOMPARE(recorded.End.Outcome, TCommandOutcome::SucceededWithWarnings);
 }
 
@@ -127,10 +128,8 @@ void TConsoleRunnerTest::StartFailure()
     QVERIFY(terminated.wait(10000));
     const TCommandEnd end = terminated.front().front().value<TCommandEnd>();
     QCOMPARE(end.Outcome, TCommandOutcome::FailedToStart);
-    QCOMPARE(end.StartError, "execvp: No such file or directory");
+    QCOMPARE(end.StartError, StartErrorOf(command.Program()));
     QVERIFY(!runner.IsRunning());
-    QCOMPARE(StartFailureText(runner.Command()),
-             R"("/nonexistent/mkvextract" chapters "/video/movie.mkv" doesn't exist.)");
 }
 
 void TConsoleRunnerTest::StopKillsAtOnce()
@@ -154,9 +153,13 @@ void TConsoleRunnerTest::RestartKillsTheFormerCommandSilently()
     QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
     runner.Start(Shell("echo first; exec sleep 60"));
     QTRY_COMPARE(lines, QList<QByteArray>{"first"});
+    const QPointer<QProcess> former = runner.findChild<QProcess*>();
+    QVERIFY(former);
     runner.Start(Shell("echo second"));
     QVERIFY(terminated.wait(10000));
-    QTest::qWait(100);
+    // The former process is let go once it has ended: by then all it said has come.
+    QTRY_VERIFY(former.isNull());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(terminated.size(), 1);
     QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Succeeded);
     QCOMPARE(lines, (QList<QByteArray>{"first", "second"}));

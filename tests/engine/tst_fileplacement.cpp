@@ -9,7 +9,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
-using TMoveWay = TMoveOutcome (*)(const QString&, const QString&);
+using TMoveWay = TMoveOutcome (*)(const TPlaceAt&, const TPlaceAt&);
 
 Q_DECLARE_METATYPE(TMoveWay)
 
@@ -38,6 +38,20 @@ private:
     bool Mounted = false;
 };
 
+// A folder held open, with its path.
+struct TOpenFolder
+{
+    explicit TOpenFolder(const QString& path)
+        : Path(path)
+        , Handle(TFolderHandle::Open(path))
+    {
+    }
+    TPlaceAt At(const QString& name) const { return {Handle.Fd(), QFile::encodeName(name), Path + '/' + name}; }
+
+    QString Path;
+    TFolderHandle Handle;
+};
+
 int Mode(const QString& path)
 {
     struct stat status {};
@@ -60,18 +74,22 @@ private slots:
     void MovesWithoutReplacing();
     void MoveAcrossFileSystemsFails();
     void MovesReplacing();
-    void FolderPathAndItsRemovalWhileEmpty();
+    void ExchangesFiles();
+    void FolderPath();
     void FolderTreeRemovedWithoutFollowingLinks();
+    void FolderTreeSwappedMeanwhile();
     void FingerprintTellsAChange();
 };
 
 void TFilePlacementTest::PrivateFolderForItsOwnerOnly()
 {
     QTemporaryDir out;
-    const QString path = out.filePath(".qorvex-1");
-    QCOMPARE(CreatePrivateFolder(path), QString());
-    QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(Mode(path), 0700);
+    const TOpenFolder folder(out.path());
+    TFolderHandle made;
+    QCOMPARE(CreateFolderAt(folder.At(".qorvex-1"), true, made), QString());
+    QVERIFY(made.IsOpen());
+    QVERIFY(made.Id() == FileIdOf(out.filePath(".qorvex-1")));
+    QCOMPARE(Mode(out.filePath(".qorvex-1")), 0700);
 }
 
 void TFilePlacementTest::PrivateFolderRefusesWhatStandsThere_data()
@@ -93,7 +111,11 @@ void TFilePlacementTest::PrivateFolderRefusesWhatStandsThere()
         QVERIFY(WriteFile(path, "mine"));
     else
         QVERIFY(QFile::link(out.filePath("nowhere"), path));
-    QCOMPARE(CreatePrivateFolder(path), QString("Can't create folder \"%1\" (File exists).").arg(path));
+    const TOpenFolder parent(out.path());
+    TFolderHandle made;
+    QCOMPARE(CreateFolderAt(parent.At(".qorvex-1"), true, made),
+             QString("Can't create folder \"%1\" (File exists).").arg(path));
+    QVERIFY(!made.IsOpen());
     QVERIFY(!QFileInfo::exists(out.filePath("nowhere")));
     if (standing == "file")
         QCOMPARE(ReadFile(path), "mine");
@@ -105,7 +127,10 @@ void TFilePlacementTest::ErrorsCarryTheSystemsReason()
     if (readOnly.Path().isEmpty())
         QSKIP("mounting a tmpfs needs root");
     const QString path = readOnly.Path() + "/.qorvex-1";
-    QCOMPARE(CreatePrivateFolder(path), QString("Can't create folder \"%1\" (Read-only file system).").arg(path));
+    const TOpenFolder parent(readOnly.Path());
+    TFolderHandle folder;
+    QCOMPARE(CreateFolderAt(parent.At(".qorvex-1"), true, folder),
+             QString("Can't create folder \"%1\" (Read-only file system).").arg(path));
     QStringList made;
     QCOMPARE(CreateFolderPath(path + "/sub", made), QString("Can't create folder \"%1\" (Read-only file system).").arg(path));
     QVERIFY(made.isEmpty());
@@ -138,28 +163,29 @@ void TFilePlacementTest::MovesWithoutReplacing()
         QSKIP("mounting a tmpfs needs root");
     const QDir out(folder);
     QVERIFY(out.mkdir(".private"));
-    const QString written = out.filePath(".private/track.ac3");
-    QVERIFY(WriteFile(written, "extracted"));
+    const TOpenFolder target(folder);
+    const TOpenFolder source(out.filePath(".private"));
+    const TPlaceAt written = source.At("track.ac3");
+    QVERIFY(WriteFile(written.Path, "extracted"));
 
     QVERIFY(WriteFile(out.filePath("file.ac3"), "mine"));
     QVERIFY(out.mkdir("folder.ac3"));
     QVERIFY(QFile::link(out.filePath("nowhere"), out.filePath("link.ac3")));
     for (const QString name : {"file.ac3", "folder.ac3", "link.ac3"})
-        QCOMPARE(way(written, out.filePath(name)), (TMoveOutcome{TMoveResult::TargetExists, {}}));
+        QCOMPARE(way(written, target.At(name)), (TMoveOutcome{TMoveResult::TargetExists, {}}));
     QCOMPARE(ReadFile(out.filePath("file.ac3")), "mine");
     QVERIFY(!QFileInfo::exists(out.filePath("nowhere")));
-    QCOMPARE(ReadFile(written), "extracted");
+    QCOMPARE(ReadFile(written.Path), "extracted");
 
-    QCOMPARE(way(written, out.filePath("track.ac3")), TMoveOutcome{});
+    QCOMPARE(way(written, target.At("track.ac3")), TMoveOutcome{});
     QCOMPARE(ReadFile(out.filePath("track.ac3")), "extracted");
-    QVERIFY(!QFileInfo::exists(written));
+    QVERIFY(!QFileInfo::exists(written.Path));
 
-    const QString missing = out.filePath(".private/gone.ac3");
-    const QString target = out.filePath("gone.ac3");
-    QCOMPARE(way(missing, target),
-             (TMoveOutcome{TMoveResult::Failed,
-                           QString("Can't move \"%1\" to \"%2\" (No such file or directory).").arg(missing, target)}));
-    QVERIFY(!QFileInfo::exists(target));
+    const TPlaceAt missing = source.At("gone.ac3");
+    QCOMPARE(way(missing, target.At("gone.ac3")),
+             (TMoveOutcome{TMoveResult::Failed, QString("Can't move \"%1\" to \"%2\" (No such file or directory).")
+                                                    .arg(missing.Path, out.filePath("gone.ac3"))}));
+    QVERIFY(!QFileInfo::exists(out.filePath("gone.ac3")));
 }
 
 void TFilePlacementTest::MoveAcrossFileSystemsFails()
@@ -168,32 +194,52 @@ void TFilePlacementTest::MoveAcrossFileSystemsFails()
     if (tmpfs.Path().isEmpty())
         QSKIP("mounting a tmpfs needs root");
     QTemporaryDir other;
-    const QString written = other.filePath("track.ac3");
-    QVERIFY(WriteFile(written, "extracted"));
-    const QString target = tmpfs.Path() + "/track.ac3";
+    const TOpenFolder from(other.path());
+    const TOpenFolder to(tmpfs.Path());
+    const TPlaceAt written = from.At("track.ac3");
+    QVERIFY(WriteFile(written.Path, "extracted"));
+    const TPlaceAt target = to.At("track.ac3");
     QCOMPARE(MoveWithoutReplacing(written, target),
              (TMoveOutcome{TMoveResult::Failed,
-                           QString("Can't move \"%1\" to \"%2\" (Invalid cross-device link).").arg(written, target)}));
-    QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(ReadFile(written), "extracted");
+                           QString("Can't move \"%1\" to \"%2\" (Invalid cross-device link).").arg(written.Path, target.Path)}));
+    QVERIFY(!QFileInfo::exists(target.Path));
+    QCOMPARE(ReadFile(written.Path), "extracted");
 }
 
 void TFilePlacementTest::MovesReplacing()
 {
     QTemporaryDir out;
+    const TOpenFolder folder(out.path());
     QVERIFY(WriteFile(out.filePath("new"), "extracted"));
     QVERIFY(WriteFile(out.filePath("old"), "earlier"));
-    QCOMPARE(MoveReplacing(out.filePath("new"), out.filePath("old")), QString());
+    QCOMPARE(MoveReplacing(folder.At("new"), folder.At("old")), QString());
     QCOMPARE(ReadFile(out.filePath("old")), "extracted");
     QVERIFY(!QFileInfo::exists(out.filePath("new")));
 
     QVERIFY(WriteFile(out.filePath("new"), "extracted"));
     QVERIFY(QDir(out.path()).mkpath("folder/inside"));
-    QCOMPARE(MoveReplacing(out.filePath("new"), out.filePath("folder")),
+    QCOMPARE(MoveReplacing(folder.At("new"), folder.At("folder")),
              QString("Can't move \"%1\" to \"%2\" (Is a directory).").arg(out.filePath("new"), out.filePath("folder")));
 }
 
-void TFilePlacementTest::FolderPathAndItsRemovalWhileEmpty()
+// An exchange swaps the two, and a second one takes it back.
+void TFilePlacementTest::ExchangesFiles()
+{
+    QTemporaryDir out;
+    const TOpenFolder folder(out.path());
+    QVERIFY(WriteFile(out.filePath("new"), "extracted"));
+    QVERIFY(WriteFile(out.filePath("old"), "earlier"));
+    QCOMPARE(ExchangeFiles(folder.At("new"), folder.At("old")), TMoveOutcome{});
+    QCOMPARE(ReadFile(out.filePath("old")), "extracted");
+    QCOMPARE(ReadFile(out.filePath("new")), "earlier");
+    QCOMPARE(ExchangeFiles(folder.At("new"), folder.At("old")), TMoveOutcome{});
+    QCOMPARE(ReadFile(out.filePath("old")), "earlier");
+    QCOMPARE(ExchangeFiles(folder.At("new"), folder.At("gone")),
+             (TMoveOutcome{TMoveResult::Failed,
+                           QString("Can't move \"%1\" to \"%2\" (No such file or directory).").arg(out.filePath("new"), out.filePath("gone"))}));
+}
+
+void TFilePlacementTest::FolderPath()
 {
     QTemporaryDir out;
     QVERIFY(QDir(out.path()).mkdir("there"));
@@ -202,11 +248,6 @@ void TFilePlacementTest::FolderPathAndItsRemovalWhileEmpty()
     QCOMPARE(made, (QStringList{out.filePath("there/a"), out.filePath("there/a/b")}));
     QCOMPARE(CreateFolderPath(out.filePath("there/a/b"), made), QString());
     QCOMPARE(made.size(), 2);
-
-    QVERIFY(WriteFile(out.filePath("there/a/kept"), "mine"));
-    RemoveEmptyFolders(made);
-    QVERIFY(!QFileInfo::exists(out.filePath("there/a/b")));
-    QCOMPARE(ReadFile(out.filePath("there/a/kept")), "mine");
 
     QVERIFY(WriteFile(out.filePath("file"), "mine"));
     QCOMPARE(CreateFolderPath(out.filePath("file/sub"), made),
@@ -224,10 +265,30 @@ void TFilePlacementTest::FolderTreeRemovedWithoutFollowingLinks()
     QVERIFY(WriteFile(dir.filePath(".private/sub/deeper/partial.srt"), "part"));
     QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath(".private/sub/link")));
 
-    QCOMPARE(RemoveFolderTree(dir.filePath(".private")), QString());
+    const TOpenFolder folder(out.path());
+    const TOpenFolder privateFolder(dir.filePath(".private"));
+    QCOMPARE(RemoveFolderTree(folder.At(".private"), privateFolder.Handle), QString());
     QVERIFY(!QFileInfo::exists(dir.filePath(".private")));
     QCOMPARE(ReadFile(dir.filePath("elsewhere/mine")), "mine");
-    QCOMPARE(RemoveFolderTree(dir.filePath(".private")), QString());
+    QCOMPARE(RemoveFolderTree(folder.At(".private"), privateFolder.Handle), QString());
+}
+
+// The folder held open is emptied where it was moved to; what took its name stays.
+void TFilePlacementTest::FolderTreeSwappedMeanwhile()
+{
+    QTemporaryDir out;
+    QDir dir(out.path());
+    QVERIFY(dir.mkdir(".private"));
+    QVERIFY(WriteFile(dir.filePath(".private/partial.ac3"), "part"));
+    const TOpenFolder folder(out.path());
+    const TOpenFolder privateFolder(dir.filePath(".private"));
+    QVERIFY(dir.rename(".private", "moved"));
+    QVERIFY(dir.mkdir(".private"));
+    QVERIFY(WriteFile(dir.filePath(".private/theirs"), "theirs"));
+
+    QCOMPARE(RemoveFolderTree(folder.At(".private"), privateFolder.Handle), QString());
+    QCOMPARE(ReadFile(dir.filePath(".private/theirs")), "theirs");
+    QVERIFY(QDir(dir.filePath("moved")).isEmpty());
 }
 
 void TFilePlacementTest::FingerprintTellsAChange()

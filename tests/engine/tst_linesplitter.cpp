@@ -99,7 +99,7 @@ void TLineSplitterTest::FinishGivesWhatIsLeftOnce()
     TLineSplitter splitter;
     splitter.Feed("abcd");
     splitter.Feed("e");
-    QCOMPARE(splitter.Finish(), std::optional(Beginning("abcde")));
+    QCOMPARE(splitter.Finish(), std::optional(Entire("abcde")));
     QVERIFY(!splitter.Finish());
     splitter.Feed("\n");
     QVERIFY(!splitter.Finish());

@@ -1,4 +1,5 @@
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "MatroskaInfo.h"
 #include "Plan.h"
 #include "PlanLines.h"
@@ -29,6 +30,8 @@ private slots:
     void ChaptersAsSimpleText();
     void AttachmentsTheToolCannotReach();
     void TracksTheToolCannotWrite();
+    void VobSubWithItsSub();
+    void CodecNamesChangeOnlyWhatIsShown();
     void OutputFolders();
     void PrivateFoldersDiffer();
     void InputsThatWereNotRead_data();
@@ -209,7 +212,7 @@ void TMakePlanTest::AttachmentsTheToolCannotReach()
 
     info.Attachments.pop_back();
     plan = MakePlan({info}, selection, Settings());
-    QCOMPARE(plan.Inputs[0].NothingToDo, "nothing in it matches the selection");
+    QCOMPARE(plan.Inputs[0].Skip, TSkipReason::NothingSelected);
 }
 
 // mkvextract refuses a whole call that asks for a track of a codec it cannot write:
@@ -230,7 +233,79 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     texts.Tracks = QStringLiteral("video");
     texts.Timestamps = false;
     plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
-    QCOMPARE(plan.Inputs[0].NothingToDo, "mkvextract cannot extract V_MPEG4/ISO/ASP tracks");
+    QCOMPARE(plan.Inputs[0].Skip, TSkipReason::AllLeftOut);
+    QCOMPARE(plan.Inputs[0].LeftOut.size(), 1u);
+}
+
+// mkvextract writes a VobSub track as name.idx and name.sub when asked for the .idx.
+void TMakePlanTest::VobSubWithItsSub()
+{
+    TSelectionTexts texts;
+    texts.Tracks = QStringLiteral("subtitles");
+    const TPlan plan = MakePlan({Info("vobsub.mkv")}, ParseSelection(texts), Settings());
+    QCOMPARE(PlanLines(plan), QStringList{"vobsub.mkv: vobsub_Track2.idx, vobsub_Track2.sub"});
+    const TInputPlan& input = plan.Inputs[0];
+    QCOMPARE(input.Outputs.size(), 1u);
+    QCOMPARE(input.Outputs[0].PrivateName, "track1.idx");
+    QCOMPARE(input.Outputs[0].ExtraExtensions, QStringList{"sub"});
+    QCOMPARE(ToolArguments(input).mid(4), (QStringList{"tracks", "1:" + input.PrivateFolder + "/track1.idx"}));
+}
+
+// A codec-names file beside the program changes the names shown and nothing else:
+// every codec renamed, even to names that hold other codecs' IDs and the words of
+// other kinds of outputs, leaves the extensions, the output names, mkvextract's
+// arguments and what is left out as they were.
+void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
+{
+    const QByteArray misleading = "Renamed S_TEXT/UTF8 A_AAC V_MPEG4/ISO/AVC S_VOBSUB A_PCM/INT/LIT Attachment Chapters Tags";
+    QByteArray text = "[Matroska]\r\n";
+    for (const TCodecRow& row : CodecTable())
+        text += row.Id.toLatin1() + '=' + misleading + "\r\n";
+    text += "[Video]\r\nXVID=" + misleading + "\r\n";
+    QTemporaryDir folder;
+    QVERIFY(WriteFile(folder.filePath("CodecsFriendlyNames.ini"), text));
+    const TCodecNames renamed = TCodecNames::LoadCodecNames(folder.path());
+
+    std::vector<TMatroskaInfo> builtIn;
+    std::vector<TMatroskaInfo> ours;
+    for (const QString& name : QStringList{"movie.mkv", "vfw.mkv", "audio.mka", "subtitles.mks", "vobsub.mkv", "rules-1.mkv",
+                                "rules-2.mkv", "rules-3.mka", "ffmpeg.mkv", "ffmpeg.webm"}) {
+        builtIn.push_back(ReadMatroskaInfo(MediaPath(name), CodecNames));
+        ours.push_back(ReadMatroskaInfo(MediaPath(name), renamed));
+        QCOMPARE(ours.back().Tracks.size(), builtIn.back().Tracks.size());
+        for (std::size_t i = 0; i < ours.back().Tracks.size(); ++i) {
+            const TTrackInfo& shown = ours.back().Tracks[i];
+            const TTrackInfo& track = builtIn.back().Tracks[i];
+            QCOMPARE(shown.CodecName, QString::fromLatin1(misleading) + " (" + track.CodecId + ')');
+            QVERIFY(track.CodecName != shown.CodecName);
+            QCOMPARE(shown.Extension, track.Extension);
+            QCOMPARE(shown.ExtraExtensions, track.ExtraExtensions);
+        }
+    }
+
+    TSelectionTexts texts;
+    texts.Tracks = "all";
+    texts.Attachments = true;
+    texts.Chapters = "xml";
+    texts.Timestamps = true;
+    texts.Cues = true;
+    TPlanSettings settings = Settings();
+    settings.Names.Track = "{file}/{number}_{type}_{codec}.{ext}";
+    const TPlan expected = MakePlan(builtIn, ParseSelection(texts), settings);
+    const TPlan plan = MakePlan(ours, ParseSelection(texts), settings);
+    QCOMPARE(PlanLines(plan), PlanLines(expected));
+    QVERIFY(PlanLines(plan).join(' ').contains("vobsub/2_subtitles_S_VOBSUB.sub"));
+    for (std::size_t i = 0; i < plan.Inputs.size(); ++i) {
+        TInputPlan input = plan.Inputs[i];
+        const TInputPlan& wanted = expected.Inputs[i];
+        input.PrivateFolder = wanted.PrivateFolder;
+        QCOMPARE(ToolArguments(input), ToolArguments(wanted));
+        QCOMPARE(input.LeftOut.size(), wanted.LeftOut.size());
+        for (std::size_t j = 0; j < input.LeftOut.size(); ++j) {
+            QCOMPARE(input.LeftOut[j].Output.Path, wanted.LeftOut[j].Output.Path);
+            QCOMPARE(input.LeftOut[j].Reason, wanted.LeftOut[j].Reason);
+        }
+    }
 }
 
 void TMakePlanTest::OutputFolders()
@@ -300,7 +375,8 @@ void TMakePlanTest::InputsThatWereNotRead()
     selection.TrackRules.push_back({});
     const TPlan plan = MakePlan({info, Info("rules-3.mka")}, selection, Settings());
     QCOMPARE(plan.Inputs.size(), 2u);
-    QCOMPARE(plan.Inputs[0].NothingToDo, why);
+    QCOMPARE(SkipText(plan.Inputs[0].Skip, plan.Inputs[0].SkipDetail), why);
+    QVERIFY(IsRefusal(plan.Inputs[0].Skip));
     QVERIFY(plan.Inputs[0].Outputs.empty());
     QVERIFY(plan.Inputs[0].PrivateFolder.isEmpty());
     QCOMPARE(plan.Inputs[1].Outputs.size(), 1u);

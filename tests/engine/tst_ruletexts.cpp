@@ -210,6 +210,13 @@ void TRuleTextsTest::NamePatterns_data()
     QTest::newRow("unknown") << "{file}_{nmae}.{ext}" << TPatternUse::Track
                              << R"(unknown placeholder "{nmae}" in "{file}_{nmae}.{ext}" (use )" + placeholders + ")";
     QTest::newRow("unclosed") << "{file" << TPatternUse::Track << R"(unclosed "{" in "{file")";
+    QTest::newRow("absolute") << "/films/{file}.{ext}" << TPatternUse::Track
+                              << R"(the name pattern "/films/{file}.{ext}" is an absolute path: names are made inside the output folder)";
+    QTest::newRow("absolute subfolder") << "/{file}" << TPatternUse::Subfolder
+                                        << R"(the name pattern "/{file}" is an absolute path: names are made inside the output folder)";
+    QTest::newRow("up a folder") << "{file}/../{number}.{ext}" << TPatternUse::Track
+                                 << R"(the name pattern "{file}/../{number}.{ext}" has a ".." folder: names are made inside the output folder)";
+    QTest::newRow("dots in a name") << "{file}..{ext}" << TPatternUse::Track << QString();
     QTest::newRow("no value in the subfolder") << "{file}/{language}" << TPatternUse::Subfolder
                                                << R"("{language}" has no value in the subfolder pattern "{file}/{language}" (only {file} has))";
 }

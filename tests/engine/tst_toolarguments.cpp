@@ -19,14 +19,14 @@ void TToolArgumentsTest::EveryModeInOneCall()
     input.PrivateFolder = "/out/.qorvex-0123abcd";
     // Outputs in the plan's order; the modes follow the tool's order all the same.
     input.Outputs = {
-        {TOutputKind::Track, 0, 1, "/out/a.avi", "track0.avi", false, TChapterFormat::Xml},
-        {TOutputKind::Track, 3, 4, "/out/b.srt", "track3.srt", false, TChapterFormat::Xml},
-        {TOutputKind::Attachment, 2, 2, "/out/cover.jpg", "attachment2", false, TChapterFormat::Xml},
-        {TOutputKind::Chapters, -1, 0, "/out/c.txt", "chapters.txt", false, TChapterFormat::Simple},
-        {TOutputKind::Tags, -1, 0, "/out/t.xml", "tags.xml", false, TChapterFormat::Xml},
-        {TOutputKind::Cuesheet, -1, 0, "/out/m.cue", "cuesheet.cue", false, TChapterFormat::Xml},
-        {TOutputKind::Timestamps, 3, 4, "/out/ts.txt", "timestamps3.txt", false, TChapterFormat::Xml},
-        {TOutputKind::Cues, 0, 1, "/out/cues.txt", "cues0.txt", false, TChapterFormat::Xml},
+        {TOutputKind::Track, 0, 1, "/out/a.avi", "track0.avi", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Track, 3, 4, "/out/b.srt", "track3.srt", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Attachment, 2, 2, "/out/cover.jpg", "attachment2", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Chapters, -1, 0, "/out/c.txt", "chapters.txt", false, TChapterFormat::Simple, {}},
+        {TOutputKind::Tags, -1, 0, "/out/t.xml", "tags.xml", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Cuesheet, -1, 0, "/out/m.cue", "cuesheet.cue", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Timestamps, 3, 4, "/out/ts.txt", "timestamps3.txt", false, TChapterFormat::Xml, {}},
+        {TOutputKind::Cues, 0, 1, "/out/cues.txt", "cues0.txt", false, TChapterFormat::Xml, {}},
     };
     const QString p = "/out/.qorvex-0123abcd/";
     QCOMPARE(ToolArguments(input),
@@ -45,7 +45,7 @@ void TToolArgumentsTest::OnlyModesWithOutputs()
     TInputPlan input;
     input.InputPath = "/video/movie.mkv";
     input.PrivateFolder = "/out/.qorvex-x";
-    input.Outputs = {{TOutputKind::Chapters, -1, 0, "/out/c.xml", "chapters.xml", false, TChapterFormat::Xml}};
+    input.Outputs = {{TOutputKind::Chapters, -1, 0, "/out/c.xml", "chapters.xml", false, TChapterFormat::Xml, {}}};
     QCOMPARE(ToolArguments(input), (QStringList{"/video/movie.mkv", "--gui-mode", "--ui-language", "en_US", "chapters",
                                                 "/out/.qorvex-x/chapters.xml"}));
 }

@@ -13,7 +13,9 @@ using TVersion = std::optional<TToolVersion>;
 namespace
 {
 
-// Captured output of the real tool, one folder per version.
+// Captured output of the real tool, one folder per version (data/capture-mkvextract.sh).
+const int CapturedVersions[] = {74, 92};
+
 QByteArray ToolOutput(const QString& name)
 {
     const QByteArray bytes = ReadFile(QStringLiteral(QORVEX_TOOL_OUTPUT_DIR "/") + name);
@@ -45,7 +47,7 @@ struct TCheckAnswer
 
 TCheckAnswer Check(const QString& program)
 {
-    TToolVersionCheck check;
+    TToolVersionCheck check(std::chrono::milliseconds(3000));
     QSignalSpy checked(&check, &TToolVersionCheck::Checked);
     check.Start(program);
     if (!checked.wait(20000))
@@ -86,23 +88,28 @@ void TToolMessagesTest::CapturedRun_data()
     QTest::addColumn<int>("lastProgress");
     QTest::addColumn<QList<TGuiModeLine>>("messages");
 
-    // tracks, attachments, chapters, tags, cuesheet, timestamps_v2 and cues in one call;
-    // exit code 0.
-    QTest::newRow("every mode") << "mkvextract-74/every-mode.txt" << 6 << 100 << QList<TGuiModeLine>{};
-    // A file cut inside a cluster; exit code 1.
-    QTest::newRow("truncated") << "mkvextract-74/truncated-in-a-cluster.txt" << 50 << 100
-                               << QList<TGuiModeLine>{
-                                      Warning("truncated.mka: Error in the Matroska file structure at position 608959. "
-                                              "Resyncing to the next level 1 element."),
-                                      Warning("The last timestamp processed before the error was encountered was "
-                                              "00:00:37.511833587."),
-                                      Warning("Resync failed: no valid Matroska level 1 element found.")};
-    // cues of a track without cue points; exit code 2.
-    QTest::newRow("no cues") << "mkvextract-74/cues-without-cue-points.txt" << 6 << 100
-                             << QList<TGuiModeLine>{Error("There are no cues for track ID 1.")};
-    // A missing input with a name in UTF-8; exit code 2.
-    QTest::newRow("missing input") << "mkvextract-74/missing-input.txt" << 0 << -1
-                                   << QList<TGuiModeLine>{Error(QString("Unknown mode 'Film\u00e9 \u2013 2.mkv'."))};
+    for (const int version : CapturedVersions) {
+        const auto row = [version](const char* name, const char* file) -> QTestData& {
+            return QTest::addRow("%d: %s", version, name) << QStringLiteral("mkvextract-%1/%2").arg(version).arg(file);
+        };
+        // tracks, attachments, chapters, tags, cuesheet, timestamps_v2 and cues in one
+        // call; exit code 0.
+        row("every mode", "every-mode.txt") << 6 << 100 << QList<TGuiModeLine>{};
+        // A file cut inside a cluster; exit code 1.
+        row("truncated", "truncated-in-a-cluster.txt")
+            << 50 << 100
+            << QList<TGuiModeLine>{Warning("truncated.mka: Error in the Matroska file structure at position 608959. "
+                                           "Resyncing to the next level 1 element."),
+                                   Warning("The last timestamp processed before the error was encountered was "
+                                           "00:00:37.511833587."),
+                                   Warning("Resync failed: no valid Matroska level 1 element found.")};
+        // cues of a track without cue points; exit code 2.
+        row("no cues", "cues-without-cue-points.txt")
+            << 6 << 100 << QList<TGuiModeLine>{Error("There are no cues for track ID 1.")};
+        // A missing input with a name in UTF-8; exit code 2.
+        row("missing input", "missing-input.txt")
+            << 0 << -1 << QList<TGuiModeLine>{Error(QString("Unknown mode 'Film\u00e9 \u2013 2.mkv'."))};
+    }
 }
 
 void TToolMessagesTest::CapturedRun()
@@ -164,7 +171,9 @@ void TToolMessagesTest::Version_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<TVersion>("version");
 
-    QTest::newRow("captured, 74") << ToolOutput("mkvextract-74/version.txt") << TVersion({74, 0, 0});
+    for (const int version : CapturedVersions)
+        QTest::addRow("captured, %d", version) << ToolOutput(QStringLiteral("mkvextract-%1/version.txt").arg(version))
+                                               << TVersion({version, 0, 0});
     QTest::newRow("older form") << QByteArray("mkvextract v16.0.0 ('Some Name') 64bit\n") << TVersion({16, 0, 0});
     QTest::newRow("no patch number") << QByteArray("mkvextract v9.8 ('Some Name')\n") << TVersion({9, 8, 0});
     QTest::newRow("Windows name") << QByteArray("mkvextract.exe v80.1.2 ('Name') 64-bit\r\n") << TVersion({80, 1, 2});
@@ -185,10 +194,10 @@ void TToolMessagesTest::Version()
 void TToolMessagesTest::VersionCheck_data()
 {
     QTest::addColumn<QByteArray>("script"); // empty: the real tool
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("refusal"); // %1: the program
+    QTest::addColumn<QString>("version"); // of the real tool: any it may be run in
+    QTest::addColumn<QString>("refusal"); // %1: the program, %2: Qt's words for why it did not start
 
-    QTest::newRow("real tool") << QByteArray() << "74.0.0" << "";
+    QTest::newRow("real tool") << QByteArray() << "" << "";
     QTest::newRow("oldest usable") << QByteArray("echo \"mkvextract v17.0.0 ('Name') 64-bit\"") << "17.0.0" << "";
     QTest::newRow("too old") << QByteArray("echo \"mkvextract v16.0.0 ('Name') 64-bit\"") << "16.0.0"
                              << "\"%1\" is mkvextract 16.0.0; version 17 or later is needed.";
@@ -196,8 +205,12 @@ void TToolMessagesTest::VersionCheck_data()
                                     << "Can't tell the version of \"%1\" from its answer to --version: \"Usage: tool\".";
     QTest::newRow("failing") << QByteArray("echo \"mkvextract v74.0.0\"; exit 2") << "0.0.0"
                              << "Can't tell the version of \"%1\" from its answer to --version: \"mkvextract v74.0.0\".";
+    QTest::newRow("last line without its end") << QByteArray("printf \"mkvextract v74.0.0 ('You Oughta Know') 64-bit\"")
+                                               << "74.0.0" << "";
+    QTest::newRow("hanging") << QByteArray("echo \"mkvextract v74.0.0\"; sleep 60") << "0.0.0"
+                             << "\"%1\" did not answer --version within 3 seconds.";
     QTest::newRow("missing") << QByteArray("missing") << "0.0.0"
-                             << "Can't run \"%1\" (execvp: No such file or directory).";
+                             << "Can't run \"%1\" (%2).";
 }
 
 void TToolMessagesTest::VersionCheck()
@@ -214,8 +227,14 @@ void TToolMessagesTest::VersionCheck()
         QVERIFY(WriteScript(program, script));
     }
     const TCheckAnswer answer = Check(program);
-    QCOMPARE(answer.Refusal, refusal.isEmpty() ? refusal : refusal.arg(program));
-    QCOMPARE(answer.Version.Text(), version);
+    QString expected = refusal.isEmpty() ? refusal : refusal.arg(program);
+    if (script == "missing")
+        expected = expected.arg(StartErrorOf(program));
+    QCOMPARE(answer.Refusal, expected);
+    if (script.isEmpty())
+        QVERIFY(answer.Version >= OldestToolVersion);
+    else
+        QCOMPARE(answer.Version.Text(), version);
 }
 
 QTEST_GUILESS_MAIN(TToolMessagesTest)

@@ -372,7 +372,7 @@ private slots:
         QCOMPARE(Fact(audio["number"]) + Fact(audio["extract_id"]) + Fact(audio["track_number"]), QString("103"));
         QCOMPARE(audio["type"].toString(), QString("audio"));
         QCOMPARE(audio["type_code"].toInt(), 2);
-        QCOMPARE(audio["codec_name"].toString(), QString("A_OPUS"));
+        QCOMPARE(audio["codec_name"].toString(), QString("Opus (A_OPUS)"));
         QCOMPARE(audio["extension"].toString(), QString("opus"));
         QCOMPARE(audio["language"].toString(), QString("ger"));
         QCOMPARE(audio["language_bcp47"].toString(), QString("de-CH"));

@@ -2,6 +2,7 @@
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
+#include "ThreadPoolWait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -211,7 +212,7 @@ void TInputQueueTest::replacedFilesAreDropped()
     Queue->Replace({MediaPath("audio.mka")});
     const std::size_t before = recorder.Settled.size();
     QVERIFY(WaitUntilIdle(*Queue));
-    QTest::qWait(100); // any pass still out comes back meanwhile
+    QVERIFY(WaitForThreadPool()); // the folder's passes still out come back too
 
     const QStringList after = recorder.Names().mid(static_cast<qsizetype>(before));
     QCOMPARE(after, QStringList(QStringLiteral("audio.mka")));
@@ -277,7 +278,7 @@ void TInputQueueTest::destroyedWhileReading()
     QVERIFY(QTest::qWaitFor([this] { return Queue->KnownCount() > 0; }, 30000));
     Queue.reset(); // passes are out
 
-    QTest::qWait(200); // their ends find no queue
+    QVERIFY(WaitForThreadPool()); // their ends find no queue
     TInputQueue other{TCodecNames()};
     other.Add({MediaPath("audio.mka")});
     QVERIFY(WaitUntilIdle(other));

@@ -1,6 +1,7 @@
 #include "CodecNames.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
+#include "TestTool.h"
 #include "TreeExport.h"
 
 #include <QProcess>
@@ -112,8 +113,9 @@ private slots:
                                   Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480),
                                                    UInt(DisplayWidthId, 853), UInt(DisplayHeightId, 480)})}))
             << "Track 1 [Video]"
-            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, flags, "FrameRate : 25.0000", "Pixel Width : 640",
-                           "Pixel Height :480", "Display Width : 853", "Display Height : 480"};
+            << QStringList{"Codec : MPEG4 ISO Advanced Video Coding (H.264) (V_MPEG4/ISO/AVC)", "Name : ", english, flags,
+                           "FrameRate : 25.0000", "Pixel Width : 640", "Pixel Height :480", "Display Width : 853",
+                           "Display Height : 480"};
         QTest::newRow("VFW video shows its FourCC")
             << ToByteArray(Track(1, 1, "V_MS/VFW/FOURCC",
                                  {Binary(CodecPrivateId, Cat({Bytes(16, 0), Bytes{'X', 'V', 'I', 'D'}, Bytes(20, 0)})),
@@ -141,7 +143,7 @@ private slots:
                            "Bit Depth : 16"};
         QTest::newRow("audio without an Audio element")
             << ToByteArray(Track(1, 2, "A_AAC")) << "Track 1 [Audio]"
-            << QStringList{"Codec : A_AAC", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
+            << QStringList{"Codec : Advanced Audio Coding (AAC) (A_AAC)", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
         QTest::newRow("language not in the table")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "xyz")})) << "Track 1 [Subtitles]"
             << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)", flags};
@@ -516,6 +518,22 @@ private slots:
         for (const TTrackInfo& track : info.Tracks)
             hasCues << track.HasCues;
         QCOMPARE(hasCues, QList<bool>({true, false, true}));
+    }
+
+    // What mkvextract writes for a track follows its codec ID, and for WavPack whether
+    // the track declares block additions (its correction data, in a .wvc).
+    void filesWrittenForATrack()
+    {
+        const Bytes maxBlockAdditionId = UInt(0x55EE, 1);
+        const Bytes tracks = Element(TracksId, Cat({Track(1, 17, "S_VOBSUB"), Track(2, 2, "A_WAVPACK4"),
+                                                    Track(3, 2, "A_WAVPACK4", {maxBlockAdditionId}),
+                                                    Track(4, 2, "A_AC3", {maxBlockAdditionId}), Track(5, 1, "V_NEW")}));
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QStringList files;
+        for (const TTrackInfo& track : info.Tracks)
+            files << (QStringList(track.Extension) + track.ExtraExtensions).join('+');
+        QCOMPARE(files, QStringList({"idx+sub", "wv", "wv+wvc", "ac3", "bin"}));
     }
 
     void nameWithAnyCharactersOpens()

@@ -1,7 +1,9 @@
+#include "LanguageCodes.h"
 #include "LanguageNames.h"
 #include "LanguageTable.h"
 
 #include <QMap>
+#include <QProcess>
 #include <QTest>
 
 namespace
@@ -21,6 +23,9 @@ class TLanguageNamesTest : public QObject
 private slots:
     void LanguageName_data();
     void LanguageName();
+    void NamesOfLaterCodes_data();
+    void NamesOfLaterCodes();
+    void EveryCodeOfMkvmergeNamed();
     void CodesInSeveralRows_data();
     void CodesInSeveralRows();
     void OnlyThoseCodesRepeat();
@@ -50,11 +55,12 @@ void TLanguageNamesTest::LanguageName_data()
     QTest::newRow("four letters") << QByteArray("gerx") << "German";
     QTest::newRow("range start") << QByteArray("qaa") << "Reserved for local use";
     QTest::newRow("range end") << QByteArray("qtz") << "Reserved for local use";
-    QTest::newRow("inside the range") << QByteArray("qab") << "";
+    QTest::newRow("inside the range") << QByteArray("qab") << "Reserved for local use";
+    QTest::newRow("past the range") << QByteArray("qua") << "";
     QTest::newRow("undetermined") << QByteArray("und") << "Undetermined";
     QTest::newRow("multiple") << QByteArray("mul") << "Multiple languages";
     QTest::newRow("miscellaneous") << QByteArray("mis") << "Miscellaneous languages";
-    QTest::newRow("no linguistic content") << QByteArray("zxx") << "";
+    QTest::newRow("no linguistic content") << QByteArray("zxx") << "No linguistic content; Not applicable";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("nul inside") << QByteArray("en\0g", 4) << "";
     QTest::newRow("non-ASCII name") << QByteArray("vol") << QStringLiteral("Volap\u00FCk");
@@ -66,6 +72,91 @@ void TLanguageNamesTest::LanguageName()
     QFETCH(QByteArray, code);
     QFETCH(QString, name);
     QCOMPARE(::LanguageName(std::string_view(code.constData(), std::size_t(code.size()))), name);
+}
+
+// Codes that files of today carry and the first table lacked.
+void TLanguageNamesTest::NamesOfLaterCodes_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("name");
+    const std::initializer_list<std::pair<const char*, const char*>> rows = {
+        {"ady", "Adyghe; Adygei"},
+        {"ain", "Ainu"},
+        {"alt", "Southern Altai"},
+        {"anp", "Angika"},
+        {"byn", "Blin; Bilin"},
+        {"cnr", "Montenegrin"},
+        {"crh", "Crimean Tatar; Crimean Turkish"},
+        {"csb", "Kashubian"},
+        {"dsb", "Lower Sorbian"},
+        {"fil", "Filipino; Pilipino"},
+        {"frr", "Northern Frisian"},
+        {"frs", "Eastern Frisian"},
+        {"gsw", "Swiss German; Alemannic; Alsatian"},
+        {"hat", "Haitian; Haitian Creole"},
+        {"hsb", "Upper Sorbian"},
+        {"jbo", "Lojban"},
+        {"krc", "Karachay-Balkar"},
+        {"krl", "Karelian"},
+        {"mdf", "Moksha"},
+        {"mwl", "Mirandese"},
+        {"myv", "Erzya"},
+        {"nog", "Nogai"},
+        {"nqo", "N'Ko"},
+        {"nwc", "Classical Newari; Old Newari; Classical Nepal Bhasa"},
+        {"rup", "Aromanian; Arumanian; Macedo-Romanian"},
+        {"scn", "Sicilian"},
+        {"srn", "Sranan Tongo"},
+        {"syc", "Classical Syriac"},
+        {"tlh", "Klingon; tlhIngan-Hol"},
+        {"udm", "Udmurt"},
+        {"xal", "Kalmyk; Oirat"},
+        {"zbl", "Blissymbols; Blissymbolics; Bliss"},
+        {"zgh", "Standard Moroccan Tamazight"},
+        {"zxx", "No linguistic content; Not applicable"},
+        {"zza", "Zaza; Dimili; Dimli; Kirdki; Kirmanjki; Zazaki"},
+    };
+    for (const auto& [code, name] : rows)
+        QTest::newRow(code) << QByteArray(code) << QString::fromLatin1(name);
+}
+
+void TLanguageNamesTest::NamesOfLaterCodes()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QString, name);
+    QCOMPARE(::LanguageName(code.toStdString()), name);
+}
+
+// Every ISO 639-2 code that mkvmerge offers has a name, reached also through its
+// ISO 639-1 code where it has one.
+void TLanguageNamesTest::EveryCodeOfMkvmergeNamed()
+{
+    QProcess mkvmerge;
+    mkvmerge.start(QStringLiteral("mkvmerge"), {QStringLiteral("--list-languages")});
+    QVERIFY2(mkvmerge.waitForFinished(60000), "mkvmerge did not answer");
+    QCOMPARE(mkvmerge.exitCode(), 0);
+    // "English language name | ISO 639-3 code | ISO 639-2 code | ISO 639-1 code", a rule, then a row per language.
+    const QList<QByteArray> lines = mkvmerge.readAllStandardOutput().split('\n');
+    QVERIFY(lines.size() > 2);
+    QVERIFY(lines[0].contains("ISO 639-2 code"));
+    int codes = 0;
+    QStringList unnamed;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> columns = lines[i].split('|');
+        if (columns.size() != 4)
+            continue;
+        const QByteArray alpha3 = columns[2].trimmed();
+        const QByteArray alpha2 = columns[3].trimmed();
+        if (alpha3.isEmpty())
+            continue;
+        ++codes;
+        if (::LanguageName(alpha3.toStdString()).isEmpty())
+            unnamed << QString::fromLatin1(alpha3);
+        if (!alpha2.isEmpty() && LanguageKey(QString::fromLatin1(alpha2)) != QString::fromLatin1(alpha3))
+            unnamed << QString::fromLatin1(alpha2);
+    }
+    QVERIFY2(codes > 450, "too few codes read: has mkvmerge's list changed its form?");
+    QCOMPARE(unnamed, QStringList());
 }
 
 void TLanguageNamesTest::CodesInSeveralRows_data()
@@ -125,7 +216,7 @@ void TLanguageNamesTest::OnlyThoseCodesRepeat()
 
 void TLanguageNamesTest::TableShape()
 {
-    QCOMPARE(LanguageTable.size(), std::size_t(480));
+    QCOMPARE(LanguageTable.size(), std::size_t(515));
     const auto isCode = [](std::string_view code) {
         return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     };

@@ -27,6 +27,8 @@ private slots:
     void SafeName();
     void NumberedName_data();
     void NumberedName();
+    void SiblingName_data();
+    void SiblingName();
 };
 
 void TSafeFileNameTest::SafeName_data()
@@ -42,6 +44,12 @@ void TSafeFileNameTest::SafeName_data()
     QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << "a_b";
     QTest::newRow("newline and tab") << "line\none\ttab" << "line_one_tab";
     QTest::newRow("DEL and C1 control") << QString("a\x7f") + QChar(0x85) + "b" << "a__b";
+    QTest::newRow("right-to-left override") << QChar(0x202E) + QString("gnp.exe") << "gnp.exe";
+    QTest::newRow("every bidirectional control") << QString("a") + QChar(0x061C) + QChar(0x200E) + QChar(0x200F) + QChar(0x202A)
+                                                        + QChar(0x202B) + QChar(0x202C) + QChar(0x202D) + QChar(0x2066)
+                                                        + QChar(0x2067) + QChar(0x2068) + QChar(0x2069) + "b"
+                                                 << "ab";
+    QTest::newRow("only a bidirectional control") << QString(QChar(0x202E)) << "_";
     QTest::newRow("empty") << "" << "_";
     QTest::newRow("dot") << "." << "_";
     QTest::newRow("dot dot") << ".." << "_";
@@ -91,6 +99,30 @@ void TSafeFileNameTest::NumberedName()
     QFETCH(QString, numbered);
     QCOMPARE(NumberedFileName(name, number), numbered);
     QVERIFY(NumberedFileName(name, number).toUtf8().size() <= MaxFileNameBytes);
+}
+
+void TSafeFileNameTest::SiblingName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("sibling");
+
+    QTest::newRow("extension replaced") << "Movie_Track4.idx" << "sub" << "Movie_Track4.sub";
+    QTest::newRow("numbered name") << "Movie_Track4 (2).idx" << "sub" << "Movie_Track4 (2).sub";
+    QTest::newRow("last extension only") << "a.b.idx" << "sub" << "a.b.sub";
+    QTest::newRow("no extension") << "Movie" << "sub" << "Movie.sub";
+    QTest::newRow("hidden file") << ".idx" << "sub" << ".idx.sub";
+    QTest::newRow("longer extension, full length") << QString("a").repeated(252) + ".wv" << "wvc"
+                                                    << QString("a").repeated(251) + ".wvc";
+}
+
+void TSafeFileNameTest::SiblingName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, sibling);
+    QCOMPARE(SiblingFileName(name, extension), sibling);
+    QVERIFY(SiblingFileName(name, extension).toUtf8().size() <= MaxFileNameBytes);
 }
 
 QTEST_APPLESS_MAIN(TSafeFileNameTest)

@@ -1,7 +1,10 @@
 #pragma once
 
 // What the test programs share around files: the folder of the media made by
-// make-media.sh, whole-file reads and writes, and running a tool to its end.
+// make-media.sh, whole-file reads and writes, and running a tool to its end (the
+// mkvextract of TestTool.h).
+
+#include "TestTool.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -50,6 +53,16 @@ inline std::optional<QByteArray> RunTool(const QString& program, const QStringLi
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1)
         return std::nullopt;
     return process.readAllStandardOutput();
+}
+
+// Qt's words for why the program cannot be started ("execvp: No such file or
+// directory"), asked of Qt: they change between Qt releases.
+inline QString StartErrorOf(const QString& program)
+{
+    QProcess process;
+    process.start(program, {});
+    process.waitForFinished();
+    return process.errorString();
 }
 
 // True while the process exists and has not ended (a zombie has ended).

@@ -35,7 +35,6 @@ private slots:
     void namesOfSeveralFiles();
     void trackPatternFromTheSettings_data();
     void trackPatternFromTheSettings();
-    void conflictTexts();
 
 private:
     TMatroskaInfo Info(const QString& path) const { return ReadMatroskaInfo(path, CodecNames); }
@@ -54,7 +53,7 @@ void TWizardPlanTest::initTestCase()
 void TWizardPlanTest::oneFileKeepsItsNames()
 {
     const TMatroskaInfo movie = Info(MediaPath("movie.mkv"));
-    TWizardRequest request{"/opt/mkvtoolnix/", Work.path(), "", {&movie}, Everything()};
+    TWizardRequest request{{"/opt/mkvtoolnix/", ""}, Work.path(), {&movie}, Everything()};
     const TPlan plan = MakeWizardPlan(request);
     QCOMPARE(plan.Tool, "/opt/mkvtoolnix/mkvextract");
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: movie_Track2.ac3, movie_Track3.aac, "
@@ -95,7 +94,7 @@ void TWizardPlanTest::namesOfSeveralFiles()
     TSelection selection;
     selection.Chapters = TChapterFormat::Simple;
     selection.Tags = true;
-    const TPlan plan = MakeWizardPlan({"/usr/bin/", outputFolder ? Work.filePath("out") : QString(), "", {&first, &third}, selection});
+    const TPlan plan = MakeWizardPlan({{"/usr/bin/", ""}, outputFolder ? Work.filePath("out") : QString(), {&first, &third}, selection});
     QCOMPARE(PlanLines(plan), lines);
     QCOMPARE(plan.Inputs[1].OutputFolder, outputFolder ? Work.filePath("out") : second);
 }
@@ -122,19 +121,9 @@ void TWizardPlanTest::trackPatternFromTheSettings()
     TSelection selection;
     selection.TrackRules.push_back({});
     selection.TrackRules.back().Numbers = {2};
-    const TPlan plan = MakeWizardPlan({"/usr/bin/", Work.path(), pattern, {&movie}, selection});
+    const TPlan plan = MakeWizardPlan({{"/usr/bin/", pattern}, Work.path(), {&movie}, selection});
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: " + plannedName));
     QCOMPARE(TrackNameExample(pattern, movie.Path, movie.Tracks.front()), example);
-}
-
-void TWizardPlanTest::conflictTexts()
-{
-    const std::vector<TConflict> conflicts{{0, 0, TConflictKind::Exists, "/out/movie_Track2.ac3"},
-                                           {0, 1, TConflictKind::SamePath, "/out/Chapters.txt"},
-                                           {1, 0, TConflictKind::Blocked, "/out/movie"}};
-    QCOMPARE(ConflictTexts(conflicts), QStringList({"/out/movie_Track2.ac3 exists already",
-                                                    "/out/Chapters.txt is the name of more than one output",
-                                                    "/out/movie stands where the outputs need a folder"}));
 }
 
 QTEST_GUILESS_MAIN(TWizardPlanTest)

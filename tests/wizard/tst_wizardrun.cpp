@@ -1,5 +1,6 @@
 // Page 3's extraction run with the real mkvextract: what the event log, the progress
 // label and the message boxes say for one file and for several.
+#include "BlockingTool.h"
 #include "CodecNames.h"
 #include "Formatting.h"
 #include "MatroskaInfo.h"
@@ -41,6 +42,8 @@ private slots:
     void failures_data();
     void failures();
     void tracksLeftOut();
+    void aborted_data();
+    void aborted();
     void planRefusals_data();
     void planRefusals();
     void conflictsAreListed();
@@ -84,7 +87,7 @@ const TMatroskaInfo& TWizardRunTest::Info(const QString& name)
 
 TWizardRequest TWizardRunTest::Request(const QStringList& names, const TSelection& selection)
 {
-    TWizardRequest request{ToolFolder, Out->path() + '/', {}, {}, selection};
+    TWizardRequest request{{ToolFolder, {}}, Out->path() + '/', {}, selection};
     for (const QString& name : names)
         request.Files.push_back(&Info(name));
     return request;
@@ -143,11 +146,11 @@ void TWizardRunTest::severalFiles()
     QCOMPARE(Recorder->Log, (TLogRows{Running,
                                       Written("rules-1_Track2.ac3"),
                                       Written("rules-1_Chapters.txt"),
-                                      {"rules-1.mkv: done.", liInformation},
-                                      {"rules-2.mkv: skipped, nothing in it matches the selection.", liInformation},
+                                      {"rules-1.mkv: done", liInformation},
+                                      {"rules-2.mkv: skipped: nothing in it matches the selection", liInformation},
                                       Written("rules-3_Chapters.txt"),
-                                      {"rules-3.mka: done.", liInformation},
-                                      {"3 files, 3 streams written, 1 skipped", liInformation}}));
+                                      {"rules-3.mka: done", liInformation},
+                                      {"Extracted 3 files from 3 inputs: 2 done, 1 skipped.", liInformation}}));
     QStringList files;
     const QRegularExpression label(R"(^(\d) of 2: (\S+) — (\d+) %$)");
     for (const auto& [position, text] : Recorder->Progress.mid(0, Recorder->Progress.size() - 1)) {
@@ -172,9 +175,9 @@ void TWizardRunTest::warnings_data()
                               << TLogRows{{"written:truncated_Track1.ac3"}, {"Extraction complete with warnings.", liWarning}};
     QTest::newRow("several files")
         << QStringList{"truncated.mka", "audio.mka"}
-        << TLogRows{{"written:truncated_Track1.ac3"}, {"truncated.mka: done with warnings.", liWarning},
-                    {"written:audio_Track1.flac"}, {"audio.mka: done.", liInformation},
-                    {"2 files, 2 streams written, 1 with warnings", liWarning}};
+        << TLogRows{{"written:truncated_Track1.ac3"}, {"truncated.mka: done with warnings", liWarning},
+                    {"written:audio_Track1.flac"}, {"audio.mka: done", liInformation},
+                    {"Extracted 2 files from 2 inputs: 1 done, 1 with warnings.", liWarning}};
 }
 
 // The tool's exit code 1: its warnings in its own words, and an end that says so.
@@ -208,16 +211,13 @@ void TWizardRunTest::failures_data()
     QTest::newRow("the tool's error")
         << QByteArray("echo '#GUI#error Something broke.'\nexit 2\n")
         << TLogRows{Running, {"Something broke.", liError},
-                    {"mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
-        << false;
-    // The input is touched once the run has looked at it: what the tool read may be
-    // a mix of two files.
-    QTest::newRow("the input changed")
-        << QByteArray("touch -d '2001-01-01 00:00' \"$1\"\nexec mkvextract \"$@\"\n")
-        << TLogRows{Running, {"The input changed while mkvextract read it. Its partial files were removed.", liError}, Failed}
+                    {"movie.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
         << false;
     QTest::newRow("no tool") << QByteArray()
-                             << TLogRows{Running, {R"(Can't run "/nonexistent/mkvextract" (execvp: No such file or directory).)", liError}, Failed}
+                             << TLogRows{Running,
+                                         {QString(R"(Can't run "/nonexistent/mkvextract" (%1).)").arg(StartErrorOf("/nonexistent/mkvextract")),
+                                          liError},
+                                         Failed}
                              << true;
 }
 
@@ -232,11 +232,11 @@ void TWizardRunTest::failures()
     const TMatroskaInfo info = ReadMatroskaInfo(input, CodecNames);
     TSelection selection;
     selection.TrackRules = {TrackNumber(2)};
-    TWizardRequest request{"/nonexistent/", Out->path(), {}, {&info}, selection};
+    TWizardRequest request{{"/nonexistent/", {}}, Out->path(), {&info}, selection};
     if (!tool.isEmpty()) {
         // Answers --version as the real tool does.
         QVERIFY(WriteScript(work.filePath("mkvextract"), "[ \"$1\" = --version ] && exec mkvextract --version\n" + tool));
-        request.ToolFolder = work.path() + '/';
+        request.Settings.ToolFolder = work.path() + '/';
     }
     QVERIFY(Run(request));
 
@@ -256,25 +256,83 @@ void TWizardRunTest::tracksLeftOut()
     selection.TrackRules = {TrackNumber(1), TrackNumber(2)};
     QVERIFY(Run(Request({"movie.mkv"}, selection)));
     QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"),
-                                      {"movie_Track1.m4v not written: mkvextract cannot extract V_MPEG4/ISO/ASP tracks", liWarning},
+                                      {"not written: movie_Track1.m4v (mkvextract cannot extract V_MPEG4/ISO/ASP tracks)", liWarning},
                                       {"Extraction complete with warnings.", liWarning}}));
+}
+
+void TWizardRunTest::aborted_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("label"); // once the blocked file shows it, the run is aborted
+    QTest::addColumn<TLogRows>("log");
+    QTest::addColumn<QStringList>("entries"); // the output folder afterwards
+
+    QTest::newRow("one file") << QStringList{"rules-2.mkv"} << "10 %"
+                              << TLogRows{Running, {"Extraction aborted.", liWarning}} << QStringList();
+    QTest::newRow("several files")
+        << QStringList{"rules-1.mkv", "rules-2.mkv", "rules-3.mka"} << "2 of 3: rules-2.mkv — 10 %"
+        << TLogRows{Running, {"written:rules-1_Chapters.txt"}, {"rules-1.mkv: done", liInformation},
+                    // at once, while the second file's tool is killed
+                    {"rules-3.mka: aborted: Not started.", liWarning},
+                    {"rules-2.mkv: aborted: mkvextract was stopped. Its partial files were removed.", liWarning},
+                    {"Extraction aborted.", liWarning},
+                    {"Aborted: extracted 1 file from 3 inputs; the files of the inputs that were running were removed.",
+                     liWarning}}
+        << QStringList{"rules-1_Chapters.txt"};
+}
+
+// An abort while a file is extracted: the files done before stay whole, nothing of
+// the file at work is left, the files after it never start.
+void TWizardRunTest::aborted()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, label);
+    QFETCH(TLogRows, log);
+    QFETCH(QStringList, entries);
+    QTemporaryDir tools;
+    QVERIFY(WriteBlockingTool(tools.path(), "rules-2"));
+    TSelection selection;
+    TTrackRule portuguese;
+    portuguese.Kind = TTrackKindFilter::Audio;
+    portuguese.Languages = {"por"};
+    selection.TrackRules = {portuguese};
+    selection.Chapters = TChapterFormat::Simple;
+    TWizardRequest request = Request(inputs, selection);
+    request.Settings.ToolFolder = tools.path() + '/';
+    QVERIFY(WizardRun->Plan(request));
+    WizardRun->Start(TConflictPolicy::Refuse);
+    QTRY_VERIFY(!Recorder->Progress.isEmpty() && Recorder->Progress.back().second == label);
+
+    WizardRun->Abort();
+    QVERIFY(Recorder->WaitFinished());
+    QCOMPARE(Recorder->Log, WithSizes(log));
+    QVERIFY(Recorder->Boxes.isEmpty());
+    QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QVERIFY(!WizardRun->IsRunning());
 }
 
 void TWizardRunTest::planRefusals_data()
 {
     QTest::addColumn<bool>("toolFolder");
+    QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
     QTest::newRow("no MKVToolNix folder")
-        << false << true << int(TMessageBox::Warning)
+        << false << "" << true << int(TMessageBox::Warning)
         << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
-    QTest::newRow("nothing ticked") << true << false << int(TMessageBox::Information) << "Check one Track at least...";
+    // A settings file edited by hand may hold one.
+    QTest::newRow("a pattern that cannot be used")
+        << true << "../{file}.{ext}" << true << int(TMessageBox::Warning)
+        << "The pattern of the tracks' names cannot be used: the name pattern \"../{file}.{ext}\" has a \"..\" folder: "
+           "names are made inside the output folder.\r\nClick on Settings Button to change it...";
+    QTest::newRow("nothing ticked") << true << "" << false << int(TMessageBox::Information) << "Check one Track at least...";
 }
 
 void TWizardRunTest::planRefusals()
 {
     QFETCH(bool, toolFolder);
+    QFETCH(QString, pattern);
     QFETCH(bool, ticked);
     QFETCH(int, icon);
     QFETCH(QString, text);
@@ -285,7 +343,8 @@ void TWizardRunTest::planRefusals()
     selection.Timestamps = selection.Cues = true;
     TWizardRequest request = Request({"movie.mkv"}, selection);
     if (!toolFolder)
-        request.ToolFolder.clear();
+        request.Settings.ToolFolder.clear();
+    request.Settings.TrackNamePattern = pattern;
 
     QVERIFY(!WizardRun->Plan(request));
     QCOMPARE(Recorder->Boxes.size(), 1);
@@ -302,7 +361,8 @@ void TWizardRunTest::conflictsAreListed()
     TSelection selection;
     selection.TrackRules = {TrackNumber(2), TrackNumber(3)};
     QVERIFY(WizardRun->Plan(Request({"movie.mkv"}, selection)));
-    QCOMPARE(WizardRun->Conflicts(), QStringList(Out->filePath("movie_Track2.ac3") + " exists already"));
+    QCOMPARE(WizardRun->Conflicts(),
+             QStringList(Out->filePath("movie_Track2.ac3") + " (track 2 of " + MediaPath("movie.mkv") + "): it exists already"));
 
     WizardRun->Start(TConflictPolicy::Rename);
     QVERIFY(Recorder->WaitFinished());

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ private slots:
     void cleanup();
     void readToolFolder_data();
     void readToolFolder();
-    void writtenFileHoldsMainSectionKey();
+    void writtenFileHoldsEveryKey();
     void writeKeepsOtherSectionsAndKeys();
     void trackNamePatternReadsBackUnchanged_data();
     void trackNamePatternReadsBackUnchanged();
@@ -29,7 +30,7 @@ private slots:
     void unwritableProgramFolderUsesUserConfigFolder();
     void installedProgramUsesUserConfigFolder_data();
     void installedProgramUsesUserConfigFolder();
-    void unwritableEverywhereRaisesUnableToWrite();
+    void unwritableEverywhereRaisesUnableToWriteWithReason();
     void fileThatIsNotSettingsIsKept_data();
     void fileThatIsNotSettingsIsKept();
     void settingsTextIsWritten_data();
@@ -39,6 +40,8 @@ private:
     QString ProgramFolder() const { return Root->filePath(QStringLiteral("program")); }
     QString UserConfigFile() const;
     static void WriteText(const QString& fileName, const QByteArray& text);
+    // Reads the file's settings, changes the folder and writes them back.
+    static void WriteToolFolder(const TSettingsFile& file, const QString& folder);
 
     std::unique_ptr<QTemporaryDir> Root;
     QByteArray SavedPath;
@@ -70,6 +73,13 @@ void TWizardSettingsTest::WriteText(const QString& fileName, const QByteArray& t
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+void TWizardSettingsTest::WriteToolFolder(const TSettingsFile& file, const QString& folder)
+{
+    TWizardSettings settings = file.Read();
+    settings.ToolFolder = folder;
+    file.Write(settings);
 }
 
 void TWizardSettingsTest::readToolFolder_data()
@@ -110,17 +120,17 @@ void TWizardSettingsTest::readToolFolder()
     qputenv("PATH", (path == QStringLiteral("<empty>") ? emptyFolder : path).toUtf8());
 
     expected.replace(QStringLiteral("<program>"), ProgramFolder());
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), expected);
+    QCOMPARE(TSettingsFile(ProgramFolder()).Read().ToolFolder, expected);
 }
 
-void TWizardSettingsTest::writtenFileHoldsMainSectionKey()
+void TWizardSettingsTest::writtenFileHoldsEveryKey()
 {
-    TWizardSettings(ProgramFolder()).WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+    TSettingsFile(ProgramFolder()).Write({QStringLiteral("/opt/mkvtoolnix/"), QStringLiteral("{file}/{number}.{ext}")});
 
     QFile file(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/"}));
+    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Tracks={file}/{number}.{ext}"}));
 }
 
 void TWizardSettingsTest::writeKeepsOtherSectionsAndKeys()
@@ -128,7 +138,7 @@ void TWizardSettingsTest::writeKeepsOtherSectionsAndKeys()
     const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
     WriteText(fileName, "[Window]\nLeft=10\n\n[Main]\nLanguage=fr\nMKVToolnix_path=/old/\n");
 
-    TWizardSettings(ProgramFolder()).WriteToolFolder(QStringLiteral("/new/"));
+    WriteToolFolder(TSettingsFile(ProgramFolder()), QStringLiteral("/new/"));
 
     QSettings file(fileName, QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Window/Left")).toString(), QStringLiteral("10"));
@@ -144,19 +154,20 @@ void TWizardSettingsTest::trackNamePatternReadsBackUnchanged_data()
     QTest::newRow("semicolon, quotes, outside ASCII") << "{file}; \"{name}\" — 日本.{ext}";
 }
 
-// Its own key beside the folder, each written without touching the other.
+// Its own key beside the folder: changing one leaves the other as it was read.
 void TWizardSettingsTest::trackNamePatternReadsBackUnchanged()
 {
     QFETCH(QString, pattern);
     const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
     WriteText(fileName, "[Main]\nMKVToolnix_path=/opt/\n");
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadTrackNamePattern(), QString());
+    TWizardSettings settings = TSettingsFile(ProgramFolder()).Read();
+    QCOMPARE(settings.TrackNamePattern, QString());
 
-    TWizardSettings(ProgramFolder()).WriteTrackNamePattern(pattern);
+    settings.TrackNamePattern = pattern;
+    TSettingsFile(ProgramFolder()).Write(settings);
 
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadTrackNamePattern(), pattern);
+    QCOMPARE(TSettingsFile(ProgramFolder()).Read(), (TWizardSettings{QStringLiteral("/opt/"), pattern}));
     QCOMPARE(QSettings(fileName, QSettings::IniFormat).value(QStringLiteral("Names/Tracks")).toString(), pattern);
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), QStringLiteral("/opt/"));
 }
 
 void TWizardSettingsTest::writtenTextReadsBackUnchanged_data()
@@ -172,13 +183,13 @@ void TWizardSettingsTest::writtenTextReadsBackUnchanged_data()
 void TWizardSettingsTest::writtenTextReadsBackUnchanged()
 {
     QFETCH(QString, folder);
-    TWizardSettings(ProgramFolder()).WriteToolFolder(folder);
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), folder);
+    WriteToolFolder(TSettingsFile(ProgramFolder()), folder);
+    QCOMPARE(TSettingsFile(ProgramFolder()).Read().ToolFolder, folder);
 }
 
 void TWizardSettingsTest::fileLivesBesideWritableProgram()
 {
-    QCOMPARE(TWizardSettings(ProgramFolder()).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
+    QCOMPARE(TSettingsFile(ProgramFolder()).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
 }
 
 void TWizardSettingsTest::unwritableProgramFolderUsesUserConfigFolder()
@@ -189,13 +200,13 @@ void TWizardSettingsTest::unwritableProgramFolderUsesUserConfigFolder()
     WriteText(regularFile, "not a folder");
     const QString programFolder = regularFile + QStringLiteral("/bin");
 
-    const TWizardSettings settings(programFolder);
+    const TSettingsFile settings(programFolder);
     QCOMPARE(settings.FileName(), UserConfigFile());
     QVERIFY(UserConfigFile().startsWith(Root->filePath(QStringLiteral("config"))));
 
-    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+    WriteToolFolder(settings, QStringLiteral("/opt/mkvtoolnix/"));
     QVERIFY(QFile::exists(UserConfigFile()));
-    QCOMPARE(TWizardSettings(programFolder).ReadToolFolder(), QStringLiteral("/opt/mkvtoolnix/"));
+    QCOMPARE(TSettingsFile(programFolder).Read().ToolFolder, QStringLiteral("/opt/mkvtoolnix/"));
 }
 
 void TWizardSettingsTest::installedProgramUsesUserConfigFolder_data()
@@ -216,35 +227,38 @@ void TWizardSettingsTest::installedProgramUsesUserConfigFolder()
     QFETCH(QString, programFolder);
     QFETCH(bool, listed);
     if (!listed) {
-        QCOMPARE(TWizardSettings(programFolder).FileName(), UserConfigFile());
+        QCOMPARE(TSettingsFile(programFolder).FileName(), UserConfigFile());
         return;
     }
     const QString link = Root->filePath(QStringLiteral("linked bin"));
     QVERIFY(QFile::link(ProgramFolder(), link));
-    const TWizardSettings settings(ProgramFolder(), {link});
+    const TSettingsFile settings(ProgramFolder(), {link});
     QCOMPARE(settings.FileName(), UserConfigFile());
-    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+    WriteToolFolder(settings, QStringLiteral("/opt/mkvtoolnix/"));
     QVERIFY(QFile::exists(UserConfigFile()));
     QVERIFY(!QFile::exists(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg")));
     // The same folder when it is not installed: the file beside the program.
-    QCOMPARE(TWizardSettings(ProgramFolder(), {}).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
+    QCOMPARE(TSettingsFile(ProgramFolder(), {}).FileName(), ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
 }
 
-void TWizardSettingsTest::unwritableEverywhereRaisesUnableToWrite()
+// The system's reason comes with the error: here no folder can be made below a
+// regular file.
+void TWizardSettingsTest::unwritableEverywhereRaisesUnableToWriteWithReason()
 {
     const QString regularFile = Root->filePath(QStringLiteral("usr"));
     WriteText(regularFile, "not a folder");
     qputenv("XDG_CONFIG_HOME", (regularFile + QStringLiteral("/config")).toUtf8());
 
-    const TWizardSettings settings(regularFile + QStringLiteral("/bin"));
+    const TSettingsFile settings(regularFile + QStringLiteral("/bin"));
     try
     {
-        settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/"));
+        WriteToolFolder(settings, QStringLiteral("/opt/mkvtoolnix/"));
         QFAIL("no error raised");
     }
     catch (const std::runtime_error& error)
     {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + UserConfigFile());
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Unable to write to %1 (%2)").arg(UserConfigFile(), qt_error_string(ENOTDIR)));
     }
 }
 
@@ -272,12 +286,12 @@ void TWizardSettingsTest::fileThatIsNotSettingsIsKept()
     WriteText(fileName, fileText);
     qputenv("PATH", "/usr/bin");
 
-    const TWizardSettings settings(ProgramFolder());
+    const TSettingsFile settings(ProgramFolder());
     QCOMPARE(settings.FileName(), fileName);
     QVERIFY(!settings.FileIsReadable());
     QVERIFY(settings.UnreadableFileNote().startsWith(fileName + QStringLiteral(" cannot be read as settings")));
-    QCOMPARE(settings.ReadToolFolder(), QStringLiteral("/usr/bin/"));
-    settings.WriteToolFolder(QStringLiteral("/opt/mkvtoolnix/")); // no error: nothing was to be written
+    QCOMPARE(settings.Read().ToolFolder, QStringLiteral("/usr/bin/"));
+    WriteToolFolder(settings, QStringLiteral("/opt/mkvtoolnix/")); // no error: nothing was to be written
 
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -300,11 +314,11 @@ void TWizardSettingsTest::settingsTextIsWritten()
     const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
     WriteText(fileName, fileText);
 
-    const TWizardSettings settings(ProgramFolder());
+    const TSettingsFile settings(ProgramFolder());
     QVERIFY(settings.FileIsReadable());
     QVERIFY(settings.UnreadableFileNote().isEmpty());
-    settings.WriteToolFolder(QStringLiteral("/new/"));
-    QCOMPARE(TWizardSettings(ProgramFolder()).ReadToolFolder(), QStringLiteral("/new/"));
+    WriteToolFolder(settings, QStringLiteral("/new/"));
+    QCOMPARE(TSettingsFile(ProgramFolder()).Read().ToolFolder, QStringLiteral("/new/"));
 }
 
 QTEST_GUILESS_MAIN(TWizardSettingsTest)

@@ -1,4 +1,4 @@
-#include "InterruptWatch.h"
+#include "SignalWatch.h"
 
 #include <array>
 #include <cerrno>
@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr std::array<int, 3> WatchedSignals{SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> WatchedSignals{SIGINT, SIGTERM, SIGHUP, SIGWINCH};
 
 // Written by the handler; one watch at a time.
 int SignalPipe[2] = {-1, -1};
@@ -36,18 +36,18 @@ void SetHandlers(void (*handler)(int))
 
 } // namespace
 
-TInterruptWatch::TInterruptWatch(QObject* parent)
+TSignalWatch::TSignalWatch(QObject* parent)
     : QObject(parent)
 {
     // Close-on-exec: the tool must not hold the pipe.
     if (pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the defaults stay: Ctrl-C then ends the program at once
     Notifier = std::make_unique<QSocketNotifier>(SignalPipe[0], QSocketNotifier::Read);
-    connect(Notifier.get(), &QSocketNotifier::activated, this, &TInterruptWatch::PipeReadable);
+    connect(Notifier.get(), &QSocketNotifier::activated, this, &TSignalWatch::PipeReadable);
     SetHandlers(WriteSignalNumber);
 }
 
-TInterruptWatch::~TInterruptWatch()
+TSignalWatch::~TSignalWatch()
 {
     if (!Notifier)
         return;
@@ -58,9 +58,13 @@ TInterruptWatch::~TInterruptWatch()
     SignalPipe[0] = SignalPipe[1] = -1;
 }
 
-void TInterruptWatch::PipeReadable()
+void TSignalWatch::PipeReadable()
 {
     unsigned char byte = 0;
-    while (read(SignalPipe[0], &byte, 1) == 1)
-        emit Interrupted(byte);
+    while (read(SignalPipe[0], &byte, 1) == 1) {
+        if (byte == SIGWINCH)
+            emit TerminalResized();
+        else
+            emit Interrupted(byte);
+    }
 }

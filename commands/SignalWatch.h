@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
+
+// The signals a run answers, as signals of the event loop: Ctrl-C (SIGINT), SIGTERM
+// and SIGHUP, so that a run can be aborted cleanly, and SIGWINCH, the terminal's change
+// of size. The handler only writes the signal's number to a pipe, which a socket
+// notifier watches. Every such signal comes, a second Ctrl-C too; the handlers stay
+// until the watch ends, then the defaults are back.
+class TSignalWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSignalWatch(QObject* parent = nullptr);
+    ~TSignalWatch() override;
+
+signals:
+    void Interrupted(int signalNumber);
+    void TerminalResized();
+
+private:
+    void PipeReadable();
+
+    std::unique_ptr<QSocketNotifier> Notifier;
+};

@@ -1,0 +1,176 @@
+// The words of outcomes, conflicts and summaries that the wizard and qorvex-extract
+// both print.
+#include "OutcomeTexts.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TSkipReason)
+
+namespace
+{
+
+TInputReport Report(TInputOutcome outcome, const QString& message, TSkipReason skip = TSkipReason::None)
+{
+    TInputReport report;
+    report.Outcome = outcome;
+    report.Message = message;
+    report.Skip = skip;
+    return report;
+}
+
+TPlannedOutput Output(TOutputKind kind, int number, const QString& path)
+{
+    TPlannedOutput output;
+    output.Kind = kind;
+    output.Number = number;
+    output.Path = path;
+    return output;
+}
+
+} // namespace
+
+class TOutcomeTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void skipReasons_data();
+    void skipReasons();
+    void toolEndings_data();
+    void toolEndings();
+    void inputOutcomes_data();
+    void inputOutcomes();
+    void conflictLines();
+    void summaries();
+};
+
+void TOutcomeTextsTest::skipReasons_data()
+{
+    QTest::addColumn<TSkipReason>("reason");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("runs") << TSkipReason::None << "" << "" << false;
+    QTest::newRow("not opened") << TSkipReason::NotOpened << "" << "cannot be opened" << true;
+    QTest::newRow("not Matroska") << TSkipReason::NotMatroska << "" << "not a Matroska file" << true;
+    QTest::newRow("damaged") << TSkipReason::ReadFailed << "" << "cannot be read: the file is damaged" << true;
+    QTest::newRow("the reader's words") << TSkipReason::ReadFailed << "Can't read EBML header."
+                                        << "cannot be read: Can't read EBML header." << true;
+    QTest::newRow("nothing selected") << TSkipReason::NothingSelected << "" << "nothing in it matches the selection" << false;
+    QTest::newRow("all left out") << TSkipReason::AllLeftOut << ""
+                                  << "mkvextract cannot extract any of the selected tracks" << false;
+    QTest::newRow("every output skipped") << TSkipReason::EveryOutputSkipped << ""
+                                          << "every output skipped: something already stands in its place" << false;
+    QTest::newRow("tool refused") << TSkipReason::ToolRefused << "mkvextract 9.0.0 is too old"
+                                  << "mkvextract 9.0.0 is too old" << false;
+}
+
+void TOutcomeTextsTest::skipReasons()
+{
+    QFETCH(TSkipReason, reason);
+    QFETCH(QString, detail);
+    QFETCH(QString, text);
+    QFETCH(bool, refusal);
+    QCOMPARE(SkipText(reason, detail), text);
+    QCOMPARE(IsRefusal(reason), refusal);
+}
+
+void TOutcomeTextsTest::toolEndings_data()
+{
+    QTest::addColumn<TCommandEnd>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("succeeded") << TCommandEnd{TCommandOutcome::Succeeded, 0, {}} << "";
+    QTest::newRow("warnings") << TCommandEnd{TCommandOutcome::SucceededWithWarnings, 1, {}} << "";
+    QTest::newRow("failed") << TCommandEnd{TCommandOutcome::Failed, 2, {}} << "mkvextract ended with exit code 2.";
+    QTest::newRow("crashed") << TCommandEnd{TCommandOutcome::Crashed, 0, {}} << "mkvextract crashed.";
+    QTest::newRow("stopped") << TCommandEnd{TCommandOutcome::Stopped, -1, {}} << "mkvextract was stopped.";
+    QTest::newRow("not started") << TCommandEnd{TCommandOutcome::FailedToStart, 0, "execvp: No such file or directory"}
+                                 << R"(Can't run "/opt/mkv tools/mkvextract" (execvp: No such file or directory).)";
+}
+
+// The tool by its name, but the whole path of one that could not be run.
+void TOutcomeTextsTest::toolEndings()
+{
+    QFETCH(TCommandEnd, end);
+    QFETCH(QString, text);
+    QCOMPARE(ToolEndText("/opt/mkv tools/mkvextract", end), text);
+}
+
+void TOutcomeTextsTest::inputOutcomes_data()
+{
+    QTest::addColumn<TInputReport>("report");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("done") << Report(TInputOutcome::Done, {}) << "done";
+    QTest::newRow("with warnings") << Report(TInputOutcome::DoneWithWarnings, {}) << "done with warnings";
+    QTest::newRow("failed") << Report(TInputOutcome::Failed, "mkvextract crashed. Its partial files were removed.")
+                            << "failed: mkvextract crashed. Its partial files were removed.";
+    QTest::newRow("aborted") << Report(TInputOutcome::Aborted, "Not started.") << "aborted: Not started.";
+    QTest::newRow("skipped") << Report(TInputOutcome::Skipped, "nothing in it matches the selection", TSkipReason::NothingSelected)
+                             << "skipped: nothing in it matches the selection";
+    QTest::newRow("refused") << Report(TInputOutcome::Skipped, "not a Matroska file", TSkipReason::NotMatroska)
+                             << "refused: not a Matroska file";
+}
+
+void TOutcomeTextsTest::inputOutcomes()
+{
+    QFETCH(TInputReport, report);
+    QFETCH(QString, text);
+    QCOMPARE(InputOutcomeText(report), text);
+}
+
+// Each conflict with the output it stops, named as the dry run names outputs.
+void TOutcomeTextsTest::conflictLines()
+{
+    TPlan plan;
+    plan.Inputs.resize(2);
+    plan.Inputs[0].InputPath = "/in/movie.mkv";
+    plan.Inputs[0].Outputs = {Output(TOutputKind::Track, 2, "/out/movie_Track2.ac3"),
+                              Output(TOutputKind::Chapters, 0, "/out/Chapters.txt")};
+    plan.Inputs[1].InputPath = "/in/other.mkv";
+    plan.Inputs[1].Outputs = {Output(TOutputKind::Cues, 3, "/out/movie/cues.txt"),
+                              Output(TOutputKind::Attachment, 1, "/out/font.ttf"),
+                              Output(TOutputKind::Timestamps, 1, "/out/t.txt"),
+                              Output(TOutputKind::Tags, 0, "/out/Tags.xml"),
+                              Output(TOutputKind::Cuesheet, 0, "/out/other.cue")};
+    const std::vector<TConflict> conflicts{{0, 0, TConflictKind::Exists, "/out/movie_Track2.ac3"},
+                                           {0, 1, TConflictKind::SamePath, "/out/Chapters.txt"},
+                                           {1, 0, TConflictKind::Blocked, "/out/movie"}};
+    QStringList lines;
+    for (const TConflict& conflict : conflicts)
+        lines.append(ConflictLine(plan, conflict));
+    QCOMPARE(lines, QStringList({"/out/movie_Track2.ac3 (track 2 of /in/movie.mkv): it exists already",
+                                 "/out/Chapters.txt (chapters of /in/movie.mkv): another output of this run has the same path",
+                                 "/out/movie/cues.txt (cues of track 3 of /in/other.mkv): /out/movie is in the way of its folder"}));
+    QStringList labels;
+    for (const TPlannedOutput& output : plan.Inputs[1].Outputs)
+        labels.append(OutputLabel(output));
+    QCOMPARE(labels, QStringList({"cues of track 3", "attachment 1", "timestamps of track 1", "tags", "cue sheet"}));
+    QCOMPARE(NotWrittenText("movie_Track1.m4v", "mkvextract did not write it."),
+             "not written: movie_Track1.m4v (mkvextract did not write it.)");
+}
+
+void TOutcomeTextsTest::summaries()
+{
+    TRunReport report;
+    TInputReport done = Report(TInputOutcome::Done, {});
+    done.Written.resize(4);
+    TInputReport warned = Report(TInputOutcome::DoneWithWarnings, {});
+    warned.Written.resize(1);
+    report.Inputs = {done, warned, Report(TInputOutcome::Failed, "x"), Report(TInputOutcome::Skipped, "y")};
+    QCOMPARE(RunSummaryText(report, 64'900), "Extracted 5 files from 4 inputs in 1:04: 1 done, 1 with warnings, 1 failed, 1 skipped.");
+    QCOMPARE(RunSummaryText(report, std::nullopt), "Extracted 5 files from 4 inputs: 1 done, 1 with warnings, 1 failed, 1 skipped.");
+
+    report.Inputs = {done};
+    report.Inputs[0].Written.resize(1);
+    QCOMPARE(RunSummaryText(report, 4'000), "Extracted 1 file from 1 input in 0:04: 1 done.");
+
+    report.Aborted = true;
+    report.Inputs.push_back(Report(TInputOutcome::Aborted, "Not started."));
+    QCOMPARE(RunSummaryText(report, 4'000),
+             "Aborted after 0:04: extracted 1 file from 2 inputs; the files of the inputs that were running were removed.");
+    QCOMPARE(RunSummaryText(report, std::nullopt),
+             "Aborted: extracted 1 file from 2 inputs; the files of the inputs that were running were removed.");
+}
+
+QTEST_GUILESS_MAIN(TOutcomeTextsTest)
+#include "tst_outcometexts.moc"
