@@ -46,9 +46,9 @@ const TCommandHelp& InfoHelp()
         QStringLiteral("every argument after it is a file or folder"),
         {},
         {{ExitRead, QStringLiteral("every file was read")},
-         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't open "
-                                        "file ...\", \"Can't read folder ...\" on standard error; the other files "
-                                        "are still read), or the output could not be written")},
+         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't read "
+                                        "folder ...\" on standard error; the other files are still read), or the "
+                                        "output could not be written")},
          {ExitNotRead, QStringLiteral("a file is not Matroska or its reading failed; its tree is printed as far as "
                                       "the reading got (the file name and its size)")},
          {ExitUsage, QStringLiteral("wrong arguments")}},

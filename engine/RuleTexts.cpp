@@ -42,11 +42,9 @@ bool IsLanguageCode(const QString& code)
 // "video, audio, subtitles or all".
 QString KindList()
 {
-    QStringList words;
-    for (const TTrackTypeRow& type : TrackTypeRows)
-        if (type.RuleWord)
-            words.append(QLatin1String(type.RuleWord));
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + AllKinds;
+    QStringList words = TrackKindWords();
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 // The kind a rule word names; none for a word that names no kind.
@@ -83,15 +81,6 @@ TTrackRule TypeRule(const QString& item)
     return rule;
 }
 
-QString FlagList()
-{
-    QStringList words;
-    for (const TTrackFlagRow& flag : TrackFlagRows)
-        if (flag.RuleWord)
-            words.append(QLatin1String(flag.RuleWord));
-    return words.join(QStringLiteral(", "));
-}
-
 void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QStringView option)
 {
     for (const QString& item : Items(text, u"flag")) {
@@ -99,7 +88,7 @@ void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QSt
             return known.RuleWord && item == QLatin1String(known.RuleWord);
         });
         if (flag == TrackFlagRows.end())
-            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, FlagList()));
+            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
         TFlagFilter& filter = FlagMember(filters, flag->Flag);
         if (filter != TFlagFilter::Any && filter != value)
             throw TRuleError(QStringLiteral("the flag %1 is both in --with and --without").arg(Quoted(item)));
@@ -108,6 +97,25 @@ void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QSt
 }
 
 } // namespace
+
+QStringList TrackKindWords()
+{
+    QStringList words;
+    for (const TTrackTypeRow& type : TrackTypeRows)
+        if (type.RuleWord)
+            words.append(QLatin1String(type.RuleWord));
+    words.append(AllKinds);
+    return words;
+}
+
+QStringList TrackFlagWords()
+{
+    QStringList words;
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        if (flag.RuleWord)
+            words.append(QLatin1String(flag.RuleWord));
+    return words;
+}
 
 TRuleError::TRuleError(const QString& message)
     : std::runtime_error(message.toStdString())
