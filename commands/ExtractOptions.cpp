@@ -1,6 +1,7 @@
 #include "ExtractOptions.h"
 
 #include "CommandHelp.h"
+#include "RuleTexts.h"
 
 #include <QCommandLineParser>
 
@@ -28,8 +29,9 @@ const TCommandHelp& ExtractHelp()
         {{QStringLiteral("Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):"),
           {{{"t", "tracks"}, "RULES",
             QStringLiteral("which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (only with a single "
-                           "input file); or rules TYPE[:LANGS] joined by \",\", TYPE = video | audio | subtitles | "
-                           "all, LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
+                           "input file); or rules TYPE[:LANGS] joined by \",\", TYPE = ")
+                + TrackKindWords().join(QStringLiteral(" | "))
+                + QStringLiteral(", LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
                            "\"pt\" or \"por\" matches ISO 639-2 \"por\" and BCP 47 \"pt\", \"pt-BR\", \"pt-PT\"; "
                            "\"pt-BR\" matches only that; \"und\" matches tracks marked undetermined (a track without "
                            "a language element counts as \"eng\", Matroska's default)")},
@@ -37,9 +39,9 @@ const TCommandHelp& ExtractHelp()
            {{"track-name"}, "TEXT", QStringLiteral("only tracks whose name contains TEXT (case-insensitive)")},
            {{"with"}, "FLAGS", QStringLiteral("only tracks with every one of these flags set")},
            {{"without"}, "FLAGS",
-            QStringLiteral("only tracks with none of these flags set. FLAGS: comma-separated, of default, forced, "
-                           "hearing-impaired, visual-impaired, text-descriptions, original, commentary. Without -t, "
-                           "--codec, --track-name, --with and --without filter all tracks")},
+            QStringLiteral("only tracks with none of these flags set. FLAGS: comma-separated, of ")
+                + TrackFlagWords().join(QStringLiteral(", "))
+                + QStringLiteral(". Without -t, --codec, --track-name, --with and --without filter all tracks")},
            {{"a", "attachments"}, "GLOBS",
             QStringLiteral("attachments: alone, all of them; with GLOBS (comma-separated) only those whose stored name "
                            "or MIME type matches one (\"*.ttf,*.otf\", \"font/*\"), given as \"--attachments=GLOBS\" "

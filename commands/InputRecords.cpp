@@ -4,8 +4,6 @@
 
 #include <QFileInfo>
 
-#include <exception>
-
 namespace
 {
 
@@ -18,11 +16,9 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
         record.OpenError = QStringLiteral("Can't open file %1 (not a regular file)").arg(path);
         return record;
     }
-    try {
-        record.Info = ReadMatroskaInfo(path, codecNames, TInfoTree::Skipped);
-    } catch (const std::exception& error) { // TReadError "Can't open file ..."; nothing else leaves a worker
-        record.OpenError = QString::fromUtf8(error.what());
-    }
+    record.Info = ReadMatroskaInfo(path, codecNames, TInfoTree::Skipped);
+    if (record.Info.Outcome == TInfoOutcome::NotOpened)
+        record.OpenError = QStringLiteral("Can't open file %1").arg(path);
     return record;
 }
 

@@ -28,11 +28,13 @@ struct TInputContext
     QString Folder; // the output folder with the input's subfolder
 };
 
-TSkipReason WhyNotRead(const TMatroskaInfo& info)
+TSkipReason WhyNotRead(TInfoOutcome outcome)
 {
-    if (info.Size < 0)
-        return TSkipReason::NotOpened;
-    return info.Outcome == TInfoOutcome::Refused ? TSkipReason::NotMatroska : TSkipReason::ReadFailed;
+    switch (outcome) {
+    case TInfoOutcome::NotOpened: return TSkipReason::NotOpened;
+    case TInfoOutcome::Refused: return TSkipReason::NotMatroska;
+    default: return TSkipReason::ReadFailed;
+    }
 }
 
 const QString NeedsToolText = QStringLiteral("needs mkvextract");
@@ -209,8 +211,8 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         input.InputPath = AbsolutePath(info.Path);
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
                                                              : AbsolutePath(settings.OutputFolder);
-        if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
-            input.Skip = WhyNotRead(info);
+        if (info.Outcome != TInfoOutcome::Read) {
+            input.Skip = WhyNotRead(info.Outcome);
             input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,9 @@ struct TMatroskaSimpleTag
     std::string TagLanguage;
     std::uint32_t TagDefault = 1; // Matroska's default
     std::string TagString; // UTF-8
+    bool IsBinary = false; // it has a TagBinary element
+    // TagBinary's bytes; none when the value was passed over for its size (ReadLimits.h).
+    std::optional<std::string> TagBinary;
     std::vector<TMatroskaSimpleTag> SubTags;
 };
 

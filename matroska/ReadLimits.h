@@ -8,8 +8,9 @@
 // element, not refused. Together they bound the time and memory of a pass.
 namespace ReadLimit
 {
-// Values by kind: a larger one is skipped, except that of a binary value only its
-// first bytes are kept (all the program uses of CodecPrivate).
+// Values by kind: a larger one is skipped, except that of CodecPrivate only its
+// first bytes are kept (all the program uses of it). A binary tag value is kept
+// whole, as a text is.
 inline constexpr std::uint64_t UIntBytes = 8;
 inline constexpr std::uint64_t FloatBytes = 8;
 inline constexpr std::uint64_t TextBytes = 1 << 20;

@@ -220,7 +220,7 @@ void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
     DropAndWait(Tree(), {notMatroska, Media("movie.mkv")});
 
     QCOMPARE(Roots(), QStringList("movie.mkv"));
-    QCOMPARE(LogText(1), QStringLiteral("notes.mkv is not a Matroska file"));
+    QCOMPARE(LogText(1), QStringLiteral("notes.mkv: not a Matroska file"));
     const QIcon warning = Log().style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &Log());
     QCOMPARE(Log().topLevelItem(1)->icon(0).pixmap(16).toImage(), warning.pixmap(16).toImage());
     QCOMPARE(LogText(2), QStringLiteral("movie.mkv opened..."));

@@ -364,29 +364,32 @@ void TMakePlanTest::PrivateFoldersDiffer()
 void TMakePlanTest::InputsThatWereNotRead_data()
 {
     QTest::addColumn<TInfoOutcome>("outcome");
-    QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("not opened") << TInfoOutcome::ReadFailed << qint64(-1) << QString() << "cannot be opened";
-    QTest::newRow("not opened, outcome left alone") << TInfoOutcome::Refused << qint64(-1) << QString() << "cannot be opened";
-    QTest::newRow("refused") << TInfoOutcome::Refused << qint64(20) << QString() << "not a Matroska file";
-    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << qint64(2000) << QString() << "cannot be read: the file is damaged";
+    QTest::newRow("not opened") << TInfoOutcome::NotOpened << "No such file or directory" << "cannot be opened";
+    QTest::newRow("refused") << TInfoOutcome::Refused << "the file does not start with an EBML header"
+                             << "not a Matroska file";
+    QTest::newRow("newer version") << TInfoOutcome::Unsupported
+                                   << "a Matroska file of version 5, newer than this program reads"
+                                   << "cannot be read: a Matroska file of version 5, newer than this program reads";
+    QTest::newRow("incomplete") << TInfoOutcome::Incomplete << "no Segment follows the EBML header"
+                                << "cannot be read: no Segment follows the EBML header";
+    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << QString() << "cannot be read: the file is damaged";
     QTest::newRow("damaged, the reader's words")
-        << TInfoOutcome::ReadFailed << qint64(2000) << "TEbmlReader.ReaderHeader : Can't read EBML header."
-        << "cannot be read: TEbmlReader.ReaderHeader : Can't read EBML header.";
+        << TInfoOutcome::ReadFailed << "the file ends inside the Title element at byte 1234"
+        << "cannot be read: the file ends inside the Title element at byte 1234";
 }
 
 void TMakePlanTest::InputsThatWereNotRead()
 {
     QFETCH(TInfoOutcome, outcome);
-    QFETCH(qint64, size);
     QFETCH(QString, error);
     QFETCH(QString, why);
     TMatroskaInfo info;
     info.Path = Out.filePath("input.mkv");
     info.Outcome = outcome;
-    info.Size = size;
+    info.Size = outcome == TInfoOutcome::NotOpened ? -1 : 2000;
     info.Error = error;
     TSelection selection;
     selection.TrackRules.push_back({});

@@ -144,15 +144,18 @@ void TInputQueueTest::refusals_data()
     // A Segment that declares more than the file holds: cut short before any Cluster.
     const QByteArray cutSegment = ToByteArray(
         ebml::Cat({ebml::Header(), ebml::Id(0x18538067), ebml::Size(100), ebml::Master(0x1549A966, {})}));
-    QTest::newRow("text") << "notes.mkv" << QByteArray("Attached notes\n") << "notes.mkv is not a Matroska file";
+    QTest::newRow("text") << "notes.mkv" << QByteArray("Attached notes\n") << "notes.mkv: not a Matroska file";
     QTest::newRow("another EBML document")
         << "other.mkv" << ToByteArray(ebml::Cat({ebml::Header("other"), ebml::Cluster()}))
-        << "other.mkv is not a Matroska file";
-    QTest::newRow("empty") << "empty.webm" << QByteArray("") << "empty.webm is not a Matroska file";
+        << "other.mkv: not a Matroska file";
+    QTest::newRow("empty") << "empty.webm" << QByteArray("") << "empty.webm: not a Matroska file";
     QTest::newRow("cut short") << "cut.mkv" << cutSegment
-                                << "cut.mkv could not be read: it is damaged or incomplete";
-    QTest::newRow("missing") << "missing.mkv" << QByteArray()
-                             << "missing.mkv could not be opened: No such file or directory";
+                                << "cut.mkv: the file is cut short or damaged before its first Cluster";
+    QTest::newRow("damaged") << "damaged.mkv"
+                             << ToByteArray(ebml::Cat({ebml::Header(), ebml::Id(0x18538067), ebml::UnknownSize(),
+                                                       ebml::Master(0x1549A966, {ebml::Element(0x4489, {1, 2})})}))
+                             << "damaged.mkv: the Duration element at byte 57 holds 2 bytes, not a number of 4 or 8";
+    QTest::newRow("missing") << "missing.mkv" << QByteArray() << "missing.mkv: No such file or directory";
 }
 
 void TInputQueueTest::refusals()
