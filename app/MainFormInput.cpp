@@ -45,14 +45,6 @@ const QStringList KInputFileTypes = {
     QStringLiteral("WebM Files (*.webm)"),
     QStringLiteral("All Files (*)"),
 };
-const QStringList KClassicInputFileTypes = {
-    QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
-    QStringLiteral("MKV Files (*.mkv)"),
-    QStringLiteral("MKA Files (*.mka)"),
-    QStringLiteral("MKS Files (*.mks)"),
-    QStringLiteral("WebM Files (*.webm)"),
-    QStringLiteral("All Files (*)"),
-};
 
 // The role of a root's data that holds the queue's id of its file.
 constexpr int KFileIdRole = Qt::UserRole;
@@ -170,7 +162,7 @@ QString TMainForm::ShownPath() const
 void TMainForm::ImgInputClick()
 {
     OpenInputs(Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
-                                     IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes));
+                                     KInputFileTypes));
 }
 
 void TMainForm::ImgOutputClick()
@@ -183,7 +175,7 @@ void TMainForm::ImgOutputClick()
 void TMainForm::AddFiles1Click()
 {
     const QStringList paths = Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
-                                                    IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes);
+                                                    KInputFileTypes);
     if (!paths.isEmpty())
         AddInputs(paths);
 }
