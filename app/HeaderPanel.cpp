@@ -24,6 +24,15 @@ THeaderPanel::THeaderPanel(const QString& caption, const QString& comment, const
     setAccessibleDescription(comment);
 }
 
+void THeaderPanel::SetTexts(const QString& caption, const QString& comment)
+{
+    CaptionText = caption;
+    CommentText = comment;
+    setAccessibleName(caption);
+    setAccessibleDescription(comment);
+    update();
+}
+
 void THeaderPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -20,7 +20,8 @@ TSelectionPage::TSelectionPage(QWidget* parent)
       lbSavingChap(new QLabel(QStringLiteral("Save Chapters as :"), this)),
       rbOGM(new QRadioButton(QStringLiteral("OGM Text Format"), this)),
       rbXML(new QRadioButton(QStringLiteral("XML Format"), this)),
-      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this))
+      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this)),
+      lbReading(new QLabel(this))
 {
     StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
     StreamsCheckListBox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -37,6 +38,9 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     rbOGM->setChecked(true);
     rbXML->setObjectName(QStringLiteral("rbXML"));
     chUncat->setObjectName(QStringLiteral("chUncat"));
+    lbReading->setObjectName(QStringLiteral("lbReading"));
+    lbReading->setAccessibleName(QStringLiteral("Files being read"));
+    lbReading->hide();
 
     auto* options = new QVBoxLayout;
     options->addWidget(lbSavingChap);
@@ -57,4 +61,5 @@ TSelectionPage::TSelectionPage(QWidget* parent)
         QStringLiteral("Select tracks, chapters and attached streams from your input file..."),
         QStringLiteral(":/pictures/page-selection.svg"));
     work->addWidget(gbStreams, 1);
+    work->addWidget(lbReading);
 }

@@ -26,4 +26,6 @@ public:
     QRadioButton* const rbOGM;
     QRadioButton* const rbXML;
     QCheckBox* const chUncat;
+    // Under the list while files are still read, and while Next waits for them.
+    QLabel* const lbReading;
 };

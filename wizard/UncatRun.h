@@ -31,7 +31,7 @@ signals:
     void ProgressChanged(int position, const QString& label);
     void MessageBoxRequested(const TMessageBox& box);
     void RunStarted();
-    void RunFinished();
+    void RunFinished(TRunEnd end);
 
 private:
     void RunnerNewLine(const QByteArray& line, TOutputType type);
@@ -40,4 +40,5 @@ private:
     const QString ProgramFolder;
     TConsoleRunner Runner;
     bool ErrorLinesLogged = false;
+    int Position = 0; // of the bar
 };
