@@ -26,7 +26,14 @@ THeaderPanel::THeaderPanel(const QString& caption, const QString& comment, const
 
 void THeaderPanel::SetComment(const QString& comment)
 {
+    SetTexts(CaptionText, comment);
+}
+
+void THeaderPanel::SetTexts(const QString& caption, const QString& comment)
+{
+    CaptionText = caption;
     CommentText = comment;
+    setAccessibleName(caption);
     setAccessibleDescription(comment);
     update();
 }

@@ -18,6 +18,7 @@ public:
     const QString& Caption() const { return CaptionText; }
     const QString& Comment() const { return CommentText; }
     void SetComment(const QString& comment);
+    void SetTexts(const QString& caption, const QString& comment);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

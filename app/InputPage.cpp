@@ -51,6 +51,7 @@ TInputPage::TInputPage(QWidget* parent)
                                   QStringLiteral("Choose the output folder"), this)),
       gbInfo(new QGroupBox(QStringLiteral("Information"), this)),
       InfoTreeView(new QTreeWidget(this)),
+      lbNotRead(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
       SaveInfosas1(PopupMenu1->addMenu(QStringLiteral("Save Infos as..."))),
       xtFile1(SaveInfosas1->addAction(QStringLiteral("Text File"))),
@@ -109,6 +110,12 @@ TInputPage::TInputPage(QWidget* parent)
     gbInfo->setObjectName(QStringLiteral("gbInfo"));
     auto* info = new QVBoxLayout(gbInfo);
     info->addWidget(InfoTreeView);
+    lbNotRead->setObjectName(QStringLiteral("lbNotRead"));
+    lbNotRead->setAccessibleName(QStringLiteral("Files not read"));
+    lbNotRead->setWordWrap(true);
+    lbNotRead->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbNotRead->hide();
+    info->addWidget(lbNotRead);
 
     QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Input and Output Selection"),
                                              QStringLiteral("Select your input file and choose an output folder..."),

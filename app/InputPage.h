@@ -4,6 +4,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -25,6 +26,8 @@ public:
     QToolButton* const ImgOutput;
     QGroupBox* const gbInfo;
     QTreeWidget* const InfoTreeView;
+    // Under the tree: the files that could not be read, hidden while there are none.
+    QLabel* const lbNotRead;
     QMenu* const PopupMenu1;
     QMenu* const SaveInfosas1;
     QAction* const xtFile1;

@@ -4,6 +4,7 @@
 #include "InputPage.h"
 #include "InputQueue.h"
 #include "ProcessPage.h"
+#include "ReadingWait.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
 #include "UncatRun.h"
@@ -134,6 +135,8 @@ bool TMainForm::FormCloseQuery()
 
 void TMainForm::Page1NextButtonClick()
 {
+    // Back from a page 2 that waited for the files: that run is no longer wanted.
+    ReadingWait->Cancel();
     if (StreamListStale)
         FillStreamList();
     ShowUncatChoice();

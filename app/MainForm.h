@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodecNames.h"
+#include "RunMessages.h"
 #include "SelectionChoices.h"
 #include "WizardSettings.h"
 
@@ -13,6 +14,7 @@ class QTreeWidgetItem;
 class TInputPage;
 class TInputQueue;
 class TProcessPage;
+class TReadingWait;
 class TSelectionPage;
 class TSetForm;
 class TUncatRun;
@@ -89,6 +91,7 @@ private:
     QString ShownPath() const;
     void ShowSettledInputs(const std::vector<TSettledInput>& batch);
     void ShowQueueProgress();
+    void ShowNotReadFiles();
     void ShowQueueState();
     void ShowSelectedFile(QTreeWidgetItem* current);
     void FillStreamList();
@@ -106,6 +109,9 @@ private:
     void CheckNone1Click();
     void TickEveryItem(bool ticked);
     void Page2NextButtonClick();
+    void StartExtraction();
+    void ShowReading();
+    void ShowRunEnd(TRunEnd end);
     void btAbortClick();
     void ShowUncatChoice();
     void ShowRunMessage(const TMessageBox& box);
@@ -129,6 +135,8 @@ private:
     TProcessPage* const Page3;
     // The files of the queue; made once the codec names are loaded.
     std::unique_ptr<TInputQueue> Inputs;
+    // Next on page 2 while the queue still reads.
+    std::unique_ptr<TReadingWait> ReadingWait;
     // The file whose root is selected: edInput names it.
     quint64 ShownFile = 0;
     // What each row of page 2's list adds to the selection, in list order: the rows of

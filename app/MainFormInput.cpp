@@ -9,6 +9,8 @@
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
+#include "QueueTexts.h"
+#include "ReadingWait.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
 #include "TreeExport.h"
@@ -93,6 +95,13 @@ void TMainForm::ConnectInput()
     Inputs->setObjectName(QStringLiteral("InputQueue"));
     connect(Inputs.get(), &TInputQueue::InputsSettled, this, &TMainForm::ShowSettledInputs);
     connect(Inputs.get(), &TInputQueue::ProgressChanged, this, &TMainForm::ShowQueueProgress);
+    ReadingWait = std::make_unique<TReadingWait>(*Inputs);
+    connect(ReadingWait.get(), &TReadingWait::Changed, this, &TMainForm::ShowReading);
+    connect(ReadingWait.get(), &TReadingWait::Ready, this, [this] {
+        // Back meanwhile: the run is no longer wanted.
+        if (Wizard->CurrentPage() == KPage2)
+            StartExtraction();
+    });
     connect(Page1->InfoTreeView, &QTreeWidget::currentItemChanged, this, &TMainForm::ShowSelectedFile);
     connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
     connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
@@ -131,7 +140,10 @@ void TMainForm::OpenInputs(const QStringList& paths)
         tree.setFocus();
     ClearInfoTree(tree);
     ShowSelectedFile(nullptr);
+    // A run asked for the files before is not one for these.
+    ReadingWait->Cancel();
     Inputs->Replace({});
+    ShowNotReadFiles();
     FillStreamList(); // empty until the new files are read
     AddInputs(paths);
 }
@@ -234,6 +246,7 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
     }
     QTreeWidget& tree = *Page1->InfoTreeView;
     tree.addTopLevelItems(roots);
+    ShowNotReadFiles();
     StreamListStale = StreamListStale || !roots.isEmpty();
     if (!roots.isEmpty() && !tree.currentItem()) {
         QTreeWidgetItem& root = *roots.first();
@@ -246,13 +259,18 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
 
 void TMainForm::ShowQueueProgress()
 {
-    const int known = Inputs->KnownCount();
-    QString caption = QStringLiteral("Information");
-    if (Inputs->IsBusy() && known > 1)
-        caption += QStringLiteral(" (%1 of %2 files read)").arg(Inputs->SettledCount()).arg(known);
-    else if (!Inputs->IsBusy() && Inputs->ReadCount() > 1)
-        caption += QStringLiteral(" (%1 files)").arg(Inputs->ReadCount());
-    Page1->gbInfo->setTitle(caption);
+    Page1->gbInfo->setTitle(QueueCaption(*Inputs));
+    ShowReading();
+}
+
+void TMainForm::ShowNotReadFiles()
+{
+    const TNotReadNotice notice = NotReadNotice(Inputs->NotReadFiles());
+    QLabel& label = *Page1->lbNotRead;
+    label.setText(notice.Text);
+    label.setToolTip(notice.Details);
+    label.setAccessibleDescription(notice.Details);
+    label.setVisible(!notice.Text.isEmpty());
 }
 
 void TMainForm::ShowQueueState()

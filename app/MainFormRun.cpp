@@ -5,6 +5,9 @@
 
 #include "InputPage.h"
 #include "InputQueue.h"
+#include "HeaderPanel.h"
+#include "QueueTexts.h"
+#include "ReadingWait.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
 #include "UncatRun.h"
@@ -52,8 +55,14 @@ void TMainForm::ConnectRun()
         connect(run, &TRun::EventLogged, this, &TMainForm::LogEvent);
         connect(run, &TRun::ProgressChanged, this, &TMainForm::ShowProgress);
         connect(run, &TRun::MessageBoxRequested, this, &TMainForm::ShowRunMessage);
-        connect(run, &TRun::RunStarted, this, [this] { SetPage3Buttons(true); });
-        connect(run, &TRun::RunFinished, this, [this] { SetPage3Buttons(false); });
+        connect(run, &TRun::RunStarted, this, [this] {
+            Page3->ShowRunning();
+            SetPage3Buttons(true);
+        });
+        connect(run, &TRun::RunFinished, this, [this](TRunEnd end) {
+            ShowRunEnd(end);
+            SetPage3Buttons(false);
+        });
     };
     connectRun(Run.get());
     connectRun(Uncat.get());
@@ -75,15 +84,27 @@ TWizardRequest TMainForm::ExtractionRequest() const
     TWizardRequest request;
     request.Settings = Settings;
     request.OutputFolder = OutputFolder;
-    for (const auto& file : Inputs->ReadFiles())
-        request.Files.push_back(file.get());
+    request.Files = RunFiles(*Inputs);
     request.Selection = TickedSelection();
     return request;
 }
 
 void TMainForm::StreamsCheckListBoxClick()
 {
-    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next, TickedSelection().SelectsAnything());
+    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next,
+                             !ReadingWait->IsWaiting() && TickedSelection().SelectsAnything());
+}
+
+// Page 2 says when files are still read, and that Next waits for them.
+void TMainForm::ShowReading()
+{
+    const QString reading = ReadingText(*Inputs);
+    QLabel& label = *Page2->lbReading;
+    label.setText(ReadingWait->IsWaiting()
+                      ? reading + QStringLiteral(" The extraction starts once every file is read.")
+                      : reading);
+    label.setVisible(!reading.isEmpty());
+    StreamsCheckListBoxClick();
 }
 
 void TMainForm::CheckAll1Click()
@@ -116,6 +137,17 @@ void TMainForm::Page2NextButtonClick()
                 Wizard->ShowPage(KPage3);
             return;
         }
+        // Every file of the queue is in the run: while some are still read, it waits.
+        if (ReadingWait->Ask())
+            StartExtraction();
+    });
+}
+
+void TMainForm::StartExtraction()
+{
+    RunUserAction(Dialogs, this, [this] {
+        // The list is made anew from every file once the last one is read.
+        ShowQueueState();
         if (!Run->Plan(ExtractionRequest()))
             return;
         // Nothing is written over without the user's answer.
@@ -158,6 +190,12 @@ void TMainForm::ShowProgress(int position, const QString& label)
     // The label first: whoever follows the bar finds the label already matching.
     Page3->lbPercent->setText(label);
     Page3->ProgressBar->setValue(position);
+}
+
+void TMainForm::ShowRunEnd(TRunEnd end)
+{
+    const TRunEndTexts texts = RunEndTexts(end);
+    Page3->Header->SetTexts(texts.Caption, texts.Comment);
 }
 
 void TMainForm::SetPage3Buttons(bool running)

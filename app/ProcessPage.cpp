@@ -2,6 +2,7 @@
 
 #include "EventLog.h"
 #include "HeaderPanel.h"
+#include "RunMessages.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,10 +47,14 @@ TProcessPage::TProcessPage(QWidget* parent)
     runLine->addWidget(btAbort);
 
     QVBoxLayout* work = AddHeaderAndWorkArea(
-        this, QStringLiteral("Process Running"),
-        QStringLiteral("Wait and Relax...if you want you can abort the process and go back to change settings."),
-        QStringLiteral(":/pictures/page-process.svg"));
+        this, RunningCaption, RunningComment, QStringLiteral(":/pictures/page-process.svg"));
+    Header = findChild<THeaderPanel*>();
     work->addWidget(gbEvents, 1);
     work->addLayout(progressLine);
     work->addLayout(runLine);
+}
+
+void TProcessPage::ShowRunning()
+{
+    Header->SetTexts(RunningCaption, RunningComment);
 }

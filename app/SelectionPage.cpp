@@ -24,7 +24,8 @@ TSelectionPage::TSelectionPage(QWidget* parent)
       rbXML(new QRadioButton(QStringLiteral("XML Format"), this)),
       chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this)),
       btCheckAll(new QPushButton(QStringLiteral("Check &All"), this)),
-      btCheckNone(new QPushButton(QStringLiteral("Check &None"), this))
+      btCheckNone(new QPushButton(QStringLiteral("Check &None"), this)),
+      lbReading(new QLabel(this))
 {
     StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
     StreamsCheckListBox->setAccessibleName(QStringLiteral("Streams"));
@@ -49,6 +50,9 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     chUncat->setAccessibleName(QStringLiteral("Use Uncat Tool"));
     // Offered once an uncat program is found.
     chUncat->setVisible(false);
+    lbReading->setObjectName(QStringLiteral("lbReading"));
+    lbReading->setAccessibleName(QStringLiteral("Files being read"));
+    lbReading->hide();
 
     auto* options = new QVBoxLayout;
     options->addWidget(btCheckAll);
@@ -72,4 +76,5 @@ TSelectionPage::TSelectionPage(QWidget* parent)
                                              QStringLiteral(":/pictures/page-selection.svg"));
     Header = findChild<THeaderPanel*>();
     work->addWidget(gbStreams, 1);
+    work->addWidget(lbReading);
 }

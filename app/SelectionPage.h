@@ -31,4 +31,6 @@ public:
     QPushButton* const btCheckAll;
     QPushButton* const btCheckNone;
     THeaderPanel* Header = nullptr;
+    // Under the list while files are still read, and while Next waits for them.
+    QLabel* const lbReading;
 };

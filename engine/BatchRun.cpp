@@ -42,10 +42,7 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
     for (const TInputPlan& input : plan.Inputs) {
         if (const std::optional<TFileId> file = FileIdOf(input.InputPath))
             inputFiles.insert(*file);
-        TInputReport report;
-        report.InputPath = input.InputPath;
-        report.NotWritten = LeftOutEntries(input);
-        RunReport.Inputs.push_back(report);
+        RunReport.Inputs.push_back(PlannedReport(input));
         const bool runs = input.Runs();
         InputsToRun += runs;
         const std::optional<TInputFingerprint> fingerprint = FingerprintOf(input.InputPath);

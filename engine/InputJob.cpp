@@ -49,8 +49,7 @@ TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPoli
     , Folders(folders)
     , ToolAccepted(toolAccepted)
 {
-    InputReport.InputPath = input.InputPath;
-    InputReport.NotWritten = LeftOutEntries(input);
+    InputReport = PlannedReport(input);
     connect(&Runner, &TConsoleRunner::NewLine, this, &TInputJob::RunnerNewLine);
     connect(&Runner, &TConsoleRunner::Terminated, this, &TInputJob::RunnerTerminated);
 }

@@ -144,6 +144,11 @@ QString NotWrittenText(const QString& shownPath, const QString& reason)
     return QStringLiteral("not written: %1 (%2)").arg(shownPath, reason);
 }
 
+QString SkippedOutputReason()
+{
+    return QStringLiteral("skipped: something already stands in its place");
+}
+
 QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseconds)
 {
     const TRunCounts counts = report.Counts();
@@ -158,6 +163,13 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
     for (const auto& [count, word] : outcomes)
         if (count > 0)
             parts.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(word)));
-    return QStringLiteral("Extracted %1%2: %3.")
-        .arg(extracted, milliseconds ? QStringLiteral(" in ") + DurationText(*milliseconds) : QString(), parts.join(u", "));
+    QStringList missing;
+    const std::pair<int, const char*> files[] = {
+        {counts.FilesSkipped, "skipped"}, {counts.FilesLeftOut, "left out"}, {counts.FilesFailed, "failed"}};
+    for (const auto& [count, word] : files)
+        if (count > 0)
+            missing.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(word)));
+    return QStringLiteral("Extracted %1%2: %3%4.")
+        .arg(extracted, milliseconds ? QStringLiteral(" in ") + DurationText(*milliseconds) : QString(), parts.join(u", "),
+             missing.isEmpty() ? QString() : QStringLiteral("; not written: ") + missing.join(u", "));
 }

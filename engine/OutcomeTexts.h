@@ -49,7 +49,13 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict);
 // the front end shows it.
 QString NotWrittenText(const QString& shownPath, const QString& reason);
 
-// The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.";
+// Why the conflict policy Skip left an output out: "skipped: something already stands
+// in its place".
+QString SkippedOutputReason();
+
+// The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.",
+// then the files of the plan that are not there, when some are: "; not written: 12
+// skipped, 33 left out, 2 failed";
 // after an abort "Aborted after 0:04: extracted 1 file from 3 inputs; the files of the
 // inputs that were running were removed." Without a duration, " in 0:04" and " after
 // 0:04" are left out.

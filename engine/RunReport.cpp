@@ -1,7 +1,11 @@
 #include "RunReport.h"
 
+#include "OutcomeTexts.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace
 {
@@ -63,15 +67,21 @@ QJsonObject InputJson(const TInputReport& input)
 
 } // namespace
 
-std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input)
+TInputReport PlannedReport(const TInputPlan& input)
 {
-    std::vector<TUnwrittenOutput> entries;
+    TInputReport report;
+    report.InputPath = input.InputPath;
     for (const TLeftOutOutput& leftOut : input.LeftOut) {
         const TPlannedOutput& output = leftOut.Output;
         for (const TOutputFile& file : OutputFiles(output))
-            entries.push_back({output.Kind, output.Id, output.Number, file.Path, leftOut.Reason});
+            report.NotWritten.push_back({output.Kind, output.Id, output.Number, file.Path, leftOut.Reason, true});
     }
-    return entries;
+    for (const TPlannedOutput& output : input.Skipped)
+        for (const TOutputFile& file : OutputFiles(output))
+            report.Skipped.push_back({output.Kind, output.Id, output.Number, file.Path, SkippedOutputReason(), false});
+    for (const TPlannedOutput& output : input.Outputs)
+        report.Planned += static_cast<int>(OutputFiles(output).size());
+    return report;
 }
 
 TRunCounts TRunReport::Counts() const
@@ -96,6 +106,14 @@ TRunCounts TRunReport::Counts() const
             break;
         }
         counts.FilesWritten += static_cast<int>(input.Written.size());
+        counts.FilesSkipped += static_cast<int>(input.Skipped.size());
+        const bool failed = input.Outcome == TInputOutcome::Failed;
+        for (const TUnwrittenOutput& output : input.NotWritten)
+            if (output.LeftOut || !failed)
+                ++(output.LeftOut ? counts.FilesLeftOut : counts.FilesFailed);
+        // A failed input keeps nothing of what it was to write.
+        if (failed)
+            counts.FilesFailed += std::max(input.Planned - static_cast<int>(input.Written.size()), 0);
     }
     return counts;
 }

@@ -40,10 +40,8 @@ struct TUnwrittenOutput
     int Number = 0;
     QString Path; // the planned path
     QString Reason;
+    bool LeftOut = false; // the plan left it out: the tool cannot write it
 };
-
-// The outputs the plan left out of the input's call, as not written: an entry per file.
-std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
 
 struct TInputReport
 {
@@ -59,9 +57,15 @@ struct TInputReport
     QStringList Errors;
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
+    std::vector<TUnwrittenOutput> Skipped; // files the conflict policy Skip left out
+    int Planned = 0; // files the plan has the input write
     bool PartialFilesRemoved = false; // a failed or aborted input's files were thrown away
     QString CleanupError;  // the private folder could not be removed: why
 };
+
+// The report of an input before it runs: its path, the outputs the plan left out or
+// skipped (as not written, an entry per file), the count of files planned.
+TInputReport PlannedReport(const TInputPlan& input);
 
 struct TRunCounts
 {
@@ -71,6 +75,11 @@ struct TRunCounts
     int Aborted = 0;
     int Skipped = 0;
     int FilesWritten = 0;
+    // Files of the plan that are not there: skipped on conflict, left out by the plan
+    // (the tool cannot write them), lost to a failure.
+    int FilesSkipped = 0;
+    int FilesLeftOut = 0;
+    int FilesFailed = 0;
 };
 
 struct TRunReport

@@ -27,12 +27,14 @@ bool IsFile(const TSettledInput& input)
 // One information pass, on a worker.
 TSettledInput ReadInput(quint64 id, const QString& path, const TCodecNames& codecNames)
 {
-    TSettledInput result{id, path, nullptr, {}};
+    TSettledInput result{id, path, nullptr, {}, nullptr};
     auto info = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(path, codecNames));
-    if (info->Outcome == TInfoOutcome::Read)
+    if (info->Outcome == TInfoOutcome::Read) {
         result.Info = std::move(info);
-    else
+    } else {
         result.Refusal = FileNamePart(path) + QStringLiteral(": ") + OutcomeWords(*info).Reason;
+        result.NotRead = std::move(info);
+    }
     return result;
 }
 
@@ -112,6 +114,8 @@ void TInputQueue::Replace(const QStringList& paths)
     HandOn.stop();
     Read.clear();
     ReadIds.clear();
+    NotRead.clear();
+    NotReadIds.clear();
     QueuedPaths.clear();
     Settled = 0;
     AddPaths(paths);
@@ -135,7 +139,7 @@ void TInputQueue::AddPaths(const QStringList& paths)
             TExpansion expansion{std::move(found.Files), {}};
             for (const TUnreadableFolder& folder : found.UnreadableFolders) {
                 const QString shown = QDir::toNativeSeparators(folder.Path);
-                expansion.Refusals.push_back({0, folder.Path, nullptr, shown + QStringLiteral(": ") + folder.Reason});
+                expansion.Refusals.push_back({0, folder.Path, nullptr, shown + QStringLiteral(": ") + folder.Reason, nullptr});
             }
             return expansion;
         };
@@ -166,7 +170,8 @@ void TInputQueue::ExpansionDone(quint64 id, const TExpansion& expansion)
                 continue;
             QueuedPaths.insert(path);
             const quint64 fileId = ++LastId;
-            found.push_back({fileId, TEntry::TState::Waiting, {fileId, path, nullptr, {}}, nullptr});
+            ForgetNotRead(path);
+            found.push_back({fileId, TEntry::TState::Waiting, {fileId, path, nullptr, {}, nullptr}, nullptr});
         }
         const auto at = Entries.erase(entry);
         const auto offset = at - Entries.begin();
@@ -226,6 +231,10 @@ void TInputQueue::HandOnBatch()
             ReadIds.push_back(input.Id);
         } else {
             QueuedPaths.remove(input.Path);
+            if (input.NotRead) {
+                NotRead.push_back(input.NotRead);
+                NotReadIds.push_back(input.Id);
+            }
         }
         if (IsFile(input))
             ++Settled;
@@ -241,6 +250,7 @@ void TInputQueue::HandOnBatch()
 void TInputQueue::Remove(quint64 id)
 {
     const auto read = std::find(ReadIds.begin(), ReadIds.end(), id);
+    const auto notRead = std::find(NotReadIds.begin(), NotReadIds.end(), id);
     const auto settled = std::find_if(Outbox.begin(), Outbox.end(), [id](const TSettledInput& s) { return s.Id == id; });
     const auto entry = std::find_if(Entries.begin(), Entries.end(), [id](const TEntry& e) { return e.Id == id; });
     if (read != ReadIds.end()) {
@@ -248,6 +258,9 @@ void TInputQueue::Remove(quint64 id)
         QueuedPaths.remove(Read[index]->Path);
         Read.erase(Read.begin() + index);
         ReadIds.erase(read);
+    } else if (notRead != NotReadIds.end()) {
+        NotRead.erase(NotRead.begin() + (notRead - NotReadIds.begin()));
+        NotReadIds.erase(notRead);
     } else if (settled != Outbox.end()) {
         QueuedPaths.remove(settled->Path);
         Outbox.erase(settled);
@@ -258,6 +271,30 @@ void TInputQueue::Remove(quint64 id)
         CollectInOrder();
     }
     emit ProgressChanged();
+}
+
+// A file given again is read anew: its earlier outcome goes.
+void TInputQueue::ForgetNotRead(const QString& path)
+{
+    const auto found = std::find_if(NotRead.begin(), NotRead.end(), [&](const auto& info) { return info->Path == path; });
+    if (found == NotRead.end())
+        return;
+    NotReadIds.erase(NotReadIds.begin() + (found - NotRead.begin()));
+    NotRead.erase(found);
+}
+
+std::vector<std::shared_ptr<const TMatroskaInfo>> TInputQueue::SettledFiles() const
+{
+    // Ids rise in queue order.
+    std::vector<std::shared_ptr<const TMatroskaInfo>> files;
+    files.reserve(Read.size() + NotRead.size());
+    std::size_t read = 0;
+    std::size_t notRead = 0;
+    while (read < Read.size() || notRead < NotRead.size()) {
+        const bool takeRead = notRead == NotRead.size() || (read < Read.size() && ReadIds[read] < NotReadIds[notRead]);
+        files.push_back(takeRead ? Read[read++] : NotRead[notRead++]);
+    }
+    return files;
 }
 
 const TMatroskaInfo* TInputQueue::Find(quint64 id) const

@@ -21,14 +21,17 @@ struct TSettledInput
     QString Path;
     std::shared_ptr<const TMatroskaInfo> Info; // null when refused
     QString Refusal; // "movie.avi: not a Matroska file"; empty when read
+    // The record of a file the pass did not read, which says why (OutcomeWords).
+    std::shared_ptr<const TMatroskaInfo> NotRead;
 };
 
 // The files the user has chosen, in the order given. Folders are searched for
 // Matroska files; every file is read by an information pass on a worker thread, and
 // the typed result comes back to the queue's thread as a value. Results are handed on
 // in queue order and in batches, so that whoever shows them never takes on thousands
-// in one go; between batches the event loop runs. A refused file leaves the queue when
-// it is handed on. A file removed or replaced while its pass runs is forgotten: its
+// in one go; between batches the event loop runs. A file that could not be read stays
+// in the queue as such, so that a run counts it and says why; adding it again reads it
+// anew. A file removed or replaced while its pass runs is forgotten: its
 // result is dropped when it comes. Nothing here waits for a worker.
 class TInputQueue : public QObject
 {
@@ -50,6 +53,10 @@ public:
     // The record of a read file that was handed on; null for any other id.
     const TMatroskaInfo* Find(quint64 id) const;
     int ReadCount() const { return static_cast<int>(Read.size()); }
+    // The records of the files handed on that could not be read, in queue order.
+    const std::vector<std::shared_ptr<const TMatroskaInfo>>& NotReadFiles() const { return NotRead; }
+    // Every file handed on, read or not, in queue order.
+    std::vector<std::shared_ptr<const TMatroskaInfo>> SettledFiles() const;
 
     // True from a Replace or Add until everything it brought has been handed on.
     bool IsBusy() const;
@@ -77,6 +84,7 @@ private:
     void StartPasses();
     void CollectInOrder();
     void HandOnBatch();
+    void ForgetNotRead(const QString& path);
 
     const TCodecNames CodecNames;
     const int MaxPasses;
@@ -87,6 +95,8 @@ private:
     std::deque<TSettledInput> Outbox;
     std::vector<std::shared_ptr<const TMatroskaInfo>> Read;
     std::vector<quint64> ReadIds;
+    std::vector<std::shared_ptr<const TMatroskaInfo>> NotRead;
+    std::vector<quint64> NotReadIds;
     QSet<QString> QueuedPaths;
     QTimer HandOn;
     quint64 LastId = 0;

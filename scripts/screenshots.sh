@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real wizard under Xvfb, driven by xdotool:
-# six episodes opened at once (page 1), rules ticked for all of them (page 2), the
+# six episodes and a file that is no Matroska file opened at once (page 1), rules ticked for all of them (page 2), the
 # settings window with a name pattern, and page 3 after their run. Each picture is the
 # window's own pixels (xwd), made PNG by ffmpeg, written into docs/screenshots/.
 #
@@ -31,6 +31,9 @@ for i in 1 2 3 4 5 6; do
         --language 0:jpn "$media/video.avi" --language 0:jpn "$media/audio.ac3" "${extra[@]}" \
         --language 0:eng --sub-charset 0:UTF-8 "$media/subtitles.srt" || [ $? -eq 1 ]
 done
+
+# A file that only looks like an episode: page 1 names it, page 3 counts it.
+echo "not a Matroska file" > "$videos/Series/Episode 07.mkv"
 
 # A copy of the program of its own, so that its settings file stands beside it.
 cp "$build/app/qorvex-wizard" "$work/bin/"

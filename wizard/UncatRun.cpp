@@ -27,6 +27,7 @@ bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
         return false;
     }
     ErrorLinesLogged = false;
+    Position = 0;
     emit RunStarted();
     emit EventLogged(QStringLiteral("Uncat is running..."), liInformation);
     Runner.Start(BuildUncatCommand(tool, inputPath));
@@ -46,8 +47,10 @@ void TUncatRun::Abort()
 void TUncatRun::RunnerNewLine(const QByteArray& line, TOutputType type)
 {
     const QString text = QString::fromLocal8Bit(line);
-    if (const std::optional<TProgress> progress = ParseProgress(text))
+    if (const std::optional<TProgress> progress = ParseProgress(text)) {
+        Position = progress->Position;
         emit ProgressChanged(progress->Position, progress->Label);
+    }
     if (type != otEntireLine)
         return;
     if (text.startsWith(u"Error:")) {
@@ -77,12 +80,16 @@ void TUncatRun::RunnerTerminated(const TCommandEnd& end)
     default:
         break;
     }
-    emit ProgressChanged(0, QStringLiteral("0 %"));
-    if (end.Outcome == TCommandOutcome::Stopped)
+    TRunEnd runEnd = TRunEnd::Complete;
+    if (end.Outcome == TCommandOutcome::Stopped) {
+        runEnd = TRunEnd::Aborted;
         emit EventLogged(QStringLiteral("Uncat operation aborted."), liWarning);
-    else if (IsFailure(end.Outcome))
+    } else if (IsFailure(end.Outcome)) {
+        runEnd = TRunEnd::Failed;
         emit EventLogged(QStringLiteral("Uncat operation failed."), liError);
-    else
+    } else {
         emit EventLogged(QStringLiteral("Uncat operation finished."), liInformation);
-    emit RunFinished();
+    }
+    emit ProgressChanged(RunEndPosition(runEnd, Position), RunEndTexts(runEnd).Label);
+    emit RunFinished(runEnd);
 }

@@ -36,7 +36,7 @@ signals:
     void ProgressChanged(int position, const QString& label);
     void MessageBoxRequested(const TMessageBox& box);
     void RunStarted();
-    void RunFinished();
+    void RunFinished(TRunEnd end);
 
 private:
     void RunnerNewLine(const QByteArray& line, TOutputType type);
@@ -45,4 +45,5 @@ private:
     const QString ProgramFolder;
     TConsoleRunner Runner;
     bool ErrorLinesLogged = false;
+    int Position = 0; // of the bar
 };

@@ -1,10 +1,14 @@
 #include "WizardRun.h"
 
 #include "Formatting.h"
+#include "InfoOutcome.h"
+#include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 #include "PathText.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace
 {
@@ -26,12 +30,35 @@ int OutcomeIcon(TInputOutcome outcome)
     return liError;
 }
 
-int SummaryIcon(const TRunReport& report)
+bool AnyRefused(const TRunReport& report)
+{
+    return std::any_of(report.Inputs.begin(), report.Inputs.end(),
+                       [](const TInputReport& input) { return IsRefusal(input.Skip); });
+}
+
+TRunEnd SingleFileEnd(const TInputReport& input)
+{
+    if (input.Outcome == TInputOutcome::Failed || IsRefusal(input.Skip))
+        return TRunEnd::Failed;
+    return input.Outcome == TInputOutcome::DoneWithWarnings ? TRunEnd::CompleteWithWarnings : TRunEnd::Complete;
+}
+
+TRunEnd SeveralFilesEnd(const TRunReport& report)
 {
     const TRunCounts counts = report.Counts();
-    if (counts.Failed > 0)
+    const bool refused = AnyRefused(report);
+    if (counts.Done + counts.DoneWithWarnings == 0 && (counts.Failed > 0 || refused))
+        return TRunEnd::Failed;
+    if (counts.Failed > 0 || counts.DoneWithWarnings > 0 || refused || counts.FilesLeftOut > 0 || counts.FilesFailed > 0)
+        return TRunEnd::CompleteWithWarnings;
+    return TRunEnd::Complete;
+}
+
+int SummaryIcon(const TRunReport& report, TRunEnd end)
+{
+    if (report.Counts().Failed > 0)
         return liError;
-    return counts.DoneWithWarnings > 0 || counts.Aborted > 0 ? liWarning : liInformation;
+    return end == TRunEnd::Complete ? liInformation : liWarning;
 }
 
 } // namespace
@@ -67,6 +94,9 @@ bool TWizardRun::Plan(const TWizardRequest& request)
     }
     Planned = MakeWizardPlan(request);
     ConflictList = ListConflicts(Planned, FindConflicts(Planned), request.Files);
+    NotReadReasons.clear();
+    for (const TMatroskaInfo* file : request.Files)
+        NotReadReasons.append(OutcomeWords(*file).Reason);
     return true;
 }
 
@@ -79,14 +109,18 @@ void TWizardRun::Start(TConflictPolicy policy)
     FileLabel.clear();
     InputPercent = 0;
     Position = 0;
+    Aborting = false;
     emit RunStarted();
     emit EventLogged(QStringLiteral("Extraction is running..."), liInformation);
+    emit ProgressChanged(0, QStringLiteral("0 %"));
     // One input at a time: the label follows the file at work, and the disk serves one.
     Batch.Start(Planned, policy, 1);
 }
 
 void TWizardRun::Abort()
 {
+    // The inputs stopped count as ended in the run's fraction: the bar stays where it stood.
+    Aborting = IsRunning();
     Batch.Abort();
 }
 
@@ -111,6 +145,8 @@ void TWizardRun::InputProgress(int, int percent)
 // Comes after the input's own progress: the label is made whole first.
 void TWizardRun::WholeProgress(double fraction)
 {
+    if (Aborting)
+        return;
     Position = qRound(fraction * 100);
     ShowProgress();
 }
@@ -141,6 +177,9 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
     for (const TUnwrittenOutput& output : report.NotWritten)
         emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
                          liWarning);
+    for (const TUnwrittenOutput& output : report.Skipped)
+        emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
+                         liInformation);
     if (!report.CleanupError.isEmpty())
         emit EventLogged(report.CleanupError, liWarning);
 
@@ -151,34 +190,46 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
     }
     // One file's end message says all but why it failed or was skipped.
     const bool said = report.Outcome == TInputOutcome::Failed || report.Outcome == TInputOutcome::Skipped;
-    if (SeveralFiles() || said)
-        emit EventLogged(InputName(input) + QStringLiteral(": ") + InputOutcomeText(report), OutcomeIcon(report.Outcome));
+    if (!SeveralFiles() && !said)
+        return;
+    // A file not read is told in the words page 1 used for it.
+    TInputReport told = report;
+    if (IsRefusal(report.Skip) && !NotReadReasons.value(input).isEmpty())
+        told.Message = NotReadReasons.value(input);
+    emit EventLogged(InputName(input) + QStringLiteral(": ") + InputOutcomeText(told),
+                     IsRefusal(report.Skip) ? liWarning : OutcomeIcon(report.Outcome));
 }
 
 void TWizardRun::Finished(const TRunReport& report)
 {
-    emit ProgressChanged(0, QStringLiteral("0 %"));
+    TRunEnd end = TRunEnd::Complete;
     if (!report.Refusal.isEmpty()) {
+        end = TRunEnd::Failed;
         emit EventLogged(report.Refusal, liError);
         emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, report.Refusal});
         emit EventLogged(QStringLiteral("Extraction failed."), liError);
     } else if (report.Aborted) {
+        end = TRunEnd::Aborted;
         emit EventLogged(QStringLiteral("Extraction aborted."), liWarning);
     } else if (!SeveralFiles()) {
-        switch (report.Inputs.at(0).Outcome) {
-        case TInputOutcome::Failed:
+        end = SingleFileEnd(report.Inputs.at(0));
+        switch (end) {
+        case TRunEnd::Failed:
             emit EventLogged(QStringLiteral("Extraction failed."), liError);
             break;
-        case TInputOutcome::DoneWithWarnings:
+        case TRunEnd::CompleteWithWarnings:
             emit EventLogged(QStringLiteral("Extraction complete with warnings."), liWarning);
             break;
         default:
-            emit EventLogged(QStringLiteral("Extraction complete sucessfully."), liInformation);
+            emit EventLogged(QStringLiteral("Extraction complete successfully."), liInformation);
             break;
         }
+    } else {
+        end = SeveralFilesEnd(report);
     }
     // The rows have their times: the summary needs no duration.
     if (SeveralFiles() && report.Refusal.isEmpty())
-        emit EventLogged(RunSummaryText(report, std::nullopt), SummaryIcon(report));
-    emit RunFinished();
+        emit EventLogged(RunSummaryText(report, std::nullopt), SummaryIcon(report, end));
+    emit ProgressChanged(RunEndPosition(end, Position), RunEndTexts(end).Label);
+    emit RunFinished(end);
 }

@@ -11,10 +11,13 @@
 // Page 3's extraction run: the engine's plan of the files and the ticks, its
 // conflicts, and its run, told as the wizard tells it: rows of the event log, the
 // progress bar with its label, message boxes. For one file the log and the label
-// read as they always did ("45 %", "Extraction complete sucessfully."); for several
+// read as they always did ("45 %", "Extraction complete successfully."); for several
 // the label names the file at work ("2 of 12: movie.mkv — 45 %") and a summary row
-// ends the run ("Extracted 47 files from 12 inputs: 11 done, 1 failed."). Outcomes,
-// conflicts and the summary are worded as qorvex-extract words them.
+// ends the run ("Extracted 47 files from 12 inputs: 11 done, 1 failed."). Each output
+// skipped on conflict or left out has its row; a file not read is named with the
+// words page 1 gave it. Once over, the label says how the run ended and the bar stays
+// full after a complete run. Outcomes, conflicts and the summary are worded as
+// qorvex-extract words them.
 class TWizardRun : public QObject
 {
     Q_OBJECT
@@ -45,7 +48,7 @@ signals:
     void ProgressChanged(int position, const QString& label);
     void MessageBoxRequested(const TMessageBox& box);
     void RunStarted();  // page 3's Back and Finish off, its abort button on
-    void RunFinished(); // and back
+    void RunFinished(TRunEnd end); // and back
 
 private:
     bool SeveralFiles() const { return Planned.Inputs.size() > 1; }
@@ -61,9 +64,11 @@ private:
     TBatchRun Batch;
     TPlan Planned;
     TConflictList ConflictList;
+    QStringList NotReadReasons; // per input: why it was not read; empty for a file read
     void ShowProgress();
 
     QString FileLabel; // "2 of 12: movie.mkv — "
     int InputPercent = 0;
     int Position = 0;  // of the bar
+    bool Aborting = false;
 };

@@ -12,7 +12,7 @@
 #include <QStyle>
 
 inline const TLogRow Running{"Extraction is running...", 0};
-inline const TLogRow Complete{"Extraction complete sucessfully.", 0};
+inline const TLogRow Complete{"Extraction complete successfully.", 0};
 
 // The main window with a real mkvextract, an output folder, and ways to read page 3's
 // event log.

@@ -1,8 +1,14 @@
 // Several files driven through the main window with the real mkvextract: page 2's
 // rules apply to every file, the conflict dialog decides what is written over, and
 // page 3 follows the files and ends with a summary.
+#include "HeaderPanel.h"
+#include "PoolHold.h"
+#include "ProcessPage.h"
 #include "RunWindowFixture.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 
 Q_DECLARE_METATYPE(std::optional<TConflictPolicy>)
@@ -20,6 +26,7 @@ private slots:
     void conflictDialog_data();
     void conflictDialog();
     void namesFromTheSettings();
+    void nextWaitsForFilesStillRead();
 
 private:
     QStringList RuleFiles() const { return {Media("rules-1.mkv"), Media("rules-2.mkv"), Media("rules-3.mka")}; }
@@ -53,6 +60,40 @@ void TBatchWindowTest::rulesApplyToEveryFile()
 
     QCOMPARE(OutputEntries(), QStringList({"rules-1_Track5.srt", "rules-2_Track1.flac", "rules-3_Track1.aac"}));
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), "Extracted 3 files from 3 inputs: 3 done.");
+}
+
+// Next while files are still read: page 2 says so and the run starts once every file
+// is read, with all of them; page 3 then says the run is over.
+void TBatchWindowTest::nextWaitsForFilesStillRead()
+{
+    OpenOnPage2({Media("rules-1.mkv"), Media("rules-2.mkv")});
+    const QString copy = Root->filePath("rules-3 copy.mka");
+    QVERIFY(QFile::copy(Media("rules-3.mka"), copy));
+    const QLabel& reading = Control<QLabel>("lbReading");
+    QVERIFY(reading.isHidden());
+    TPoolHold hold;
+    Dialogs.Files.push_back({copy, Root->filePath("missing.mkv")});
+    Control<QAction>("AddFiles1").trigger();
+    QVERIFY(!reading.isHidden());
+    TickRow("Chapters — 1 of 2 files");
+    Button(TWizardButton::Next).click();
+
+    QCOMPARE(Wizard().CurrentPage(), 1);
+    QVERIFY2(reading.text().endsWith("The extraction starts once every file is read."), qPrintable(reading.text()));
+    QVERIFY(!Button(TWizardButton::Next).isEnabled());
+    hold.Release();
+    QTRY_COMPARE(Wizard().CurrentPage(), 2);
+    QVERIFY(reading.isHidden());
+    QVERIFY(WaitForRunEnd());
+
+    QCOMPARE(OutputEntries(), QStringList({"rules-1_Chapters.txt", "rules-3 copy_Chapters.txt"}));
+    QVERIFY(LogFrom(0).contains({"missing.mkv: refused: No such file or directory", 2}));
+    QCOMPARE(LogText(Log().topLevelItemCount() - 1), "Extracted 2 files from 4 inputs: 2 done, 2 skipped.");
+    QCOMPARE(LogIcon(Log().topLevelItemCount() - 1), 2);
+    const TProcessPage& page = Control<TProcessPage>("Page3");
+    QCOMPARE(page.Header->Caption(), QStringLiteral("Process Complete with Warnings"));
+    QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 100);
+    QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("Complete with warnings"));
 }
 
 void TBatchWindowTest::conflictDialog_data()

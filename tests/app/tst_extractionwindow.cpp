@@ -1,6 +1,8 @@
 // One file's run driven through the main window with the real mkvextract: what page 2
 // ticks lands in the output folder, page 3 shows the progress and the log, and the
 // abort and the refusals reach the user.
+#include "HeaderPanel.h"
+#include "ProcessPage.h"
 #include "RunWindowFixture.h"
 
 #include <QAction>
@@ -174,8 +176,8 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QCOMPARE(LogFrom(logStart), log);
     QVERIFY(Button(TWizardButton::Back).isEnabled());
     QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
-    QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 0);
-    QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("0 %"));
+    QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 100);
+    QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("Complete"));
     QCOMPARE(Dialogs.Messages(), QStringList());
     QCOMPARE(OutputEntries().size(), outputs.size());
     for (const TOutput& output : outputs) {
@@ -199,9 +201,7 @@ void TExtractionWindowTest::progressFollowsTheTool()
     Button(TWizardButton::Next).click();
     QVERIFY(WaitForRunEnd());
 
-    QVERIFY2(shown.size() >= 3, qPrintable(QString::number(shown.size())));
-    QCOMPARE(shown.back(), qMakePair(0, QStringLiteral("0 %")));
-    shown.removeLast();
+    QVERIFY2(shown.size() >= 2, qPrintable(QString::number(shown.size())));
     QCOMPARE(shown.back(), qMakePair(100, QStringLiteral("100 %")));
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].second, QString::number(shown[i].first) + QStringLiteral(" %"));
@@ -209,6 +209,10 @@ void TExtractionWindowTest::progressFollowsTheTool()
             QVERIFY(shown[i - 1].first < shown[i].first);
     }
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), Complete.Message);
+    // Over: the bar stays full, its label and the header say so.
+    QCOMPARE(bar.value(), 100);
+    QCOMPARE(label.text(), QStringLiteral("Complete"));
+    QCOMPARE(Control<TProcessPage>("Page3").Header->Caption(), QStringLiteral("Process Complete"));
 }
 
 void TExtractionWindowTest::abortThenRunAgain()
@@ -234,7 +238,10 @@ void TExtractionWindowTest::abortThenRunAgain()
     QCOMPARE(LogFrom(logStart), (TLogRows{Running, {"Extraction aborted.", 2}}));
     // Nothing partial is left, nor the folder the tool wrote into.
     QCOMPARE(OutputEntries(), QStringList());
-    QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 0);
+    QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 10);
+    QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("Aborted"));
+    const THeaderPanel& header = *Control<TProcessPage>("Page3").Header;
+    QCOMPARE(header.Caption(), QStringLiteral("Process Aborted"));
     QVERIFY(!Control<QPushButton>("btAbort").isEnabled());
 
     // Back to page 2, and the next run logs as usual.
@@ -245,6 +252,7 @@ void TExtractionWindowTest::abortThenRunAgain()
     Button(TWizardButton::Next).click();
     QVERIFY(WaitForRunEnd());
     QCOMPARE(LogFrom(againStart), (TLogRows{Running, Written("long_Track1.ac3"), Written("Chapters.txt"), Complete}));
+    QCOMPARE(header.Caption(), QStringLiteral("Process Complete"));
     QVERIFY(QFileInfo(Out->filePath("long_Track1.ac3")).size() > 1000000);
     QCOMPARE(ReadFile(Out->filePath("Chapters.txt")), ReadFile(AttachedChapters));
     QVERIFY(Form->close());
@@ -309,7 +317,8 @@ void TExtractionWindowTest::uncat()
     const TLogRows log = LogFrom(logStart);
     QCOMPARE(log.front(), (TLogRow{"Uncat is running...", 0}));
     QCOMPARE(log.back(), (TLogRow{"Uncat operation finished.", 0}));
-    QCOMPARE(positions, (QList<int>{40, 0}));
+    // A run that ends well leaves the bar full.
+    QCOMPARE(positions, (QList<int>{40, 100}));
     QCOMPARE(ReadFile(Root->filePath("argument")), Media("movie.mkv").toUtf8());
     QCOMPARE(OutputEntries(), QStringList());
 }

@@ -54,6 +54,7 @@ private slots:
     void commandLineFilesAreOpened();
     void dropOfFilesAndAFolderMakesAQueue();
     void refusedFileGetsAWarningAndNoRoot();
+    void filesNotReadAreNamedUnderTheTree();
     void treeMenuAddsAndRemovesFiles();
     void ticksStayWhenTheQueueChanges();
     void countWhileReading();
@@ -226,6 +227,29 @@ void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
     QCOMPARE(LogText(2), QStringLiteral("movie.mkv opened..."));
     QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
     QVERIFY(Dialogs.Messages().isEmpty());
+}
+
+// Files that cannot be read are named where the user looks, before any run.
+void TOpenFilesTest::filesNotReadAreNamedUnderTheTree()
+{
+    const QString notMatroska = Root->filePath(QStringLiteral("notes.mkv"));
+    QVERIFY(QFile::copy(Media("notes.txt"), notMatroska));
+    const QString missing = Root->filePath(QStringLiteral("missing.mkv"));
+    const QLabel& notice = Control<QLabel>("lbNotRead");
+    QVERIFY(notice.isHidden());
+
+    Form->OpenInputs({notMatroska, missing});
+    WaitForInputs();
+    QVERIFY(!notice.isHidden());
+    QCOMPARE(notice.text(), QStringLiteral("2 files cannot be read: notes.mkv (not a Matroska file), "
+                                           "missing.mkv (No such file or directory)"));
+    QCOMPARE(notice.toolTip().count(u'\n'), 1);
+    QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information (0 files read, 2 not read)"));
+    QVERIFY(!Button(TWizardButton::Next).isEnabled());
+
+    DropAndWait(Tree(), {Media("movie.mkv")});
+    QVERIFY(notice.isHidden());
+    QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information"));
 }
 
 void TOpenFilesTest::treeMenuAddsAndRemovesFiles()

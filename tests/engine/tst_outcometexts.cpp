@@ -160,6 +160,21 @@ void TOutcomeTextsTest::summaries()
     QCOMPARE(RunSummaryText(report, 64'900), "Extracted 5 files from 4 inputs in 1:04: 1 done, 1 with warnings, 1 failed, 1 skipped.");
     QCOMPARE(RunSummaryText(report, std::nullopt), "Extracted 5 files from 4 inputs: 1 done, 1 with warnings, 1 failed, 1 skipped.");
 
+    // The files of the plan that are not there, by why: a failed input's are all lost.
+    TInputReport failed = Report(TInputOutcome::Failed, "x");
+    failed.Planned = 3;
+    warned.Skipped.resize(2);
+    TUnwrittenOutput notPlaced;
+    notPlaced.Reason = "mkvextract did not write it.";
+    TUnwrittenOutput leftOut;
+    leftOut.Reason = "needs mkvextract";
+    leftOut.LeftOut = true;
+    warned.NotWritten = {notPlaced, leftOut};
+    failed.NotWritten = {leftOut, notPlaced};
+    report.Inputs = {done, warned, failed};
+    QCOMPARE(RunSummaryText(report, std::nullopt),
+             "Extracted 5 files from 3 inputs: 1 done, 1 with warnings, 1 failed; not written: 2 skipped, 2 left out, 4 failed.");
+
     report.Inputs = {done};
     report.Inputs[0].Written.resize(1);
     QCOMPARE(RunSummaryText(report, 4'000), "Extracted 1 file from 1 input in 0:04: 1 done.");

@@ -65,20 +65,28 @@ void TUncatRunTest::cleanup()
     qunsetenv("UNCAT_WAITS");
 }
 
+// The bar and its label.
+using TShown = QPair<int, QString>;
+
 void TUncatRunTest::Outcome_data()
 {
     QTest::addColumn<QByteArray>("exitCode");
     QTest::addColumn<QByteArray>("says");
     QTest::addColumn<TLogRows>("log");
+    QTest::addColumn<TShown>("end"); // the bar and its label once over
 
+    const TShown full{100, "Complete"};
+    const TShown stopped{50, "Failed"};
     QTest::newRow("finished") << QByteArray("0") << QByteArray()
-                              << TLogRows{Running, {"Uncat operation finished.", liInformation}};
+                              << TLogRows{Running, {"Uncat operation finished.", liInformation}} << full;
     QTest::newRow("warnings") << QByteArray("1") << QByteArray("Warning: something odd")
-                              << TLogRows{Running, {"Warning: something odd", liWarning}, {"Uncat operation finished.", liInformation}};
+                              << TLogRows{Running, {"Warning: something odd", liWarning}, {"Uncat operation finished.", liInformation}}
+                              << full;
     QTest::newRow("error") << QByteArray("2") << QByteArray("Error: broken input")
-                           << TLogRows{Running, {"Error: broken input", liError}, {"Uncat operation failed.", liError}};
+                           << TLogRows{Running, {"Error: broken input", liError}, {"Uncat operation failed.", liError}} << stopped;
     QTest::newRow("failed silently") << QByteArray("3") << QByteArray()
-                                     << TLogRows{Running, {"uncat ended with exit code 3.", liError}, {"Uncat operation failed.", liError}};
+                                     << TLogRows{Running, {"uncat ended with exit code 3.", liError}, {"Uncat operation failed.", liError}}
+                                     << stopped;
 }
 
 void TUncatRunTest::Outcome()
@@ -86,6 +94,7 @@ void TUncatRunTest::Outcome()
     QFETCH(QByteArray, exitCode);
     QFETCH(QByteArray, says);
     QFETCH(TLogRows, log);
+    QFETCH(TShown, end);
     QVERIFY(PlaceTool(ProgramFolder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("UNCAT_EXIT", exitCode);
     qputenv("UNCAT_SAYS", says);
@@ -98,7 +107,7 @@ void TUncatRunTest::Outcome()
     QVERIFY(recorder.WaitFinished());
 
     QCOMPARE(recorder.Log, log);
-    QCOMPARE(recorder.Progress, (QList<QPair<int, QString>>{{10, "10 %"}, {50, "50 %"}, {0, "0 %"}}));
+    QCOMPARE(recorder.Progress, (QList<TShown>{{10, "10 %"}, {50, "50 %"}, end}));
     QVERIFY(recorder.Boxes.isEmpty());
     QFile argument(ProgramFolder->filePath("argument"));
     QVERIFY(argument.open(QIODevice::ReadOnly));

@@ -16,7 +16,7 @@ namespace
 {
 
 const TLogRow Running{"Extraction is running...", liInformation};
-const TLogRow Complete{"Extraction complete sucessfully.", liInformation};
+const TLogRow Complete{"Extraction complete successfully.", liInformation};
 const TLogRow Failed{"Extraction failed.", liError};
 
 TTrackRule TrackNumber(int number)
@@ -48,6 +48,7 @@ private slots:
     void planRefusals();
     void conflictsAreListed();
     void conflictsOfSeveralFiles();
+    void skippedOutputsAreLogged();
 
 private:
     const TMatroskaInfo& Info(const QString& name);
@@ -57,6 +58,8 @@ private:
     TLogRow Written(const QString& name) const;
     // Rows "written:<name>" as Written gives them once the file is there.
     TLogRows WithSizes(TLogRows rows) const;
+    // How the run said it ended.
+    TRunEnd Ended() const { return Recorder->Finished.at(0).at(0).value<TRunEnd>(); }
 
     QString ToolFolder;
     TCodecNames CodecNames;
@@ -127,8 +130,10 @@ void TWizardRunTest::oneFile()
 
     QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"), Written("cover.jpg"), Written("Chapters.txt"), Complete}));
     QVERIFY(Recorder->Boxes.isEmpty());
-    QCOMPARE(Recorder->Progress.back(), qMakePair(0, QString("0 %")));
-    for (const auto& [position, label] : Recorder->Progress)
+    // Over: the bar stays full and the label says so.
+    QCOMPARE(Recorder->Progress.back(), qMakePair(100, QString("Complete")));
+    QCOMPARE(Ended(), TRunEnd::Complete);
+    for (const auto& [position, label] : Recorder->Progress.mid(0, Recorder->Progress.size() - 1))
         QCOMPARE(label, QStringLiteral("%1 %").arg(position));
     QCOMPARE(Recorder->Progress[Recorder->Progress.size() - 2].first, 100);
 }
@@ -154,7 +159,9 @@ void TWizardRunTest::severalFiles()
                                       {"Extracted 3 files from 3 inputs: 2 done, 1 skipped.", liInformation}}));
     QStringList files;
     const QRegularExpression label(R"(^(\d) of 2: (\S+) — (\d+) %$)");
-    for (const auto& [position, text] : Recorder->Progress.mid(0, Recorder->Progress.size() - 1)) {
+    // From the bar put back at the start to the end.
+    QCOMPARE(Recorder->Progress.front(), qMakePair(0, QString("0 %")));
+    for (const auto& [position, text] : Recorder->Progress.mid(1, Recorder->Progress.size() - 2)) {
         const QRegularExpressionMatch match = label.match(text);
         QVERIFY2(match.hasMatch(), qPrintable(text));
         if (files.isEmpty() || files.back() != match.captured(2))
@@ -162,7 +169,8 @@ void TWizardRunTest::severalFiles()
     }
     QCOMPARE(files, QStringList({"rules-1.mkv", "rules-3.mka"}));
     // The end of each file shows it whole.
-    QCOMPARE(Recorder->Progress.back(), qMakePair(0, QString("0 %")));
+    QCOMPARE(Recorder->Progress.back(), qMakePair(100, QString("Complete")));
+    QCOMPARE(Ended(), TRunEnd::Complete);
     QCOMPARE(Recorder->Progress[Recorder->Progress.size() - 2], qMakePair(100, QString("2 of 2: rules-3.mka — 100 %")));
     QVERIFY(std::any_of(Recorder->Progress.begin(), Recorder->Progress.end(),
                         [](const auto& shown) { return shown.second == "1 of 2: rules-1.mkv — 100 %"; }));
@@ -201,6 +209,8 @@ void TWizardRunTest::warnings()
         QVERIFY2(row.Message.startsWith(prefix) && !row.Message.startsWith(prefix + "#GUI#"), qPrintable(row.Message));
     }
     QVERIFY(!log.contains(Complete));
+    QCOMPARE(Ended(), TRunEnd::CompleteWithWarnings);
+    QCOMPARE(Recorder->Progress.back(), qMakePair(100, QString("Complete with warnings")));
 }
 
 void TWizardRunTest::failures_data()
@@ -248,6 +258,8 @@ void TWizardRunTest::failures()
         QCOMPARE(Recorder->Boxes[0].Text, log[1].Message);
     }
     QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(Ended(), TRunEnd::Failed);
+    QCOMPARE(Recorder->Progress.back().second, QString("Failed"));
 }
 
 // A track of a codec the tool cannot write is left out of the call, and said so.
@@ -310,6 +322,9 @@ void TWizardRunTest::aborted()
     QVERIFY(Recorder->Boxes.isEmpty());
     QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     QVERIFY(!WizardRun->IsRunning());
+    // The bar stays where the abort stopped it.
+    QCOMPARE(Ended(), TRunEnd::Aborted);
+    QCOMPARE(Recorder->Progress.back(), qMakePair(Recorder->Progress[Recorder->Progress.size() - 2].first, QString("Aborted")));
 }
 
 void TWizardRunTest::planRefusals_data()
@@ -399,6 +414,28 @@ void TWizardRunTest::conflictsOfSeveralFiles()
     QCOMPARE(conflicts.Groups[1].Lines,
              QStringList("track 3 \"Director's commentary\": " + Out->filePath("rules-1_Track3.aac")
                          + " — it exists already"));
+}
+
+// Outputs skipped on conflict each have their row, and the summary counts them.
+void TWizardRunTest::skippedOutputsAreLogged()
+{
+    QVERIFY(WriteFile(Out->filePath("movie_Track2.ac3"), "mine"));
+    QVERIFY(WriteFile(Out->filePath("rules-1_Chapters.txt"), "mine"));
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(2)};
+    selection.Chapters = TChapterFormat::Simple;
+    QVERIFY(WizardRun->Plan(Request({"movie.mkv", "rules-1.mkv"}, selection)));
+    QCOMPARE(WizardRun->Conflicts().Count(), 2);
+
+    WizardRun->Start(TConflictPolicy::Skip);
+    QVERIFY(Recorder->WaitFinished());
+    const TLogRow skipped = {"not written: movie_Track2.ac3 (skipped: something already stands in its place)", liInformation};
+    QVERIFY2(Recorder->Log.contains(skipped), qPrintable(Recorder->Log.back().Message));
+    QVERIFY(Recorder->Log.contains(
+        {"not written: rules-1_Chapters.txt (skipped: something already stands in its place)", liInformation}));
+    QCOMPARE(Recorder->Log.back().Message.section(u';', 1), QString(" not written: 2 skipped."));
+    QCOMPARE(ReadFile(Out->filePath("movie_Track2.ac3")), "mine");
+    QCOMPARE(Ended(), TRunEnd::Complete);
 }
 
 QTEST_GUILESS_MAIN(TWizardRunTest)
