@@ -7,6 +7,7 @@
 #include "InputRecords.h"
 #include "OutcomeTexts.h"
 #include "PlanText.h"
+#include "TerminalText.h"
 #include "ToolLocation.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ namespace
 
 void PrintLine(FILE* stream, const QString& line)
 {
-    std::fputs((line + u'\n').toUtf8().constData(), stream);
+    std::fputs((TerminalText(line) + u'\n').toUtf8().constData(), stream);
 }
 
 void PrintLines(FILE* stream, const QStringList& lines)

@@ -2,6 +2,7 @@
 
 #include "Formatting.h"
 #include "OutcomeTexts.h"
+#include "TerminalText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,7 @@ namespace
 
 QString Shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return TerminalText(QDir::toNativeSeparators(path));
 }
 
 } // namespace

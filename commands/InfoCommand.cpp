@@ -6,6 +6,7 @@
 #include "InputFiles.h"
 #include "MatroskaInfo.h"
 #include "ReadError.h"
+#include "TerminalText.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
@@ -72,7 +73,7 @@ struct TArguments
 
 void PrintError(const QString& message)
 {
-    std::fputs((message + "\n").toUtf8().constData(), stderr);
+    std::fputs((TerminalText(message) + "\n").toUtf8().constData(), stderr);
 }
 
 int ExitWithUsageError(const QString& message)
@@ -146,6 +147,13 @@ private:
     QFile File;
 };
 
+QStringList TerminalLines(QStringList lines)
+{
+    for (QString& line : lines)
+        line = TerminalText(line);
+    return lines;
+}
+
 // What one file gives, made on a worker: what to print and how it went.
 struct TFileReport
 {
@@ -163,7 +171,7 @@ TFileReport ReportFile(const QString& path, TFormat format, const TCodecNames& c
             ReadMatroskaInfo(path, codecNames, format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made);
         report.Read = info.Outcome == TInfoOutcome::Read;
         if (format == TFormat::Text)
-            report.Printed = (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8();
+            report.Printed = (TerminalLines(TreeTextLines({info.Root})).join('\n') + '\n').toUtf8();
         else if (format == TFormat::Json)
             report.Printed = CompactJson(InfoJsonObject(info));
         else

@@ -464,6 +464,20 @@ private slots:
         QCOMPARE(report["counts"]["skipped"].toInt(), 1);
     }
 
+    // A name holding a line break and an escape sequence stays on its line, and
+    // sends the terminal nothing.
+    void namesWithControlCharacters()
+    {
+        QTemporaryDir folder;
+        const QString input = folder.filePath("a\x1b[31m\nb.mka");
+        QVERIFY(QFile::copy(MediaPath("audio.mka"), input));
+        const TCommandRun run = RunExtract({"-t", "audio", "-o", Out, input});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(!run.Output.contains('\x1b') && !run.Errors.contains('\x1b'));
+        const QString shown = folder.path() + "/a\\x1b[31m\\x0ab.mka";
+        QVERIFY2(run.OutputLines().contains(shown + ": done"), run.Output.constData());
+    }
+
     // The plan: each output and the command line, quoted so that a shell reads back
     // the very words; nothing is written, not even the output folder.
     void dryRunPrintsThePlan()

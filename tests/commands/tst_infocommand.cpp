@@ -391,6 +391,25 @@ private slots:
         QCOMPARE(printed[2].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[2], builtIn)));
     }
 
+    // Text from the file reaches the terminal with its control characters escaped.
+    void controlCharactersEscaped()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("title.mkv");
+        // mkvmerge in a locale that is surely there: this test's own may be missing.
+        QProcess mkvmerge;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        mkvmerge.setProcessEnvironment(environment);
+        mkvmerge.start("mkvmerge", {"-q", "-o", path, "--title", "a\x1b[2Jb\x07" "c", MediaPath("audio.mka")});
+        QVERIFY(mkvmerge.waitForFinished(60000));
+        QCOMPARE(mkvmerge.exitCode(), 0);
+        const TRun text = RunInfo({path});
+        QCOMPARE(text.ExitCode, 0);
+        QVERIFY(!text.Output.contains('\x1b') && !text.Output.contains('\x07'));
+        QVERIFY2(text.Output.contains("\tTitle : a\\x1b[2Jb\\x07c\n"), text.Output.constData());
+    }
+
     void foldersSearched()
     {
         QTemporaryDir folder;
