@@ -6,6 +6,7 @@
 #include "InputFiles.h"
 #include "InputRecords.h"
 #include "OutcomeTexts.h"
+#include "PathText.h"
 #include "PlanText.h"
 #include "TerminalText.h"
 #include "ToolLocation.h"
@@ -136,7 +137,7 @@ int main(int argc, char* argv[])
     // A reader of standard output that went away must not end the run half-way: the
     // private folders would stay.
     std::signal(SIGPIPE, SIG_IGN);
-    const std::variant<TExtractOptions, int> options = ParseExtractOptions(application.arguments());
+    const std::variant<TExtractOptions, int> options = ParseExtractOptions(ArgumentsFromBytes(argc, argv));
     if (const int* status = std::get_if<int>(&options))
         return *status;
     return Extract(std::get<TExtractOptions>(options));

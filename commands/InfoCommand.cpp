@@ -5,6 +5,7 @@
 #include "InfoJson.h"
 #include "InputFiles.h"
 #include "MatroskaInfo.h"
+#include "PathText.h"
 #include "ReadError.h"
 #include "TerminalText.h"
 #include "TreeExport.h"
@@ -233,7 +234,7 @@ int Run(const TArguments& arguments)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const std::variant<TArguments, int> arguments = ParseArguments(application.arguments());
+    const std::variant<TArguments, int> arguments = ParseArguments(ArgumentsFromBytes(argc, argv));
     if (const int* status = std::get_if<int>(&arguments))
         return *status;
     try {

@@ -1,6 +1,7 @@
 #include "InputRecords.h"
 
-#include <QFileInfo>
+#include "NativePath.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -15,8 +16,9 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 {
     TInputRecord record;
     record.Info.Path = path;
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile()) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         record.OpenError = QStringLiteral("Can't open file %1 (not a regular file)").arg(path);
         return record;
     }

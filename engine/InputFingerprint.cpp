@@ -1,6 +1,6 @@
 #include "InputFingerprint.h"
 
-#include <QFile>
+#include "PathText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 std::optional<TInputFingerprint> FingerprintOf(const QString& path, QString* error)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (::stat(PathBytes(path).constData(), &status) != 0) {
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;

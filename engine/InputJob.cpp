@@ -7,13 +7,18 @@
 #include "RunFolders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #include <utility>
 
 namespace
 {
+
+// The link to an input whose name is not UTF-8; no output's private name.
+constexpr const char* InputLinkName = "source";
 
 // How often removing a private folder is tried: a process of a killed group may
 // still be creating a file in it.
@@ -61,6 +66,8 @@ void TInputJob::Start()
     TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
     TInputPlan call = Input;
     call.PrivateFolder = QStringLiteral(".");
+    if (HoldsRawBytes(Input.InputPath))
+        call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
     for (const QString& argument : ToolArguments(call))
         command.AddWord(argument);
     InputReport.Program = command.Program();
@@ -116,12 +123,20 @@ QString TInputJob::Prepare()
             return error;
         HeldFolders.append(folder);
     }
-    return CreateFolderAt(PrivatePlace(), true, PrivateFolder);
+    if (QString error = CreateFolderAt(PrivatePlace(), true, PrivateFolder); !error.isEmpty())
+        return error;
+    // The tool gets its arguments as text: an input whose name is not UTF-8 is named
+    // by a link in the private folder, which goes with it.
+    if (HoldsRawBytes(Input.InputPath)
+        && ::symlinkat(PathBytes(Input.InputPath).constData(), PrivateFolder.Fd(), InputLinkName) != 0)
+        return QStringLiteral("Can't link to \"%1\" (%2).")
+            .arg(Native(Input.InputPath), QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
 }
 
 TPlaceAt TInputJob::PrivatePlace() const
 {
-    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), QFile::encodeName(FileNamePart(Input.PrivateFolder)),
+    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), PathBytes(FileNamePart(Input.PrivateFolder)),
             Input.PrivateFolder};
 }
 

@@ -6,7 +6,6 @@
 #include "SafeFileName.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -45,7 +44,7 @@ std::optional<struct stat> StatusAt(int folder, const QByteArray& name, bool fol
 
 TPlaceAt PlaceAt(int folder, const QString& path)
 {
-    return {folder, QFile::encodeName(FileNamePart(path)), path};
+    return {folder, PathBytes(FileNamePart(path)), path};
 }
 
 // A file placed, so that it can be taken back.

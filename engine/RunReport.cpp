@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include "PathText.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -28,7 +30,8 @@ QJsonObject OutputJson(const TOutput& output)
     return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
             {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind))},
             {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind))},
-            {QStringLiteral("path"), output.Path}};
+            {QStringLiteral("path"), ShownPath(output.Path)},
+            {QStringLiteral("path_bytes"), PathBytesJson(output.Path)}};
 }
 
 QJsonObject InputJson(const TInputReport& input)
@@ -45,9 +48,10 @@ QJsonObject InputJson(const TInputReport& input)
         object.insert(QStringLiteral("reason"), output.Reason);
         notWritten.append(object);
     }
-    return {{QStringLiteral("input"), input.InputPath},
+    return {{QStringLiteral("input"), ShownPath(input.InputPath)},
+            {QStringLiteral("input_bytes"), PathBytesJson(input.InputPath)},
             {QStringLiteral("outcome"), OutcomeName(input.Outcome)},
-            {QStringLiteral("message"), TextOrNull(input.Message)},
+            {QStringLiteral("message"), TextOrNull(ShownPath(input.Message))},
             {QStringLiteral("program"), TextOrNull(input.Program)},
             {QStringLiteral("arguments"), QJsonArray::fromStringList(input.Arguments)},
             {QStringLiteral("exit_code"), NumberOrNull(input.ExitCode.value_or(0), input.ExitCode.has_value())},

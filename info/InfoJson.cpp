@@ -2,6 +2,7 @@
 
 #include "Formatting.h"
 #include "MatroskaInfo.h"
+#include "PathText.h"
 
 #include <QIODevice>
 #include <QJsonArray>
@@ -251,7 +252,8 @@ QString OutcomeMessage(const TMatroskaInfo& info)
 QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QString& message)
 {
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
-    return {{u"path"_s, info.Path},
+    return {{u"path"_s, ShownPath(info.Path)},
+            {u"path_bytes"_s, PathBytesJson(info.Path)},
             {u"outcome"_s, outcome},
             {u"message"_s, message},
             {u"size"_s, info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},

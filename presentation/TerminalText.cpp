@@ -1,5 +1,7 @@
 #include "TerminalText.h"
 
+#include "PathText.h"
+
 namespace
 {
 
@@ -12,12 +14,17 @@ bool IsEscaped(char16_t code)
 
 QString TerminalText(const QString& line)
 {
+    const QString shown = ShownPath(line);
     QString text;
-    text.reserve(line.size());
-    for (const QChar c : line) {
+    text.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
         const char16_t code = c.unicode();
         if (IsEscaped(code))
             text += code < 0x80 ? QString::asprintf("\\x%02x", code) : QString::asprintf("\\u%04x", code);
+        else if (c.isSurrogate() && !(c.isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate())
+                 && !(c.isLowSurrogate() && i > 0 && shown[i - 1].isHighSurrogate()))
+            text += QChar::ReplacementCharacter;
         else
             text += c;
     }

@@ -542,6 +542,36 @@ private slots:
         QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
     }
 
+    // Inputs whose names are not UTF-8, two of them told apart by one byte: each is read
+    // and written by its very bytes, shown with U+FFFD, and reported with its bytes.
+    void namesThatAreNotUtf8()
+    {
+        QTemporaryDir folder;
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        for (const QByteArray name : {"ep\xFE.mka", "ep\xFF.mka"})
+            QVERIFY(WriteFileAtBytes(base + name, ReadFile(MediaPath("audio.mka"))));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-t", "audio", "--report", report, "-o", Out, folder.path()});
+        QCOMPARE(run.ExitCode, 0);
+        const QByteArray out = QFile::encodeName(Out) + '/';
+        for (const QByteArray name : {"ep\xFE_Track1.flac", "ep\xFF_Track1.flac"}) {
+            std::FILE* file = std::fopen((out + name).constData(), "rb");
+            QVERIFY2(file, name.constData());
+            std::fclose(file);
+        }
+        const QString shown = folder.path() + "/ep" + QChar::ReplacementCharacter + ".mka";
+        QCOMPARE(run.OutputLines().filter(": done"), QStringList({shown + ": done", shown + ": done"}));
+
+        const QJsonArray inputs = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray();
+        QCOMPARE(inputs.size(), 2);
+        QCOMPARE(inputs[0]["input"].toString(), shown);
+        QCOMPARE(QByteArray::fromBase64(inputs[1]["input_bytes"].toString().toLatin1()), base + "ep\xFF.mka");
+        const QJsonObject written = inputs[1]["written"].toArray()[0].toObject();
+        QCOMPARE(written["path"].toString(), Out + "/ep" + QChar::ReplacementCharacter + "_Track1.flac");
+        QCOMPARE(QByteArray::fromBase64(written["path_bytes"].toString().toLatin1()), out + "ep\xFF_Track1.flac");
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+    }
+
     // Standard error is no terminal here: a plain line per input and a final line.
     void plainProgressLines()
     {

@@ -62,6 +62,7 @@ void TRunReportTest::Json()
             ],
             "exit_code": 1,
             "input": "/video/movie.mkv",
+            "input_bytes": null,
             "message": null,
             "not_written": [
                 {
@@ -69,6 +70,7 @@ void TRunReportTest::Json()
                     "kind": "chapters",
                     "number": null,
                     "path": "/video/movie_Chapters.xml",
+                    "path_bytes": null,
                     "reason": "mkvextract did not write it."
                 }
             ],
@@ -84,6 +86,7 @@ void TRunReportTest::Json()
                     "kind": "track",
                     "number": 2,
                     "path": "/video/movie_Track2.ac3",
+                    "path_bytes": null,
                     "size": 32256
                 }
             ]
@@ -97,6 +100,7 @@ void TRunReportTest::Json()
             ],
             "exit_code": null,
             "input": "/video/other.mkv",
+            "input_bytes": null,
             "message": "mkvextract crashed. Its partial files were removed.",
             "not_written": [
             ],
@@ -116,6 +120,7 @@ void TRunReportTest::Json()
             ],
             "exit_code": null,
             "input": "/video/empty.mkv",
+            "input_bytes": null,
             "message": "Nothing selected in it.",
             "not_written": [
             ],

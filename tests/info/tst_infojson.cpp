@@ -461,8 +461,8 @@ private slots:
         QCOMPARE(own["size"], QJsonValue(QJsonValue::Null));
         QCOMPARE(own["tracks"].toArray(), QJsonArray());
         QCOMPARE(own.keys(), QStringList({"attachments", "date_utc", "duration", "duration_ns", "editions", "message",
-                                          "muxing_app", "outcome", "path", "size", "tags", "title", "tracks",
-                                          "writing_app"}));
+                                          "muxing_app", "outcome", "path", "path_bytes", "size", "tags", "title",
+                                          "tracks", "writing_app"}));
     }
 
     void arrayWriter_data()

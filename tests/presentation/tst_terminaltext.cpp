@@ -1,3 +1,4 @@
+#include "PathText.h"
 #include "TerminalText.h"
 
 #include <QTest>
@@ -22,6 +23,7 @@ void TTerminalTextTest::Escaped_data()
     QTest::newRow("escape sequence") << "\x1b]0;title\x07name" << "\\x1b]0;title\\x07name";
     QTest::newRow("NUL and DEL") << QString("a") + QChar(0) + "b\x7f" << "a\\x00b\\x7f";
     QTest::newRow("C1 control") << QString("a") + QChar(0x9B) + "2J" << "a\\u009b2J";
+    QTest::newRow("a byte that is not UTF-8") << PathFromBytes("ep\xFF.mkv") << QString("ep") + QChar::ReplacementCharacter + ".mkv";
     QTest::newRow("already escaped") << "a\\x1bb" << "a\\x1bb";
 }
 

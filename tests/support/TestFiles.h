@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <optional>
 
 // A file of the media folder, which CTest passes in QORVEX_MEDIA_DIR.
@@ -35,6 +36,17 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file named by its very bytes, which need not be UTF-8.
+inline bool WriteFileAtBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file)
+                         == static_cast<std::size_t>(bytes.size());
+    return std::fclose(file) == 0 && written;
 }
 
 // A shell script that can be run, standing in for a tool.
