@@ -29,8 +29,10 @@ QStringList DryRunLines(const TPlan& plan)
         for (const TPlannedOutput& output : input.Skipped)
             lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(output.Path)));
         for (const TLeftOutOutput& leftOut : input.LeftOut)
-            lines.append(QStringLiteral("  %1 -> %2 (not written: %3)")
-                             .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
+            lines.append(leftOut.Output.Path.isEmpty()
+                             ? QStringLiteral("  not written: ") + leftOut.Reason
+                             : QStringLiteral("  %1 -> %2 (not written: %3)")
+                                   .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
         if (!nothing)
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }

@@ -139,6 +139,8 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict)
 
 QString NotWrittenText(const QString& shownPath, const QString& reason)
 {
+    if (shownPath.isEmpty())
+        return QStringLiteral("not written: ") + reason;
     return QStringLiteral("not written: %1 (%2)").arg(shownPath, reason);
 }
 

@@ -46,7 +46,8 @@ QString ConflictText(const TConflict& conflict);
 QString ConflictLine(const TPlan& plan, const TConflict& conflict);
 
 // A planned output that was not written: "not written: <path> (<reason>)", the path as
-// the front end shows it.
+// the front end shows it; "not written: <reason>" for what has no path (tracks the
+// reader passed over).
 QString NotWrittenText(const QString& shownPath, const QString& reason);
 
 // The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.";

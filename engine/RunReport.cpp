@@ -28,8 +28,8 @@ template <typename TOutput>
 QJsonObject OutputJson(const TOutput& output)
 {
     return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
-            {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind))},
-            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind))},
+            {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind) && output.Id >= 0)},
+            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind) && output.Id >= 0)},
             {QStringLiteral("path"), ShownPath(output.Path)},
             {QStringLiteral("path_bytes"), PathBytesJson(output.Path)}};
 }

@@ -1,6 +1,7 @@
 #include "InfoJson.h"
 
 #include "Formatting.h"
+#include "LeftOutRecords.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
 
@@ -249,6 +250,17 @@ QString OutcomeMessage(const TMatroskaInfo& info)
     return info.Error;
 }
 
+// Null when the lists are whole; else how many records of each kind they lack.
+QJsonValue TruncatedObject(const TLeftOutRecords& leftOut)
+{
+    if (!leftOut.Any())
+        return QJsonValue::Null;
+    QJsonObject counts;
+    for (const TLeftOutKind& kind : LeftOutKinds)
+        counts.insert(QLatin1String(kind.Key), static_cast<qint64>(leftOut.*kind.Count));
+    return counts;
+}
+
 QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QString& message)
 {
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
@@ -267,7 +279,8 @@ QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QSt
             {u"tracks"_s, ArrayOf(info.Tracks, TrackObject)},
             {u"attachments"_s, ArrayOf(info.Attachments, AttachmentObject)},
             {u"editions"_s, ArrayOf(info.Editions, EditionObject)},
-            {u"tags"_s, ArrayOf(info.Tags, TagObject)}};
+            {u"tags"_s, ArrayOf(info.Tags, TagObject)},
+            {u"truncated"_s, TruncatedObject(info.LeftOut)}};
 }
 
 } // namespace

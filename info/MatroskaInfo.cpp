@@ -3,6 +3,7 @@
 #include "CodecNames.h"
 #include "FileReader.h"
 #include "Formatting.h"
+#include "LeftOutRecords.h"
 #include "MatroskaReader.h"
 #include "NativePath.h"
 #include "NumberText.h"
@@ -188,6 +189,7 @@ void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecN
         info.Editions.push_back(EditionInfo(edition, ++number));
     for (const TMatroskaTag& tag : reader.Tags)
         info.Tags.push_back(TagInfo(tag));
+    info.LeftOut = reader.EbmlReader.Budget.LeftOut;
 }
 
 // The tree's nodes and the stream list's rows, made from the typed record.
@@ -217,6 +219,8 @@ void AddModelNodes(TMatroskaInfo& info, const TCodecNames& codecNames)
         for (const TChapterInfo& chapter : edition.Chapters)
             Add(root.Children.back(), ChapterLine(chapter));
     }
+    if (info.LeftOut.Any())
+        Add(root, "Not read, past the reader's limits : " + LeftOutText(info.LeftOut));
 }
 
 bool IsMatroskaDocType(const QString& docType)

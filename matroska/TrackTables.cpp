@@ -112,7 +112,8 @@ constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
 constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.SectionLine = "TrackEntry :",
                                                              .Children = TrackEntryChildren,
                                                              .End = DeriveCodecTags,
-                                                             .MaxRecords = ReadLimit::Tracks};
+                                                             .MaxRecords = ReadLimit::Tracks,
+                                                             .LeftOut = &TLeftOutRecords::Tracks};
 
 constexpr TChild<TMatroskaReader> TracksChildren[] = {
     {0xAE, "TrackEntry", AppendTo<&TMatroskaReader::Tracks, TrackEntryTable>},

@@ -140,9 +140,11 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
     if (!Batch.Report().Refusal.isEmpty())
         return;
     const QDir folder(Planned.Inputs.at(input).OutputFolder);
-    for (const TUnwrittenOutput& output : report.NotWritten)
-        emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
-                         liWarning);
+    for (const TUnwrittenOutput& output : report.NotWritten) {
+        // What the reader passed over has no path.
+        const QString shown = output.Path.isEmpty() ? QString() : QDir::toNativeSeparators(folder.relativeFilePath(output.Path));
+        emit EventLogged(NotWrittenText(shown, output.Reason), liWarning);
+    }
     if (!report.CleanupError.isEmpty())
         emit EventLogged(report.CleanupError, liWarning);
 

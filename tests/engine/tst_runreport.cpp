@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 class TRunReportTest : public QObject
@@ -8,6 +10,7 @@ class TRunReportTest : public QObject
 
 private slots:
     void Json();
+    void WhatTheReaderPassedOver();
 };
 
 // Every key, in the document the command writes for --report.
@@ -139,6 +142,25 @@ void TRunReportTest::Json()
 }
 )";
     QCOMPARE(RunReportJson(report).toJson(QJsonDocument::Indented), expected);
+}
+
+// Tracks the reader passed over are one entry with no path, no ID and no number.
+void TRunReportTest::WhatTheReaderPassedOver()
+{
+    TInputPlan input;
+    TPlannedOutput unread;
+    unread.Kind = TOutputKind::Track;
+    input.LeftOut.push_back({unread, "904 tracks were not read (past the reader's limits)"});
+    TRunReport report;
+    TInputReport skipped;
+    skipped.NotWritten = LeftOutEntries(input);
+    report.Inputs.push_back(skipped);
+    const QJsonObject entry = RunReportJson(report).object()["inputs"][0]["not_written"][0].toObject();
+    QCOMPARE(entry["kind"].toString(), "track");
+    QVERIFY(entry["id"].isNull());
+    QVERIFY(entry["number"].isNull());
+    QCOMPARE(entry["path"].toString(), "");
+    QCOMPARE(entry["reason"].toString(), "904 tracks were not read (past the reader's limits)");
 }
 
 QTEST_GUILESS_MAIN(TRunReportTest)

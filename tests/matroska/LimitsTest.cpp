@@ -190,10 +190,31 @@ std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
     return reader.Tags.at(0).SimpleTags.at(0).SubTags.size();
 }
 
+// The records of that kind of list the reader passed over.
+std::uint64_t LeftOutOf(const TMatroskaReader& reader, const QString& list)
+{
+    const TLeftOutRecords& leftOut = reader.EbmlReader.Budget.LeftOut;
+    if (list == "tracks")
+        return leftOut.Tracks;
+    if (list == "seek entries")
+        return leftOut.SeekEntries;
+    if (list == "attachments")
+        return leftOut.Attachments;
+    if (list == "editions")
+        return leftOut.Editions;
+    if (list == "chapters" || list == "sub-chapters")
+        return leftOut.Chapters;
+    if (list == "displays")
+        return leftOut.ChapterDisplays;
+    if (list == "tags")
+        return leftOut.Tags;
+    return leftOut.SimpleTags;
+}
+
 } // namespace
 
-// One record more than the list's limit: the last is skipped, and what follows the
-// list is still read.
+// One record more than the list's limit: the last is skipped and counted, and what
+// follows the list is still read.
 void TLimitsTest::capsRecordsPerList_data()
 {
     QTest::addColumn<QByteArray>("level1");
@@ -232,6 +253,12 @@ void TLimitsTest::capsRecordsPerList()
     QCOMPARE(outcome.Error, QString());
     QVERIFY(outcome.Result);
     QCOMPARE(ListSize(*outcome.Reader, list), static_cast<std::size_t>(limit));
+    // That one, and nothing of any other list.
+    QCOMPARE(LeftOutOf(*outcome.Reader, list), 1u);
+    const TLeftOutRecords& all = outcome.Reader->EbmlReader.Budget.LeftOut;
+    QCOMPARE(all.Tracks + all.SeekEntries + all.Attachments + all.Editions + all.Chapters + all.ChapterDisplays + all.Tags
+                 + all.SimpleTags,
+             1u);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
 }
 
@@ -252,6 +279,7 @@ void TLimitsTest::boundsTheModelMemory()
     QVERIFY(read < 3 * atoms);
     QVERIFY(read * atomCost <= ReadLimit::ModelBytes);
     QVERIFY((read + 2) * atomCost > ReadLimit::ModelBytes);
+    QCOMPARE(outcome.Reader->EbmlReader.Budget.LeftOut.Chapters, 3 * atoms - read);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
     QCOMPARE(outcome.Reader->SegmentInfo.Title, std::string());
 
