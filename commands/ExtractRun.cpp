@@ -20,6 +20,21 @@ QString Shown(const QString& path)
     return TerminalText(QDir::toNativeSeparators(path));
 }
 
+// The tool's errors, then its warnings, each followed by the count of those not kept.
+QStringList ToolMessageLines(const TInputReport& report)
+{
+    QStringList lines;
+    for (const QString& error : report.Errors)
+        lines.append(QStringLiteral("  error: ") + error);
+    if (report.MoreErrors > 0)
+        lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreErrors, TGuiLineKind::Error));
+    for (const QString& warning : report.Warnings)
+        lines.append(QStringLiteral("  warning: ") + warning);
+    if (report.MoreWarnings > 0)
+        lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreWarnings, TGuiLineKind::Warning));
+    return lines;
+}
+
 } // namespace
 
 TExtractRun::TExtractRun(const TExtractOptions& options, bool anyFolderRefused, QObject* parent)
@@ -78,16 +93,14 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
         break;
     case TInputOutcome::DoneWithWarnings:
         Result(outcome);
-        for (const QString& warning : report.Warnings)
-            Result(QStringLiteral("  warning: ") + warning);
+        for (const QString& line : ToolMessageLines(report))
+            Result(line);
         break;
     case TInputOutcome::Failed:
         onErrorStream = true;
         InputError(outcome);
-        for (const QString& error : report.Errors)
-            InputError(QStringLiteral("  error: ") + error);
-        for (const QString& warning : report.Warnings)
-            InputError(QStringLiteral("  warning: ") + warning);
+        for (const QString& line : ToolMessageLines(report))
+            InputError(line);
         break;
     case TInputOutcome::Aborted:
         // Inputs that never started are counted in the final line only.

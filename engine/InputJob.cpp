@@ -17,6 +17,17 @@
 namespace
 {
 
+// The first messages are kept; the others only counted.
+bool Keep(QStringList& messages, int& more, const QString& message)
+{
+    if (messages.size() < MaxToolMessages) {
+        messages.append(message);
+        return true;
+    }
+    ++more;
+    return false;
+}
+
 // The link to an input whose name is not UTF-8; no output's private name.
 constexpr const char* InputLinkName = "source";
 
@@ -152,10 +163,12 @@ void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
         emit ProgressChanged(parsed->Percent);
         return;
     case TGuiLineKind::Warning:
-        InputReport.Warnings.append(parsed->Text);
+        if (!Keep(InputReport.Warnings, InputReport.MoreWarnings, parsed->Text))
+            return;
         break;
     case TGuiLineKind::Error:
-        InputReport.Errors.append(parsed->Text);
+        if (!Keep(InputReport.Errors, InputReport.MoreErrors, parsed->Text))
+            return;
         break;
     }
     emit ToolMessage(parsed->Kind, parsed->Text);
@@ -188,6 +201,10 @@ void TInputJob::Conclude(const TCommandEnd& end)
         InputReport.ExitCode = end.ExitCode;
         if (FingerprintOf(Input.InputPath) != Fingerprint)
             Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(FileNamePart(Tool)));
+        // An error it reported ends the input even where its exit code says success.
+        else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
+            Fail(TInputOutcome::Failed,
+                 QStringLiteral("%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
         else
             Place();
         break;
@@ -218,7 +235,7 @@ void TInputJob::Place()
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 
-    const bool warned = InputReport.ExitCode != 0 || !InputReport.Warnings.isEmpty();
+    const bool warned = InputReport.ExitCode != 0 || !InputReport.Warnings.isEmpty() || !InputReport.Errors.isEmpty();
     InputReport.Outcome = warned || !InputReport.NotWritten.empty() ? TInputOutcome::DoneWithWarnings : TInputOutcome::Done;
     // Only what was not placed is left in it.
     RemovePrivateFolder();
@@ -260,6 +277,16 @@ void TInputJob::RemovePrivateFolder()
 
 void TInputJob::Finish()
 {
+    SayMessagesNotKept();
     Active = false;
     emit Finished();
+}
+
+// Once, at the end, how many of the tool's messages were counted but not kept.
+void TInputJob::SayMessagesNotKept()
+{
+    if (InputReport.MoreWarnings > 0)
+        emit ToolMessage(TGuiLineKind::Warning, MoreMessagesText(InputReport.MoreWarnings, TGuiLineKind::Warning));
+    if (InputReport.MoreErrors > 0)
+        emit ToolMessage(TGuiLineKind::Error, MoreMessagesText(InputReport.MoreErrors, TGuiLineKind::Error));
 }

@@ -63,6 +63,7 @@ private:
     void RemovePrivateFolder();
     TPlaceAt PrivatePlace() const;
     void Finish();
+    void SayMessagesNotKept();
 
     const QString Tool;
     const TInputPlan Input;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
+#include "GuiModeLine.h"
 #include "Plan.h"
 #include "RunReport.h"
 
@@ -49,6 +50,10 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict);
 // the front end shows it; "not written: <reason>" for what has no path (tracks the
 // reader passed over).
 QString NotWrittenText(const QString& shownPath, const QString& reason);
+
+// The tool's messages past those an input keeps: "... and 1,999,900 more warnings"
+// (or errors).
+QString MoreMessagesText(int count, TGuiLineKind kind);
 
 // The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.";
 // after an abort "Aborted after 0:04: extracted 1 file from 3 inputs; the files of the

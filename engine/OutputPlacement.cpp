@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -208,6 +210,14 @@ TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const T
                         const TFolderHandle& privateFolder)
 {
     return TPlacer(input, policy, folders, privateFolder).Place();
+}
+
+bool EveryOutputWritten(const TInputPlan& input, const TFolderHandle& privateFolder)
+{
+    return std::all_of(input.Outputs.begin(), input.Outputs.end(), [&](const TPlannedOutput& output) {
+        const std::optional<struct stat> written = StatusAt(privateFolder.Fd(), PathBytes(output.PrivateName), false);
+        return written && S_ISREG(written->st_mode);
+    });
 }
 
 QString NumberedPath(const QString& path, int number)

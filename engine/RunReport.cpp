@@ -57,6 +57,8 @@ QJsonObject InputJson(const TInputReport& input)
             {QStringLiteral("exit_code"), NumberOrNull(input.ExitCode.value_or(0), input.ExitCode.has_value())},
             {QStringLiteral("warnings"), QJsonArray::fromStringList(input.Warnings)},
             {QStringLiteral("errors"), QJsonArray::fromStringList(input.Errors)},
+            {QStringLiteral("more_warnings"), input.MoreWarnings},
+            {QStringLiteral("more_errors"), input.MoreErrors},
             {QStringLiteral("written"), written},
             {QStringLiteral("not_written"), notWritten},
             {QStringLiteral("partial_files_removed"), input.PartialFilesRemoved},

@@ -40,6 +40,10 @@ struct TUnwrittenOutput
     QString Reason;
 };
 
+// How many of each kind of the tool's messages an input's report keeps; the rest are
+// counted. A tool that warns two million times must not fill the memory or the report.
+inline constexpr int MaxToolMessages = 100;
+
 // The outputs the plan left out of the input's call, as not written.
 std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
 
@@ -53,8 +57,10 @@ struct TInputReport
     QString Program;       // the command, once planned
     QStringList Arguments;
     std::optional<int> ExitCode; // when the tool ended by itself
-    QStringList Warnings;  // the tool's own words
+    QStringList Warnings;  // the tool's own words, the first MaxToolMessages
     QStringList Errors;
+    int MoreWarnings = 0;  // past those kept
+    int MoreErrors = 0;
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
     bool PartialFilesRemoved = false; // a failed or aborted input's files were thrown away

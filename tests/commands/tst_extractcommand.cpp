@@ -478,6 +478,26 @@ private slots:
         QVERIFY2(run.OutputLines().contains(shown + ": done"), run.Output.constData());
     }
 
+    // Every error the tool reports is shown, also with exit code 0, and past the first
+    // hundred warnings only their count.
+    void toolMessagesOnStandardOutput()
+    {
+        const QString tool = Root->filePath("mkvextract");
+        QVERIFY(WriteScript(tool, "[ \"$1\" = --version ] && exec mkvextract --version\n"
+                                  "i=0; while [ $i -lt 150 ]; do i=$((i+1)); echo \"#GUI#warning w$i\"; done\n"
+                                  "mkvextract \"$@\"\nprintf '#GUI#error last words'\nexit 0\n"));
+        const QString input = QDir(In).filePath("rules-3.mka");
+        const TCommandRun run = RunExtract({"-t", "all", "--mkvextract", tool, "-o", Out, input});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains(input + ": done with warnings"), run.Output.constData());
+        const int error = lines.indexOf("  error: last words");
+        QVERIFY(error > 0);
+        QCOMPARE(lines.mid(error + 1, 2), QStringList({"  warning: w1", "  warning: w2"}));
+        QCOMPARE(lines.filter("  warning: ").size(), 100);
+        QCOMPARE(lines.last(), "  ... and 50 more warnings");
+    }
+
     // The plan: each output and the command line, quoted so that a shell reads back
     // the very words; nothing is written, not even the output folder.
     void dryRunPrintsThePlan()

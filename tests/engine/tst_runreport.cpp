@@ -26,6 +26,7 @@ void TRunReportTest::Json()
     done.Arguments = QStringList{"/video/movie.mkv", "--gui-mode", "tracks", "1:/video/.q/1.ac3"};
     done.ExitCode = 1;
     done.Warnings = QStringList{"A warning"};
+    done.MoreWarnings = 1999900;
     done.Written.push_back({TOutputKind::Track, 1, 2, "/video/movie_Track2.ac3", 32256});
     done.NotWritten.push_back({TOutputKind::Chapters, -1, 0, "/video/movie_Chapters.xml", "mkvextract did not write it."});
     TInputReport failed;
@@ -67,6 +68,8 @@ void TRunReportTest::Json()
             "input": "/video/movie.mkv",
             "input_bytes": null,
             "message": null,
+            "more_errors": 0,
+            "more_warnings": 1999900,
             "not_written": [
                 {
                     "id": null,
@@ -105,6 +108,8 @@ void TRunReportTest::Json()
             "input": "/video/other.mkv",
             "input_bytes": null,
             "message": "mkvextract crashed. Its partial files were removed.",
+            "more_errors": 0,
+            "more_warnings": 0,
             "not_written": [
             ],
             "outcome": "failed",
@@ -125,6 +130,8 @@ void TRunReportTest::Json()
             "input": "/video/empty.mkv",
             "input_bytes": null,
             "message": "Nothing selected in it.",
+            "more_errors": 0,
+            "more_warnings": 0,
             "not_written": [
             ],
             "outcome": "skipped",
