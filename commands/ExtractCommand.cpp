@@ -8,6 +8,7 @@
 #include "OutcomeTexts.h"
 #include "PathText.h"
 #include "PlanText.h"
+#include "SignalWatch.h"
 #include "TerminalText.h"
 #include "ToolLocation.h"
 
@@ -59,6 +60,8 @@ QString ReportProblem(const QString& report)
 
 int Extract(const TExtractOptions& options)
 {
+    // From the start: Ctrl-C while the inputs are read and planned aborts cleanly too.
+    TSignalWatch watch;
     const TToolLocation tool = LocateMkvextract(options.Tool, QCoreApplication::applicationDirPath());
     if (!tool.Error.isEmpty())
         return ExitWithUsageError(tool.Error);
@@ -80,7 +83,13 @@ int Extract(const TExtractOptions& options)
     }
 
     std::vector<TMatroskaInfo> infos;
-    for (TInputRecord& record : ReadInputRecords(inputs.Files, LoadCodecNamesOrNone())) {
+    std::vector<TInputRecord> records =
+        ReadInputRecords(inputs.Files, LoadCodecNamesOrNone(), [&watch] { return watch.Received() != 0; });
+    if (watch.Received() != 0) {
+        TExtractRun run(options, anyFolderRefused, watch);
+        return run.Run({tool.Path, {}});
+    }
+    for (TInputRecord& record : records) {
         if (!record.OpenError.isEmpty())
             PrintLine(stderr, record.OpenError);
         infos.push_back(std::move(record.Info));
@@ -125,7 +134,7 @@ int Extract(const TExtractOptions& options)
                                             [](const TInputPlan& input) { return !input.LeftOut.empty(); });
         return anyLeftOut ? ExitWarnings : ExitDone;
     }
-    TExtractRun run(options, anyFolderRefused);
+    TExtractRun run(options, anyFolderRefused, watch);
     return run.Run(plan);
 }
 

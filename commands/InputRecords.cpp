@@ -32,12 +32,13 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 
 } // namespace
 
-std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames)
+std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames,
+                                           const std::function<bool()>& stopped)
 {
     std::vector<TInputRecord> records(static_cast<std::size_t>(paths.size()));
     std::atomic<qsizetype> next = 0;
     const auto work = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++)
+        for (qsizetype i = next++; i < paths.size() && !stopped(); i = next++)
             records[static_cast<std::size_t>(i)] = ReadInputRecord(paths[i], codecNames);
     };
     // Mostly waiting for the disk: more passes than cores keep it busy.

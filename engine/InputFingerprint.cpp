@@ -14,5 +14,6 @@ std::optional<TInputFingerprint> FingerprintOf(const QString& path, QString* err
             *error = QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
     }
-    return TInputFingerprint{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    return TInputFingerprint{status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                             status.st_ctim.tv_nsec};
 }

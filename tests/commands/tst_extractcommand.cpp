@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
 namespace
 {
 
@@ -590,6 +592,39 @@ private slots:
         QCOMPARE(written["path"].toString(), Out + "/ep" + QChar::ReplacementCharacter + "_Track1.flac");
         QCOMPARE(QByteArray::fromBase64(written["path_bytes"].toString().toLatin1()), out + "ep\xFF_Track1.flac");
         QCOMPARE(PrivateFolders(Root->path()), QStringList());
+    }
+
+    void reportOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("toOutput");
+        QTest::newRow("into a file") << false;
+        QTest::newRow("on standard output") << true;
+    }
+
+    // The report that cannot be written says why, in the system's words.
+    void reportOnAFullDisk()
+    {
+        QFETCH(bool, toOutput);
+        QTemporaryDir full;
+        if (!toOutput) {
+            if (::mount("tmpfs", QFile::encodeName(full.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("mounting a tmpfs needs root");
+            WriteFile(full.filePath("filler"), QByteArray(64 * 1024, 'x'));
+        }
+        const QString report = full.filePath("report.json");
+        QProcess process;
+        if (toOutput)
+            process.setStandardOutputFile("/dev/full");
+        process.start(QORVEX_EXTRACT_PATH, {"-t", "audio:jpn", "--report", toOutput ? "-" : report, "-o", Out, In});
+        QVERIFY(process.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        if (!toOutput)
+            ::umount2(QFile::encodeName(full.path()).constData(), MNT_DETACH);
+        QCOMPARE(process.exitCode(), 2);
+        const QString expected = toOutput ? "qorvex-extract: Can't write the report to standard output (No space left on device)"
+                                          : "qorvex-extract: Can't write file " + report + " (No space left on device)";
+        QVERIFY2(errors.split('\n').contains(expected), qPrintable(errors));
+        QCOMPARE(Files(Out), QStringList{"rules-1_Track2.ac3"});
     }
 
     // Standard error is no terminal here: a plain line per input and a final line.

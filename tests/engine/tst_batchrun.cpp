@@ -443,6 +443,9 @@ void TBatchRunTest::InputChangedDuringTheRun_data()
     QTest::addColumn<QString>("change"); // %1: the input
     QTest::newRow("touched") << "touch -d '2001-01-01 00:00' '%1'";
     QTest::newRow("cut short") << "truncate -s 100000 '%1'";
+    QTest::newRow("rewritten, its size and time restored")
+        << "stamp=$(stat -c %y '%1'); dd if='%1' bs=1 skip=1000 count=1 2>/dev/null | "
+           "dd of='%1' bs=1 seek=1000 conv=notrunc 2>/dev/null; touch -d \"$stamp\" '%1'";
 }
 
 // The input changes once the run has taken its fingerprint: the tool succeeds, but
