@@ -58,12 +58,29 @@ QString ReportProblem(const QString& report)
     return {};
 }
 
+// The outputs that only mkvextract writes, for the message when it is missing.
+QStringList OutputsNeedingTool(const TPlan& plan)
+{
+    QStringList lines;
+    for (const TInputPlan& input : plan.Inputs)
+        for (const TPlannedOutput& output : input.Outputs)
+            if (output.Writer == TWriter::Tool)
+                lines.append(QStringLiteral("  %1 (%2 of %3)")
+                                 .arg(QDir::toNativeSeparators(output.Path), OutputLabel(output),
+                                      QDir::toNativeSeparators(input.InputPath)));
+    return lines;
+}
+
 int Extract(const TExtractOptions& options)
 {
     // From the start: Ctrl-C while the inputs are read and planned aborts cleanly too.
     TSignalWatch watch;
-    const TToolLocation tool = LocateMkvextract(options.Tool, QCoreApplication::applicationDirPath());
-    if (!tool.Error.isEmpty())
+    // Our own writers alone need no tool; otherwise a missing one matters only when
+    // the plan gives it something to write.
+    const TToolLocation tool = options.Writers == TWriterChoice::Native
+                                   ? TToolLocation{}
+                                   : LocateMkvextract(options.Tool, QCoreApplication::applicationDirPath());
+    if (!tool.Error.isEmpty() && options.Writers == TWriterChoice::Tool)
         return ExitWithUsageError(tool.Error);
     if (const QString problem = ReportProblem(options.Report); !problem.isEmpty())
         return ExitWithUsageError(problem);
@@ -94,8 +111,13 @@ int Extract(const TExtractOptions& options)
             PrintLine(stderr, record.OpenError);
         infos.push_back(std::move(record.Info));
     }
-    TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names});
+    TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names, options.Writers});
     infos.clear();
+    if (!tool.Error.isEmpty() && plan.NeedsTool()) {
+        PrintLine(stderr, QStringLiteral("qorvex-extract: %1; these outputs need it:").arg(tool.Error));
+        PrintLines(stderr, OutputsNeedingTool(plan));
+        return ExitUsage;
+    }
     const bool anyRefused = anyFolderRefused
                             || std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
                                            [](const TInputPlan& input) { return IsRefusal(input.Skip); });

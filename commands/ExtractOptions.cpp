@@ -1,6 +1,7 @@
 #include "ExtractOptions.h"
 
 #include "CommandHelp.h"
+#include "RuleTexts.h"
 
 #include <QCommandLineParser>
 
@@ -17,17 +18,20 @@ const TCommandHelp& ExtractHelp()
 {
     static const TCommandHelp help{
         QStringLiteral("qorvex-extract [OPTIONS] INPUT..."),
-        {QStringLiteral("Extracts tracks, attachments, chapters, tags and more from Matroska files by rules, with "
-                        "MKVToolNix's mkvextract: one call per input, into a private folder inside the output folder, "
-                        "then moved into place; nothing is overwritten or left half-written."),
+        {QStringLiteral("Extracts tracks, attachments, chapters, tags and more from Matroska files by rules: "
+                        "attachments and text subtitles (SRT, ASS/SSA, WebVTT) by its own writers, which read only what "
+                        "they need, everything else with MKVToolNix's mkvextract (one call per input). Outputs go into "
+                        "a private folder inside the output folder, then are moved into place; nothing is overwritten "
+                        "or left half-written."),
          QStringLiteral("INPUT: Matroska files (.mkv .mka .mks .webm; a file named explicitly is tried whatever its "
                         "extension) or folders, searched recursively for those four extensions, in a stable (sorted) "
                         "order.")},
         {{QStringLiteral("Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):"),
           {{{"t", "tracks"}, "RULES",
             QStringLiteral("which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (only with a single "
-                           "input file); or rules TYPE[:LANGS] joined by \",\", TYPE = video | audio | subtitles | "
-                           "all, LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
+                           "input file); or rules TYPE[:LANGS] joined by \",\", TYPE = ")
+                + TrackKindWords().join(QStringLiteral(" | "))
+                + QStringLiteral(", LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
                            "\"pt\" or \"por\" matches ISO 639-2 \"por\" and BCP 47 \"pt\", \"pt-BR\", \"pt-PT\"; "
                            "\"pt-BR\" matches only that; \"und\" matches tracks marked undetermined (a track without "
                            "a language element counts as \"eng\", Matroska's default)")},
@@ -35,9 +39,9 @@ const TCommandHelp& ExtractHelp()
            {{"track-name"}, "TEXT", QStringLiteral("only tracks whose name contains TEXT (case-insensitive)")},
            {{"with"}, "FLAGS", QStringLiteral("only tracks with every one of these flags set")},
            {{"without"}, "FLAGS",
-            QStringLiteral("only tracks with none of these flags set. FLAGS: comma-separated, of default, forced, "
-                           "hearing-impaired, visual-impaired, text-descriptions, original, commentary. Without -t, "
-                           "--codec, --track-name, --with and --without filter all tracks")},
+            QStringLiteral("only tracks with none of these flags set. FLAGS: comma-separated, of ")
+                + TrackFlagWords().join(QStringLiteral(", "))
+                + QStringLiteral(". Without -t, --codec, --track-name, --with and --without filter all tracks")},
            {{"a", "attachments"}, "GLOBS",
             QStringLiteral("attachments: alone, all of them; with GLOBS (comma-separated) only those whose stored name "
                            "or MIME type matches one (\"*.ttf,*.otf\", \"font/*\"), given as \"--attachments=GLOBS\" "
@@ -68,7 +72,13 @@ const TCommandHelp& ExtractHelp()
             QStringLiteral("print the plan (each output path, each selected track left out, the command line); write "
                            "nothing")},
            {{"report"}, "FILE", QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output)")},
-           {{"mkvextract"}, "PATH", QStringLiteral("the mkvextract to run (default: the wizard's settings, then PATH)")},
+           {{"mkvextract"}, "PATH",
+             QStringLiteral("the mkvextract to run (default: the wizard's settings, then PATH); not needed when only "
+                            "native writers run")},
+            {{"writer"}, "WHO",
+             QStringLiteral("auto | native | mkvextract (default auto: our own writers where they can, mkvextract for "
+                            "the rest and where they give way); native: our own writers only, what needs mkvextract is "
+                            "not written; mkvextract: the tool for everything")},
            {{"q", "quiet"}, {}, QStringLiteral("no progress and no per-file lines; only errors")},
            {{"h", "help"}, {}, QStringLiteral("this help")},
            {{"V", "version"}, {}, QStringLiteral("the version")}}}},
@@ -86,8 +96,8 @@ const TCommandHelp& ExtractHelp()
          {ExitFailed, QStringLiteral("some input refused or failed (the others still extracted), a folder could not "
                                      "be searched, or the report could not be written")},
          {ExitUsage, QStringLiteral("bad arguments or nothing selected (also: conflicts without --on-conflict; "
-                                    "mkvextract missing, older than version 17, or not answering --version "
-                                    "within 10 seconds)")},
+                                    "mkvextract missing, when some output needs it, older than version 17, or not "
+                                    "answering --version within 10 seconds)")},
          {ExitInterrupted, QStringLiteral("aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)")}},
         {}};
     return help;
@@ -111,6 +121,17 @@ std::optional<QString> JoinedValues(const QCommandLineParser& parser, const QStr
     if (values.isEmpty())
         return std::nullopt;
     return values.join(u',');
+}
+
+TWriterChoice ParseWriters(const QString& text)
+{
+    if (text == u"auto")
+        return TWriterChoice::Auto;
+    if (text == u"native")
+        return TWriterChoice::Native;
+    if (text == u"mkvextract")
+        return TWriterChoice::Tool;
+    throw TRuleError(QStringLiteral("bad writer \"%1\" (use auto, native or mkvextract)").arg(text));
 }
 
 int ParseJobs(const QString& text)
@@ -232,6 +253,8 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
         options.Tool = SingleValue(parser, "mkvextract").value_or(QString());
         if (parser.isSet("mkvextract") && options.Tool.isEmpty())
             throw TRuleError(QStringLiteral("empty mkvextract path"));
+        if (const std::optional<QString> who = SingleValue(parser, "writer"))
+            options.Writers = ParseWriters(*who);
     } catch (const TRuleError& error) {
         return ExitWithUsageError(error.Message());
     }

@@ -27,6 +27,7 @@ struct TExtractOptions
     bool DryRun = false;
     QString Report;        // empty: none; "-": standard output
     QString Tool;          // as given; empty: the wizard's settings, then PATH
+    TWriterChoice Writers = TWriterChoice::Auto;
     bool Quiet = false;
 };
 

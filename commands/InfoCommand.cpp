@@ -4,15 +4,14 @@
 #include "CommandHelp.h"
 #include "InfoJson.h"
 #include "InputFiles.h"
+#include "MapInOrder.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
-#include "ReadError.h"
 #include "TerminalText.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QtConcurrent>
 #include <QDir>
 #include <QFile>
 
@@ -49,13 +48,14 @@ const TCommandHelp& InfoHelp()
         QStringLiteral("every argument after it is a file or folder"),
         {},
         {{ExitRead, QStringLiteral("every file was read")},
-         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't open "
-                                        "file ...\", \"Can't read folder ...\" on standard error; the other files "
-                                        "are still read), or the output could not be written")},
+         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't read "
+                                        "folder ...\" on standard error; the other files are still read), or the "
+                                        "output could not be written")},
          {ExitNotRead, QStringLiteral("a file is not Matroska or its reading failed; its tree is printed as far as "
                                       "the reading got (the file name and its size)")},
          {ExitUsage, QStringLiteral("wrong arguments")}},
-        QStringLiteral("When both 1 and 2 happen, the status is 1.")};
+        QStringLiteral("When both 1 and 2 happen, the status is 1. Each file not read is named on standard error "
+                        "with why (\"qorvex-info: notes.mkv: not a Matroska file\").")};
     return help;
 }
 
@@ -72,15 +72,21 @@ struct TArguments
     TFormat Format = TFormat::Text;
 };
 
+void PrintLine(const QString& line)
+{
+    std::fputs((TerminalText(line) + "\n").toUtf8().constData(), stderr);
+}
+
+// A message on standard error, after the program's name.
 void PrintError(const QString& message)
 {
-    std::fputs((TerminalText(message) + "\n").toUtf8().constData(), stderr);
+    PrintLine("qorvex-info: " + message);
 }
 
 int ExitWithUsageError(const QString& message)
 {
-    PrintError("qorvex-info: " + message);
-    PrintError("Try 'qorvex-info --help' for more information.");
+    PrintError(message);
+    PrintLine("Try 'qorvex-info --help' for more information.");
     return ExitUsage;
 }
 
@@ -158,30 +164,28 @@ QStringList TerminalLines(QStringList lines)
 // What one file gives, made on a worker: what to print and how it went.
 struct TFileReport
 {
-    QString NotOpened; // "Can't open file ...", for standard error; empty when opened
-    bool Read = false;
-    QByteArray Printed; // its lines, or its element of the JSON array
+    TInfoOutcome Outcome = TInfoOutcome::NotOpened;
+    QString Problem;    // "notes.mkv: not a Matroska file", for standard error; empty when read
+    QByteArray Printed; // its lines, or its element of the JSON array; a file not opened has no lines
     TInfoNode Root;     // for the XML document, written whole at the end
 };
 
 TFileReport ReportFile(const QString& path, TFormat format, const TCodecNames& codecNames)
 {
+    const TInfoTree tree = format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made;
+    TMatroskaInfo info = ReadMatroskaInfo(path, codecNames, tree);
     TFileReport report;
-    try {
-        TMatroskaInfo info =
-            ReadMatroskaInfo(path, codecNames, format == TFormat::Json ? TInfoTree::Skipped : TInfoTree::Made);
-        report.Read = info.Outcome == TInfoOutcome::Read;
-        if (format == TFormat::Text)
-            report.Printed = (TerminalLines(TreeTextLines({info.Root})).join('\n') + '\n').toUtf8();
-        else if (format == TFormat::Json)
-            report.Printed = CompactJson(InfoJsonObject(info));
-        else
-            report.Root = std::move(info.Root);
-    } catch (const TReadError& error) {
-        report.NotOpened = QString::fromUtf8(error.what());
-        if (format == TFormat::Json)
-            report.Printed = CompactJson(NotOpenedJsonObject(path, report.NotOpened));
-    }
+    report.Outcome = info.Outcome;
+    if (info.Outcome != TInfoOutcome::Read)
+        report.Problem = QDir::toNativeSeparators(path) + ": " + OutcomeWords(info).Reason;
+    if (format == TFormat::Json)
+        report.Printed = CompactJson(InfoJsonObject(info));
+    else if (info.Outcome == TInfoOutcome::NotOpened)
+        return report;
+    else if (format == TFormat::Text)
+        report.Printed = (TerminalLines(TreeTextLines({info.Root})).join('\n') + '\n').toUtf8();
+    else
+        report.Root = std::move(info.Root);
     return report;
 }
 
@@ -199,26 +203,23 @@ int Run(const TArguments& arguments)
     TOutput output;
     TJsonArrayWriter json(output.Device());
     std::vector<TInfoNode> xmlTrees;
-    // Files are read on every core, a batch at a time, and printed in their order.
-    constexpr qsizetype BatchSize = 64;
-    for (qsizetype start = 0; start < inputs.Files.size(); start += BatchSize) {
-        const QList<TFileReport> reports = QtConcurrent::blockingMapped<QList<TFileReport>>(
-            inputs.Files.mid(start, BatchSize),
-            [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); });
-        for (const TFileReport& report : reports) {
-            if (!report.NotOpened.isEmpty())
-                PrintError(report.NotOpened);
-            anyNotOpened = anyNotOpened || !report.NotOpened.isEmpty();
-            anyNotRead = anyNotRead || (report.NotOpened.isEmpty() && !report.Read);
+    // Each file is printed, in order, as soon as it is read; the next ones are read meanwhile.
+    MapInOrder(
+        inputs.Files, [&](const QString& path) { return ReportFile(path, arguments.Format, codecNames); },
+        [&](TFileReport&& report) {
+            if (!report.Problem.isEmpty())
+                PrintError(report.Problem);
+            const bool opened = report.Outcome != TInfoOutcome::NotOpened;
+            anyNotOpened = anyNotOpened || !opened;
+            anyNotRead = anyNotRead || (opened && report.Outcome != TInfoOutcome::Read);
             if (arguments.Format == TFormat::Json)
                 json.AddCompact(report.Printed);
-            else if (arguments.Format == TFormat::Xml && report.NotOpened.isEmpty())
-                xmlTrees.push_back(report.Root);
+            else if (arguments.Format == TFormat::Xml && opened)
+                xmlTrees.push_back(std::move(report.Root));
             else
                 output.Write(report.Printed);
-        }
-        output.Flush();
-    }
+            output.Flush();
+        });
     if (arguments.Format == TFormat::Json)
         json.Finish();
     if (arguments.Format == TFormat::Xml) {

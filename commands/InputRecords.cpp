@@ -1,13 +1,7 @@
 #include "InputRecords.h"
 
+#include "MapInOrder.h"
 #include "NativePath.h"
-
-#include <QThread>
-
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
 
 namespace
 {
@@ -22,11 +16,9 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
         record.OpenError = QStringLiteral("Can't open file %1 (not a regular file)").arg(path);
         return record;
     }
-    try {
-        record.Info = ReadMatroskaInfo(path, codecNames, TInfoTree::Skipped);
-    } catch (const std::exception& error) { // TReadError "Can't open file ..."; nothing else leaves a worker
-        record.OpenError = QString::fromUtf8(error.what());
-    }
+    record.Info = ReadMatroskaInfo(path, codecNames, TInfoTree::Skipped);
+    if (record.Info.Outcome == TInfoOutcome::NotOpened)
+        record.OpenError = QStringLiteral("Can't open file %1").arg(path);
     return record;
 }
 
@@ -35,17 +27,11 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames,
                                            const std::function<bool()>& stopped)
 {
-    std::vector<TInputRecord> records(static_cast<std::size_t>(paths.size()));
-    std::atomic<qsizetype> next = 0;
-    const auto work = [&] {
-        for (qsizetype i = next++; i < paths.size() && !stopped(); i = next++)
-            records[static_cast<std::size_t>(i)] = ReadInputRecord(paths[i], codecNames);
-    };
-    // Mostly waiting for the disk: more passes than cores keep it busy.
-    const qsizetype workers = std::min<qsizetype>(paths.size(), 2 * std::max(2, QThread::idealThreadCount()));
-    std::vector<std::jthread> threads;
-    for (qsizetype i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    work();
+    std::vector<TInputRecord> records;
+    records.reserve(static_cast<std::size_t>(paths.size()));
+    MapInOrder(
+        paths,
+        [&](const QString& path) { return stopped() ? TInputRecord{} : ReadInputRecord(path, codecNames); },
+        [&](TInputRecord&& record) { records.push_back(std::move(record)); });
     return records;
 }

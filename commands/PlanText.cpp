@@ -23,17 +23,20 @@ QStringList DryRunLines(const TPlan& plan)
         lines.append(nothing ? QStringLiteral("%1: %2").arg(Shown(input.InputPath), SkipText(input.Skip, input.SkipDetail))
                              : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
-            lines.append(QStringLiteral("  %1 -> %2%3")
-                             .arg(OutputLabel(output), Shown(output.Path),
-                                  output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2%3%4")
+                                 .arg(OutputLabel(output), Shown(file.Path),
+                                      output.Writer == TWriter::Native ? QStringLiteral(" (native)") : QString(),
+                                      output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
         for (const TPlannedOutput& output : input.Skipped)
-            lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(output.Path)));
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(file.Path)));
         for (const TLeftOutOutput& leftOut : input.LeftOut)
             lines.append(leftOut.Output.Path.isEmpty()
                              ? QStringLiteral("  not written: ") + leftOut.Reason
                              : QStringLiteral("  %1 -> %2 (not written: %3)")
                                    .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
-        if (!nothing)
+        if (!nothing && NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
     return lines;

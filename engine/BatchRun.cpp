@@ -57,11 +57,15 @@ void TBatchRun::Start(const TPlan& plan, TConflictPolicy policy, int jobs)
     for (double& weight : Weights)
         weight = total > 0 ? weight / total : 0.0;
     InProgress = true;
-    Checking = true;
     HeldSignals.clear();
-    // The version check takes as long as a tool's start: the first inputs do not wait for it.
-    VersionCheck.Start(plan.Tool);
-    StartInputs();
+    // The version check takes as long as a tool's start: the first inputs do not wait
+    // for it. A plan for native writers alone runs without the tool.
+    Checking = plan.NeedsTool();
+    if (Checking)
+        VersionCheck.Start(plan.Tool);
+    // Queued: without a version check to wait for, a run of skipped inputs would end
+    // before the caller is back from Start.
+    QMetaObject::invokeMethod(this, &TBatchRun::StartInputs, Qt::QueuedConnection);
 }
 
 void TBatchRun::Abort()
@@ -160,7 +164,8 @@ void TBatchRun::StartInputs()
 
 void TBatchRun::StartInput(int input)
 {
-    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, *Folders, !Checking);
+    const bool toolFallback = Plan.Writers != TWriterChoice::Native && !Plan.Tool.isEmpty();
+    auto job = std::make_unique<TInputJob>(Plan.Tool, Plan.Inputs[input], Policy, *Folders, !Checking, toolFallback);
     connect(job.get(), &TInputJob::ProgressChanged, this, [this, input](int percent) {
         Say([this, input, percent] {
             emit InputProgress(input, percent);

@@ -15,12 +15,13 @@
 class TInputJob;
 class TRunFolders;
 
-// Runs a plan: one mkvextract call per input with all its modes, a number of inputs
-// at once, in plan order. Each input's files are moved into place when its call
+// Runs a plan: per input its native writers, then one mkvextract call with all its
+// modes for what the tool writes, a number of inputs at once, in plan order. Each input's files are moved into place when its call
 // succeeds; on failure or abort they are thrown away with its private folder. The
 // signals serve a progress display; the report holds everything.
 //
-// The tool's version is checked once per run, while the first inputs already run:
+// When the plan needs the tool, its version is checked once per run, while the
+// first inputs already run:
 // their signals wait for the answer, and nothing is moved into place before it. A
 // refused tool's calls are killed and their files thrown away.
 class TBatchRun : public QObject

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -37,7 +38,9 @@ TTakenPaths TakenPaths(const TPlan& plan)
     TTakenPaths taken;
     for (const TInputPlan& input : plan.Inputs) {
         for (const TPlannedOutput& output : input.Outputs) {
-            taken.Files.insert(output.Path);
+            for (const TOutputFile& file : OutputFiles(output))
+                taken.Files.insert(file.Path);
+            // The files of an output share its folder.
             for (const QString& folder : FoldersOnTheWay(input.OutputFolder, output.Path))
                 taken.Folders.insert(folder);
         }
@@ -100,12 +103,22 @@ struct TRenaming
     QHash<QString, int> NextNumber;
 };
 
-// The first numbered variant of the path that neither the disk nor the plan uses.
-QString FreePath(const QString& path, TRenaming& renaming)
+bool IsFree(const QString& path, const TRenaming& renaming)
+{
+    return !renaming.Taken.Contains(path) && StateOnDisk(path) == TDiskState::Missing;
+}
+
+// The first numbered variant of the path that neither the disk nor the plan uses;
+// given an output, one where none of its files is used.
+QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput* output = nullptr)
 {
     for (int number = renaming.NextNumber.value(path, 2);; ++number) {
         const QString candidate = ParentOf(path) + u'/' + NumberedFileName(NameOf(path), number);
-        if (!renaming.Taken.Contains(candidate) && StateOnDisk(candidate) == TDiskState::Missing) {
+        const bool free = output == nullptr ? IsFree(candidate, renaming)
+                                            : std::ranges::all_of(OutputFiles(*output, candidate), [&](const TOutputFile& file) {
+                                                  return IsFree(file.Path, renaming);
+                                              });
+        if (free) {
             renaming.NextNumber.insert(path, number + 1);
             return candidate;
         }
@@ -114,9 +127,20 @@ QString FreePath(const QString& path, TRenaming& renaming)
 
 void RenameOutput(TRenaming& renaming, TPlannedOutput& output)
 {
-    output.Path = FreePath(output.Path, renaming);
+    output.Path = FreePath(output.Path, renaming, &output);
     output.MayReplace = false;
-    renaming.Taken.Files.insert(output.Path);
+    for (const TOutputFile& file : OutputFiles(output))
+        renaming.Taken.Files.insert(file.Path);
+}
+
+// Whether every file of the output that stands on disk is one the overwrite policy may
+// replace: a file or a link, and no input of the run.
+bool AllReplaceable(const TPlannedOutput& output, const std::set<TFileId>& inputs)
+{
+    return std::ranges::all_of(OutputFiles(output), [&](const TOutputFile& file) {
+        const TDiskState state = StateOnDisk(file.Path);
+        return state == TDiskState::Missing || (Replaceable(state) && !IsInput(inputs, file.Path));
+    });
 }
 
 // Moves every output below the blocked folder to a free folder beside it, so that
@@ -133,8 +157,9 @@ void RenameFolder(TPlan& plan, const QString& blocked, TRenaming& renaming)
     renaming = {TakenPaths(plan), {}};
 }
 
-void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std::vector<bool>& skipped,
-             TRenaming& renaming)
+// An output with conflicts on several of its files is resolved once a round.
+void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, const std::set<TFileId>& inputs,
+             std::vector<bool>& skipped, std::vector<bool>& resolved, TRenaming& renaming)
 {
     TPlannedOutput& output = plan.Inputs[conflict.Input].Outputs[conflict.Output];
     if (policy == TConflictPolicy::Skip) {
@@ -147,9 +172,11 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std
             RenameFolder(plan, conflict.Path, renaming);
         return;
     }
+    if (resolved[conflict.Output])
+        return;
+    resolved[conflict.Output] = true;
     // An input is never replaced: Overwrite renames away from it too.
-    if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists
-        && Replaceable(StateOnDisk(output.Path))) {
+    if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists && AllReplaceable(output, inputs)) {
         output.MayReplace = true;
         return;
     }
@@ -182,17 +209,22 @@ std::vector<TConflict> FindConflicts(const TPlan& plan)
             const TPlannedOutput& output = input.Outputs[j];
             const int inputIndex = static_cast<int>(i);
             const int outputIndex = static_cast<int>(j);
-            const QString blocked = BlockedFolder(input.OutputFolder, output.Path);
-            const TDiskState state = StateOnDisk(output.Path);
-            if (!blocked.isEmpty())
+            const std::vector<TOutputFile> files = OutputFiles(output);
+            if (const QString blocked = BlockedFolder(input.OutputFolder, output.Path); !blocked.isEmpty()) {
                 conflicts.push_back({inputIndex, outputIndex, TConflictKind::Blocked, blocked});
-            else if (state != TDiskState::Missing && IsInput(inputs, output.Path))
-                conflicts.push_back({inputIndex, outputIndex, TConflictKind::Input, output.Path});
-            else if (earlier.contains(output.Path) || taken.Folders.contains(output.Path))
-                conflicts.push_back({inputIndex, outputIndex, TConflictKind::SamePath, output.Path});
-            else if (state != TDiskState::Missing && !(output.MayReplace && Replaceable(state)))
-                conflicts.push_back({inputIndex, outputIndex, TConflictKind::Exists, output.Path});
-            earlier.insert(output.Path);
+            } else {
+                for (const TOutputFile& file : files) {
+                    const TDiskState state = StateOnDisk(file.Path);
+                    if (state != TDiskState::Missing && IsInput(inputs, file.Path))
+                        conflicts.push_back({inputIndex, outputIndex, TConflictKind::Input, file.Path});
+                    else if (earlier.contains(file.Path) || taken.Folders.contains(file.Path))
+                        conflicts.push_back({inputIndex, outputIndex, TConflictKind::SamePath, file.Path});
+                    else if (state != TDiskState::Missing && !(output.MayReplace && Replaceable(state)))
+                        conflicts.push_back({inputIndex, outputIndex, TConflictKind::Exists, file.Path});
+                }
+            }
+            for (const TOutputFile& file : files)
+                earlier.insert(file.Path);
         }
     }
     return conflicts;
@@ -210,15 +242,18 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
             return;
         int input = -1;
         std::vector<bool> skipped;
+        std::vector<bool> resolved;
         TRenaming renaming{TakenPaths(plan), {}};
+        const std::set<TFileId> inputs = InputFiles(plan);
         for (const TConflict& conflict : conflicts) {
             if (conflict.Input != input) {
                 if (input >= 0)
                     MoveSkippedOutputs(plan.Inputs[input], skipped);
                 input = conflict.Input;
                 skipped.assign(plan.Inputs[input].Outputs.size(), false);
+                resolved.assign(plan.Inputs[input].Outputs.size(), false);
             }
-            Resolve(plan, conflict, policy, skipped, renaming);
+            Resolve(plan, conflict, policy, inputs, skipped, resolved, renaming);
         }
         MoveSkippedOutputs(plan.Inputs[input], skipped);
     }

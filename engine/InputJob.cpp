@@ -1,6 +1,8 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
+#include "CodecTable.h"
+#include "NativeWriter.h"
 #include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -40,14 +43,23 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Whether the tool's call can write an output planned for a native writer.
+bool ToolCanWrite(const TPlannedOutput& output)
+{
+    if (output.Kind == TOutputKind::Attachment)
+        return output.Id > 0;
+    return output.Kind == TOutputKind::Track && ToolExtractsCodec(output.Source.CodecId);
+}
+
 } // namespace
 
 TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
-                     bool toolAccepted, QObject* parent)
+                     bool toolAccepted, bool toolFallback, QObject* parent)
     : QObject(parent)
     , Tool(tool)
     , Input(input)
     , Policy(policy)
+    , ToolFallback(toolFallback)
     , Folders(folders)
     , ToolAccepted(toolAccepted)
 {
@@ -71,23 +83,67 @@ void TInputJob::Start()
         QMetaObject::invokeMethod(this, &TInputJob::Finish, Qt::QueuedConnection);
         return;
     }
-    // The tool runs inside the private folder and names its outputs from there, so
-    // that they land in it whatever its path leads to meanwhile. A program named by a
-    // relative path is found from here.
-    TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
-    TInputPlan call = Input;
-    call.PrivateFolder = QStringLiteral(".");
-    if (HoldsRawBytes(Input.InputPath))
-        call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
-    for (const QString& argument : ToolArguments(call))
-        command.AddWord(argument);
-    InputReport.Program = command.Program();
-    InputReport.Arguments = command.Arguments();
-    Runner.Start(command, PrivateFolder.Fd());
+    const bool anyNative = std::any_of(Input.Outputs.begin(), Input.Outputs.end(),
+                                       [](const TPlannedOutput& output) { return output.Writer == TWriter::Native; });
+    if (anyNative)
+        StartNativeWriters();
+    else
+        StartTool();
+}
+
+// Each native output in turn on one worker: they read one file, which the disk serves
+// best in order.
+void TInputJob::StartNativeWriters()
+{
+    std::vector<std::pair<TPlannedOutput, TPlaceAt>> outputs;
+    for (const TPlannedOutput& output : Input.Outputs)
+        if (output.Writer == TWriter::Native)
+            outputs.emplace_back(output, PrivateFile(output));
+    NativeWorker.reset(QThread::create([this, outputs] {
+        for (const auto& [output, target] : outputs)
+            NativeResults.push_back(WriteNativeOutput(Input.InputPath, output, target, StopNative));
+    }));
+    connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
+    NativeWorker->start();
+}
+
+void TInputJob::NativeWritersDone()
+{
+    NativeWorker->wait();
+    NativeWorker.reset();
+    if (StopNative) {
+        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Finish();
+        return;
+    }
+    std::vector<TPlannedOutput> kept;
+    std::size_t next = 0;
+    for (TPlannedOutput& output : Input.Outputs) {
+        if (output.Writer == TWriter::Native) {
+            const TNativeResult& result = NativeResults[next++];
+            if (result.Outcome == TNativeOutcome::Failed) {
+                Fail(TInputOutcome::Failed, result.Reason);
+                Finish();
+                return;
+            }
+            if (result.Outcome != TNativeOutcome::Written && !GiveToTool(output, result.Reason))
+                continue;
+        }
+        kept.push_back(output);
+    }
+    Input.Outputs = std::move(kept);
+    if (NeedsTool(Input))
+        StartTool();
+    else
+        PlaceIfUnchanged(QStringLiteral("it was read"));
 }
 
 void TInputJob::Stop()
 {
+    if (NativeWorker) {
+        StopNative = true;
+        return;
+    }
     if (HeldEnd) {
         // The tool has ended; what it wrote goes all the same.
         HeldEnd = TCommandEnd{TCommandOutcome::Stopped, -1, {}};
@@ -151,6 +207,47 @@ TPlaceAt TInputJob::PrivatePlace() const
             Input.PrivateFolder};
 }
 
+TPlaceAt TInputJob::PrivateFile(const TPlannedOutput& output) const
+{
+    return {PrivateFolder.Fd(), PathBytes(output.PrivateName), Input.PrivateFolder + u'/' + output.PrivateName};
+}
+
+// An output a native writer gave way on: its partial file goes, and the tool writes
+// it when it can; false when it is not written at all.
+bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
+{
+    const TPlaceAt partial = PrivateFile(output);
+    ::unlinkat(partial.Folder, partial.Name.constData(), 0);
+    const bool toolCan = ToolCanWrite(output);
+    if (!ToolFallback || !toolCan) {
+        InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, output.Path,
+                                          toolCan ? QStringLiteral("needs mkvextract: ") + reason : reason});
+        return false;
+    }
+    output.Writer = TWriter::Tool;
+    if (output.Kind == TOutputKind::Attachment)
+        output.PrivateName = QStringLiteral("attachment%1").arg(output.Id);
+    Fallbacks.push_back({output, reason});
+    return true;
+}
+
+void TInputJob::StartTool()
+{
+    // The tool runs inside the private folder and names its outputs from there, so
+    // that they land in it whatever its path leads to meanwhile. A program named by a
+    // relative path is found from here.
+    TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
+    TInputPlan call = Input;
+    call.PrivateFolder = QStringLiteral(".");
+    if (HoldsRawBytes(Input.InputPath))
+        call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
+    for (const QString& argument : ToolArguments(call))
+        command.AddWord(argument);
+    InputReport.Program = command.Program();
+    InputReport.Arguments = command.Arguments();
+    Runner.Start(command, PrivateFolder.Fd());
+}
+
 void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
 {
     if (type != otEntireLine)
@@ -199,15 +296,8 @@ void TInputJob::Conclude(const TCommandEnd& end)
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
-        if (FingerprintOf(Input.InputPath) != Fingerprint)
-            Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1 read it.").arg(FileNamePart(Tool)));
-        // An error it reported ends the input even where its exit code says success.
-        else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
-            Fail(TInputOutcome::Failed,
-                 QStringLiteral("%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
-        else
-            Place();
-        break;
+        PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
+        return;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
         Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
@@ -223,6 +313,19 @@ void TInputJob::Conclude(const TCommandEnd& end)
     Finish();
 }
 
+void TInputJob::PlaceIfUnchanged(const QString& reader)
+{
+    if (FingerprintOf(Input.InputPath) != Fingerprint)
+        Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1.").arg(reader));
+    // An error the tool reported ends the input even where its exit code says success.
+    else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
+        Fail(TInputOutcome::Failed,
+             QStringLiteral("%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
+    else
+        Place();
+    Finish();
+}
+
 void TInputJob::Place()
 {
     TPlacement placement = PlaceOutputs(Input, Policy, Folders, PrivateFolder);
@@ -231,11 +334,17 @@ void TInputJob::Place()
         return;
     }
     InputReport.Written = std::move(placement.Written);
+    for (const auto& [output, reason] : Fallbacks)
+        for (TWrittenFile& file : InputReport.Written)
+            if (file.Kind == output.Kind && file.Number == output.Number)
+                file.Fallback = reason;
     InputReport.NotWritten.insert(InputReport.NotWritten.end(), placement.NotWritten.begin(), placement.NotWritten.end());
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 
-    const bool warned = InputReport.ExitCode != 0 || !InputReport.Warnings.isEmpty() || !InputReport.Errors.isEmpty();
+    // No exit code: no tool ran, as when native writers wrote everything.
+    const bool warned =
+        InputReport.ExitCode.value_or(0) != 0 || !InputReport.Warnings.isEmpty() || !InputReport.Errors.isEmpty();
     InputReport.Outcome = warned || !InputReport.NotWritten.empty() ? TInputOutcome::DoneWithWarnings : TInputOutcome::Done;
     // Only what was not placed is left in it.
     RemovePrivateFolder();
@@ -259,6 +368,7 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
 // output folders, which go too where the run made them and nothing else needs them.
 void TInputJob::ThrowAway()
 {
+    StopNativeWriters();
     Runner.Stop();
     RemovePrivateFolder();
 }
@@ -273,6 +383,17 @@ void TInputJob::RemovePrivateFolder()
     PrivateFolder = {};
     for (const QString& folder : std::exchange(HeldFolders, {}))
         Folders.Release(folder);
+}
+
+// Waits for the worker, which stops between two pieces of work.
+void TInputJob::StopNativeWriters()
+{
+    if (!NativeWorker)
+        return;
+    StopNative = true;
+    NativeWorker->disconnect(this);
+    NativeWorker->wait();
+    NativeWorker.reset();
 }
 
 void TInputJob::Finish()

@@ -4,21 +4,27 @@
 #include "FolderHandle.h"
 #include "GuiModeLine.h"
 #include "InputFingerprint.h"
+#include "NativeWriter.h"
 #include "Plan.h"
 #include "RunReport.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
+#include <vector>
 
+class QThread;
 class TRunFolders;
 struct TPlaceAt;
 
 // One input of a run: its output folders held (made where missing) and its private
-// folder made, its one mkvextract call run inside that folder and read, then its
-// files moved into place, or on failure and abort thrown away with the private
-// folder.
+// folder made, its native writers run on a worker thread, then its one mkvextract call
+// (for the outputs only the tool writes, and those a native writer gave way on) run
+// inside that folder and read, then its files moved into place, or on failure and
+// abort thrown away with the private folder.
 //
 // The tool may start before its version is known; until Accept, the end of its call
 // is held and nothing is moved into place.
@@ -27,15 +33,16 @@ class TInputJob : public QObject
     Q_OBJECT
 
 public:
-    // folders: the run's, which outlive the job.
+    // folders: the run's, which outlive the job. toolFallback: whether an output a
+    // native writer gives way on goes to the tool.
     TInputJob(const QString& tool, const TInputPlan& input, TConflictPolicy policy, TRunFolders& folders,
-              bool toolAccepted, QObject* parent = nullptr);
+              bool toolAccepted, bool toolFallback, QObject* parent = nullptr);
     // A job still running is stopped and its files thrown away at once.
     ~TInputJob() override;
 
     // Finished follows, never from inside Start.
     void Start();
-    // Kills the tool's process group; Finished follows, as aborted.
+    // Stops the native writers or kills the tool's process group; Finished follows, as aborted.
     void Stop();
     // The tool's version is good: a held end is concluded (queued).
     void Accept();
@@ -53,21 +60,33 @@ signals:
 
 private:
     QString Prepare();
+    void StartNativeWriters();
+    void NativeWritersDone();
+    bool GiveToTool(TPlannedOutput& output, const QString& reason);
+    void StopNativeWriters();
+    void StartTool();
     void RunnerNewLine(const QByteArray& line, TOutputType type);
     void RunnerTerminated(const TCommandEnd& end);
     void ConcludeLater();
     void Conclude(const TCommandEnd& end);
+    void PlaceIfUnchanged(const QString& reader);
     void Place();
     void Fail(TInputOutcome outcome, const QString& message);
     void ThrowAway();
     void RemovePrivateFolder();
     TPlaceAt PrivatePlace() const;
+    TPlaceAt PrivateFile(const TPlannedOutput& output) const; // where the output is written in the private folder
     void Finish();
     void SayMessagesNotKept();
 
     const QString Tool;
-    const TInputPlan Input;
+    TInputPlan Input; // an output a native writer gave way on moves to the tool, or out
     const TConflictPolicy Policy;
+    const bool ToolFallback;
+    std::unique_ptr<QThread> NativeWorker;
+    std::vector<TNativeResult> NativeResults; // the worker's, read once it has finished
+    std::atomic<bool> StopNative = false;
+    std::vector<std::pair<TPlannedOutput, QString>> Fallbacks; // outputs given to the tool, and why
     TConsoleRunner Runner;
     TInputReport InputReport;
     TRunFolders& Folders;

@@ -1,11 +1,11 @@
 #include "Plan.h"
 
+#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
-#include "ToolCodecs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,15 +23,30 @@ struct TInputContext
     const TMatroskaInfo& Info;
     const TSelection& Selection;
     const TOutputNames& Names;
+    TWriterChoice Writers;
     QString InputPath;
     QString Folder; // the output folder with the input's subfolder
 };
 
-TSkipReason WhyNotRead(const TMatroskaInfo& info)
+TSkipReason WhyNotRead(TInfoOutcome outcome)
 {
-    if (info.Size < 0)
-        return TSkipReason::NotOpened;
-    return info.Outcome == TInfoOutcome::Refused ? TSkipReason::NotMatroska : TSkipReason::ReadFailed;
+    switch (outcome) {
+    case TInfoOutcome::NotOpened: return TSkipReason::NotOpened;
+    case TInfoOutcome::Refused: return TSkipReason::NotMatroska;
+    default: return TSkipReason::ReadFailed;
+    }
+}
+
+const QString NeedsToolText = QStringLiteral("needs mkvextract");
+
+// An output only the tool writes: left out when the choice is our own writers only.
+void AddToolOutput(const TInputContext& context, const TPlannedOutput& output, std::vector<TPlannedOutput>& outputs,
+                   std::vector<TLeftOutOutput>& leftOut)
+{
+    if (context.Writers == TWriterChoice::Native)
+        leftOut.push_back({output, NeedsToolText});
+    else
+        outputs.push_back(output);
 }
 
 QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
@@ -65,27 +80,46 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Number = track.Number;
         output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
         output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
-        // One such track would fail the input's whole call, and every other output with it.
-        if (isTrack && !ToolExtractsCodec(track.CodecId))
-            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
-        else
+        if (isTrack)
+            output.ExtraExtensions = track.ExtraExtensions;
+        if (isTrack && context.Writers != TWriterChoice::Tool && NativeWriterOf(track.CodecId) != TNativeWriter::None) {
+            output.Writer = TWriter::Native;
+            output.Source.TrackNumber = track.TrackNumber;
+            output.Source.CodecId = track.CodecId;
             outputs.push_back(output);
+        } else if (isTrack && !ToolExtractsCodec(track.CodecId)) {
+            // One such track would fail the input's whole call, and every other output with it.
+            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
+        } else {
+            AddToolOutput(context, output, outputs, leftOut);
+        }
     }
 }
 
-void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs)
+void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs,
+                          std::vector<TLeftOutOutput>& leftOut)
 {
     for (const TAttachmentInfo& attachment : context.Info.Attachments) {
-        // An ID of 0 marks an attachment mkvextract cannot reach.
-        if (attachment.ExtractId <= 0 || !AttachmentMatches(context.Selection.Attachments, attachment))
+        // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
+        // still can, when the file has some.
+        const bool copied = context.Writers != TWriterChoice::Tool && attachment.DataPosition >= 0;
+        if ((!copied && attachment.ExtractId <= 0) || !AttachmentMatches(context.Selection.Attachments, attachment))
             continue;
         TPlannedOutput output;
         output.Kind = TOutputKind::Attachment;
-        output.Id = attachment.ExtractId;
+        output.Id = attachment.ExtractId > 0 ? attachment.ExtractId : -1;
         output.Number = attachment.Number;
         output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
-        output.PrivateName = QStringLiteral("attachment%1").arg(attachment.ExtractId);
-        outputs.push_back(output);
+        if (copied) {
+            output.Writer = TWriter::Native;
+            output.Source.DataPosition = attachment.DataPosition;
+            output.Source.DataSize = attachment.Size;
+            output.PrivateName = QStringLiteral("attachment-%1").arg(attachment.Number);
+            outputs.push_back(output);
+        } else {
+            output.PrivateName = QStringLiteral("attachment%1").arg(attachment.ExtractId);
+            AddToolOutput(context, output, outputs, leftOut);
+        }
     }
 }
 
@@ -108,18 +142,21 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TL
     const TOutputNames& names = context.Names;
     std::vector<TPlannedOutput> outputs;
     AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs, leftOut);
-    AddAttachmentOutputs(context, outputs);
+    AddAttachmentOutputs(context, outputs, leftOut);
     if (selection.Chapters && info.HasEditions()) {
         const bool simple = *selection.Chapters == TChapterFormat::Simple;
         const QString ext = simple ? QStringLiteral("txt") : QStringLiteral("xml");
-        outputs.push_back(WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext));
-        outputs.back().ChapterFormat = *selection.Chapters;
+        TPlannedOutput output = WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext);
+        output.ChapterFormat = *selection.Chapters;
+        AddToolOutput(context, output, outputs, leftOut);
     }
     if (selection.Tags && !info.Tags.empty())
-        outputs.push_back(WholeFileOutput(context, TOutputKind::Tags, names.Tags, "xml", "tags.xml"));
+        AddToolOutput(context, WholeFileOutput(context, TOutputKind::Tags, names.Tags, "xml", "tags.xml"), outputs,
+                      leftOut);
     // mkvextract makes a cue sheet from the chapters and the tags together.
     if (selection.Cuesheet && info.HasEditions() && !info.Tags.empty())
-        outputs.push_back(WholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, "cue", "cuesheet.cue"));
+        AddToolOutput(context, WholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, "cue", "cuesheet.cue"),
+                      outputs, leftOut);
     if (selection.Timestamps)
         AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs, leftOut);
     if (selection.Cues)
@@ -184,6 +221,7 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
 {
     TPlan plan;
     plan.Tool = settings.Tool;
+    plan.Writers = settings.Writers;
     QSet<QString> privateFolders;
     for (const TMatroskaInfo* infoRef : inputs) {
         const TMatroskaInfo& info = *infoRef;
@@ -191,13 +229,13 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         input.InputPath = AbsolutePath(info.Path);
         input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
                                                              : AbsolutePath(settings.OutputFolder);
-        if (info.Outcome != TInfoOutcome::Read || info.Size < 0) {
-            input.Skip = WhyNotRead(info);
+        if (info.Outcome != TInfoOutcome::Read) {
+            input.Skip = WhyNotRead(info.Outcome);
             input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
-            const TInputContext context{info, selection, settings.Names, input.InputPath, folder};
+            const TInputContext context{info, selection, settings.Names, settings.Writers, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             const bool toolLeftOut = !input.LeftOut.empty();
             AddUnread(context, input.LeftOut);
@@ -214,4 +252,15 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         plan.Inputs.push_back(std::move(input));
     }
     return plan;
+}
+
+bool NeedsTool(const TInputPlan& input)
+{
+    return std::any_of(input.Outputs.begin(), input.Outputs.end(),
+                       [](const TPlannedOutput& output) { return output.Writer == TWriter::Tool; });
+}
+
+bool TPlan::NeedsTool() const
+{
+    return std::any_of(Inputs.begin(), Inputs.end(), [](const TInputPlan& input) { return ::NeedsTool(input); });
 }

@@ -134,8 +134,10 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict)
 {
     const TInputPlan& input = plan.Inputs.at(static_cast<std::size_t>(conflict.Input));
     const TPlannedOutput& output = input.Outputs.at(static_cast<std::size_t>(conflict.Output));
+    // The output's own file in conflict; for a folder in the way, its main file.
+    const QString path = conflict.Kind == TConflictKind::Blocked ? output.Path : conflict.Path;
     return QStringLiteral("%1 (%2 of %3): %4")
-        .arg(Shown(output.Path), OutputLabel(output), Shown(input.InputPath), ConflictText(conflict));
+        .arg(Shown(path), OutputLabel(output), Shown(input.InputPath), ConflictText(conflict));
 }
 
 QString NotWrittenText(const QString& shownPath, const QString& reason)

@@ -4,6 +4,7 @@
 #include "SafeFileName.h"
 #include "Selection.h"
 #include "StreamEntries.h"
+#include "TrackTypes.h"
 
 #include <QDir>
 
@@ -72,23 +73,8 @@ TNameFields TrackNameFields(const QString& inputPath, const TTrackInfo& track, c
 
 QString TrackTypeWord(std::uint8_t type)
 {
-    switch (type) {
-    case TrackType::Video:
-        return QStringLiteral("video");
-    case TrackType::Audio:
-        return QStringLiteral("audio");
-    case TrackType::Complex:
-        return QStringLiteral("complex");
-    case TrackType::Logo:
-        return QStringLiteral("logo");
-    case TrackType::Subtitles:
-        return QStringLiteral("subtitles");
-    case TrackType::Buttons:
-        return QStringLiteral("buttons");
-    case TrackType::Control:
-        return QStringLiteral("control");
-    }
-    return QStringLiteral("unknown");
+    const TTrackTypeRow* row = FindTrackType(type);
+    return row ? QString::fromLatin1(row->JsonWord) : QStringLiteral("unknown");
 }
 
 QStringList ExpandPattern(const QString& pattern, const TNameFields& fields)

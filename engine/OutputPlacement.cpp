@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -24,6 +25,7 @@ const QString NotAFile = QStringLiteral("mkvextract left something other than a 
 const QString TargetAppeared = QStringLiteral("Something else appeared at this path during the run and was kept.");
 const QString TargetIsInput = QStringLiteral("An input of this run stands at this path and was kept.");
 const QString NoNumberedName = QStringLiteral("Every numbered name up to %1 is taken.");
+const QString LeftOutWithMain = QStringLiteral("The file it belongs with was not put in place.");
 
 template <typename TEntry>
 TEntry EntryFor(const TPlannedOutput& output, const QString& path)
@@ -58,6 +60,17 @@ struct TPlaced
     bool Exchanged = false; // the file it replaced now stands at Source
 };
 
+// One file of an output as the tool left it in the private folder.
+struct TFileToPlace
+{
+    TOutputFile File;
+    TPlaceAt Source;
+    std::optional<struct stat> Written; // nothing: the tool did not write it
+
+    bool IsFile() const { return Written && S_ISREG(Written->st_mode); }
+    TFileId Id() const { return {static_cast<quint64>(Written->st_dev), static_cast<quint64>(Written->st_ino)}; }
+};
+
 struct TMove
 {
     QString Landed;  // the path it landed at; empty when it did not move
@@ -76,55 +89,128 @@ public:
     {
     }
 
+    // Each output's main file first, then the files beside it under the name the main
+    // file landed at; they are left out when it is.
     TPlacement Place()
     {
         TPlacement placement;
         for (const TPlannedOutput& output : Input.Outputs) {
-            const TPlaceAt source = PlaceAt(PrivateFolder.Fd(), Input.PrivateFolder + u'/' + output.PrivateName);
-            const std::optional<struct stat> written = StatusAt(source.Folder, source.Name, false);
-            if (!written || !S_ISREG(written->st_mode)) {
-                placement.NotWritten.push_back(EntryFor<TUnwrittenOutput>(output, output.Path));
-                placement.NotWritten.back().Reason = written ? NotAFile : NotWrittenByTool;
-                continue;
+            const std::vector<TFileToPlace> files = FilesToPlace(output);
+            const TFileToPlace& main = files.front();
+            TMove move;
+            if (!main.IsFile())
+                move.Reason = main.Written ? NotAFile : NotWrittenByTool;
+            else
+                move = MoveMain(output, files);
+            if (move.Failed)
+                return Failed(std::move(placement), move.Reason);
+            Report(placement, output, main, move);
+            const std::vector<TOutputFile> targets = OutputFiles(output, move.Landed.isEmpty() ? output.Path : move.Landed);
+            for (std::size_t i = 1; i < files.size(); ++i) {
+                TMove extra;
+                if (!files[i].IsFile())
+                    extra.Reason = files[i].Written ? NotAFile : NotWrittenByTool;
+                else if (move.Landed.isEmpty())
+                    extra.Reason = LeftOutWithMain;
+                else
+                    extra = MoveBeside(output, files[i], targets[i].Path);
+                if (extra.Failed)
+                    return Failed(std::move(placement), extra.Reason);
+                Report(placement, output, files[i], extra);
             }
-            const TFileId file{static_cast<quint64>(written->st_dev), static_cast<quint64>(written->st_ino)};
-            const TMove move = Move(output, source, file);
-            if (move.Failed) {
-                placement.Failure = move.Reason + TakeBack();
-                placement.Written.clear();
-                return placement;
-            }
-            if (move.Landed.isEmpty()) {
-                placement.NotWritten.push_back(EntryFor<TUnwrittenOutput>(output, output.Path));
-                placement.NotWritten.back().Reason = move.Reason;
-                continue;
-            }
-            placement.Written.push_back(EntryFor<TWrittenFile>(output, move.Landed));
-            placement.Written.back().Size = written->st_size;
         }
         return placement;
     }
 
 private:
-    TMove Move(const TPlannedOutput& output, const TPlaceAt& source, const TFileId& file)
+    std::vector<TFileToPlace> FilesToPlace(const TPlannedOutput& output) const
+    {
+        std::vector<TFileToPlace> files;
+        for (const TOutputFile& file : OutputFiles(output)) {
+            const TPlaceAt source = PlaceAt(PrivateFolder.Fd(), Input.PrivateFolder + u'/' + file.PrivateName);
+            files.push_back({file, source, StatusAt(source.Folder, source.Name, false)});
+        }
+        return files;
+    }
+
+    TPlacement Failed(TPlacement placement, const QString& reason)
+    {
+        placement.Failure = reason + TakeBack();
+        placement.Written.clear();
+        return placement;
+    }
+
+    static void Report(TPlacement& placement, const TPlannedOutput& output, const TFileToPlace& file, const TMove& move)
+    {
+        if (!move.Landed.isEmpty()) {
+            placement.Written.push_back(EntryFor<TWrittenFile>(output, move.Landed));
+            placement.Written.back().Size = file.Written->st_size;
+            placement.Written.back().Writer = output.Writer;
+        } else {
+            placement.NotWritten.push_back(EntryFor<TUnwrittenOutput>(output, file.File.Path));
+            placement.NotWritten.back().Reason = move.Reason;
+        }
+    }
+
+    // The folder the output's files go to, held open; empty with the reason when it
+    // was moved away during the run.
+    std::pair<int, QString> TargetFolder(const TPlannedOutput& output) const
     {
         const QString folder = QDir::cleanPath(FolderPart(output.Path));
         if (const QString moved = Folders.CheckInPlace(folder); !moved.isEmpty())
+            return {-1, moved};
+        return {Folders.Handle(folder).Fd(), {}};
+    }
+
+    // Whether something stands where one of the files beside the main one would go.
+    static bool ExtraFileTaken(int folder, const std::vector<TFileToPlace>& files, const std::vector<TOutputFile>& targets)
+    {
+        for (std::size_t i = 1; i < files.size(); ++i)
+            if (files[i].IsFile() && StatusAt(folder, PlaceAt(folder, targets[i].Path).Name, false))
+                return true;
+        return false;
+    }
+
+    TMove MoveMain(const TPlannedOutput& output, const std::vector<TFileToPlace>& files)
+    {
+        const auto [target, moved] = TargetFolder(output);
+        if (target < 0)
             return {{}, moved, true};
-        const int target = Folders.Handle(folder).Fd();
+        const TFileToPlace& main = files.front();
         if (output.MayReplace)
-            return Replace(source, PlaceAt(target, output.Path), file);
-        // Under the rename policy the numbered names in turn.
+            return Replace(main.Source, PlaceAt(target, output.Path), main.Id());
+        // Under the rename policy the numbered names in turn, free for every file of the
+        // output.
         const int lastNumber = Policy == TConflictPolicy::Rename ? MaxNumberedName : 1;
         for (int number = 1; number <= lastNumber; ++number) {
-            const TPlaceAt to = PlaceAt(target, number == 1 ? output.Path : NumberedPath(output.Path, number));
-            const TMoveOutcome outcome = MoveWithoutReplacing(source, to);
+            const std::vector<TOutputFile> targets =
+                OutputFiles(output, number == 1 ? output.Path : NumberedPath(output.Path, number));
+            if (Policy == TConflictPolicy::Rename && ExtraFileTaken(target, files, targets))
+                continue;
+            const TPlaceAt to = PlaceAt(target, targets.front().Path);
+            const TMoveOutcome outcome = MoveWithoutReplacing(main.Source, to);
             if (outcome.Result == TMoveResult::Moved)
-                return Keep(source, to, file, false);
+                return Keep(main.Source, to, main.Id(), false);
             if (outcome.Result != TMoveResult::TargetExists)
                 return {{}, outcome.Error, true};
         }
         return {{}, Policy == TConflictPolicy::Rename ? NoNumberedName.arg(MaxNumberedName) : TargetAppeared};
+    }
+
+    TMove MoveBeside(const TPlannedOutput& output, const TFileToPlace& file, const QString& path)
+    {
+        const auto [target, moved] = TargetFolder(output);
+        if (target < 0)
+            return {{}, moved, true};
+        const TPlaceAt to = PlaceAt(target, path);
+        if (output.MayReplace)
+            return Replace(file.Source, to, file.Id());
+        const TMoveOutcome outcome = MoveWithoutReplacing(file.Source, to);
+        if (outcome.Result == TMoveResult::Moved)
+            return Keep(file.Source, to, file.Id(), false);
+        if (outcome.Result == TMoveResult::TargetExists)
+            return {{}, TargetAppeared};
+        return {{}, outcome.Error, true};
     }
 
     TMove Keep(const TPlaceAt& source, const TPlaceAt& target, const TFileId& file, bool exchanged)
@@ -214,10 +300,13 @@ TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const T
 
 bool EveryOutputWritten(const TInputPlan& input, const TFolderHandle& privateFolder)
 {
-    return std::all_of(input.Outputs.begin(), input.Outputs.end(), [&](const TPlannedOutput& output) {
-        const std::optional<struct stat> written = StatusAt(privateFolder.Fd(), PathBytes(output.PrivateName), false);
-        return written && S_ISREG(written->st_mode);
-    });
+    for (const TPlannedOutput& output : input.Outputs)
+        for (const TOutputFile& file : OutputFiles(output)) {
+            const std::optional<struct stat> written = StatusAt(privateFolder.Fd(), PathBytes(file.PrivateName), false);
+            if (!written || !S_ISREG(written->st_mode))
+                return false;
+        }
+    return true;
 }
 
 QString NumberedPath(const QString& path, int number)

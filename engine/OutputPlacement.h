@@ -15,7 +15,9 @@ class TRunFolders;
 // file only when the plan says so (the overwrite policy), and never a folder or an
 // input of the run; otherwise a file that appeared at its path during the run is
 // kept, and the output takes the next free numbered name under the rename policy or
-// is not written. Only regular files are placed.
+// is not written (a numbered name free for all its files). The files beside an
+// output's main file follow the name it landed at, and are left out when it is. Only
+// regular files are placed.
 struct TPlacement
 {
     std::vector<TWrittenFile> Written;
@@ -29,7 +31,7 @@ struct TPlacement
 TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const TRunFolders& folders,
                         const TFolderHandle& privateFolder);
 
-// Whether the tool left a regular file for every output in the private folder.
+// Whether a regular file stands in the private folder for every file of every output.
 bool EveryOutputWritten(const TInputPlan& input, const TFolderHandle& privateFolder);
 
 // The path with " (n)" before its extension; a " (k)" already there is replaced:

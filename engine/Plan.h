@@ -33,11 +33,22 @@ struct TOutputNames
     QString Cues = QStringLiteral("{file}_Track{number}_cues.txt");
 };
 
+// Who may write the outputs: Auto, our own writers where they can and mkvextract for
+// the rest; Native, our own writers only (what needs mkvextract is not written);
+// Tool, mkvextract for everything.
+enum class TWriterChoice
+{
+    Auto,
+    Native,
+    Tool,
+};
+
 struct TPlanSettings
 {
-    QString Tool;         // the mkvextract program
+    QString Tool;         // the mkvextract program; may be empty when no output needs it
     QString OutputFolder; // empty: each input's own folder
     TOutputNames Names;
+    TWriterChoice Writers = TWriterChoice::Auto;
 };
 
 enum class TOutputKind
@@ -51,6 +62,23 @@ enum class TOutputKind
     Cues,
 };
 
+// Who writes one output: the input's mkvextract call, or our own writer reading the
+// file straight (NativeWriter.h).
+enum class TWriter
+{
+    Tool,
+    Native,
+};
+
+// What a native writer reads.
+struct TNativeSource
+{
+    qint64 DataPosition = -1;   // an attachment's data: file offset and size
+    qint64 DataSize = 0;
+    quint32 TrackNumber = 0;    // a track: the file's TrackNumber and codec ID
+    QString CodecId;
+};
+
 struct TPlannedOutput
 {
     TOutputKind Kind = TOutputKind::Track;
@@ -58,9 +86,27 @@ struct TPlannedOutput
     int Number = 0;       // the track or attachment as the list shows it; 0 for the others
     QString Path;         // where it lands, absolute; its folders below the output folder may not exist yet
     QString PrivateName;  // the file the tool writes inside the input's private folder
-    bool MayReplace = false; // the overwrite policy: an existing file (or symbolic link) at Path is replaced
+    bool MayReplace = false; // the overwrite policy: existing files (or symbolic links) at its paths are replaced
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
+    TWriter Writer = TWriter::Tool;
+    TNativeSource Source; // of a native output
+    // The files the tool writes beside the one at PrivateName, under the same name with
+    // these extensions: "sub" beside a VobSub track's "idx" (see OutputFiles).
+    QStringList ExtraExtensions;
 };
+
+// One file of an output: each is placed, checked for conflicts and reported on its own.
+struct TOutputFile
+{
+    QString Path;
+    QString PrivateName;
+};
+
+// The output's main file, then the files beside it: each with the main file's path
+// and private name, its extension replaced. So a renamed output keeps its files
+// together.
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output);
+std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output, const QString& path);
 
 struct TLeftOutOutput
 {
@@ -106,7 +152,14 @@ struct TPlan
 {
     QString Tool;
     std::vector<TInputPlan> Inputs;
+    TWriterChoice Writers = TWriterChoice::Auto; // under Native a native writer that gives way has no fallback
+
+    // Whether some output is planned for mkvextract.
+    bool NeedsTool() const;
 };
+
+// Whether the input's plan has an output for mkvextract.
+bool NeedsTool(const TInputPlan& input);
 
 enum class TConflictKind
 {
@@ -121,7 +174,7 @@ struct TConflict
     int Input = 0;  // index into TPlan::Inputs
     int Output = 0; // index into that input's Outputs
     TConflictKind Kind = TConflictKind::Exists;
-    QString Path;
+    QString Path; // the output's file in conflict, or (Blocked) the folder in the way
 };
 
 enum class TConflictPolicy
@@ -137,7 +190,10 @@ enum class TConflictPolicy
 // (Refused), ReadFailed with the reader's message. Chapters are planned only
 // when the file has editions, tags only when it has tags, a cue sheet only when it
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
-// (HasCues), attachments only when mkvextract can extract them (ExtractId above 0).
+// (HasCues), attachments only when mkvextract can extract them (ExtractId above 0) or
+// a native writer may copy them. Each output names its writer by the settings'
+// choice: a native writer where one can write it, unless the choice is Tool; under
+// Native an output only mkvextract can write is left out ("needs mkvextract").
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings);
 
@@ -151,7 +207,8 @@ std::vector<TConflict> FindConflicts(const TPlan& plan);
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode
-// with its outputs in the private folder, with "--gui-mode" and "--ui-language en_US".
+// with its outputs for the tool in the private folder, with "--gui-mode" and
+// "--ui-language en_US".
 QStringList ToolArguments(const TInputPlan& input);
 
 // The input path as an argument: a relative path that could be read as an option

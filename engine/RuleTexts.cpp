@@ -1,43 +1,18 @@
 #include "RuleTexts.h"
 
 #include "OutputNames.h"
+#include "TrackFlags.h"
+#include "TrackTypes.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 namespace
 {
 
-struct TKindWord
-{
-    QStringView Word;
-    TTrackKindFilter Kind;
-};
-
-constexpr std::array<TKindWord, 4> KindWords{{
-    {u"video", TTrackKindFilter::Video},
-    {u"audio", TTrackKindFilter::Audio},
-    {u"subtitles", TTrackKindFilter::Subtitles},
-    {u"all", TTrackKindFilter::All},
-}};
-
-struct TFlagWord
-{
-    QStringView Word;
-    TFlagFilter TFlagFilters::*Filter;
-};
-
-constexpr std::array<TFlagWord, 7> FlagWords{{
-    {u"default", &TFlagFilters::Default},
-    {u"forced", &TFlagFilters::Forced},
-    {u"hearing-impaired", &TFlagFilters::HearingImpaired},
-    {u"visual-impaired", &TFlagFilters::VisualImpaired},
-    {u"text-descriptions", &TFlagFilters::TextDescriptions},
-    {u"original", &TFlagFilters::Original},
-    {u"commentary", &TFlagFilters::Commentary},
-}};
+// What a rule names every kind of track by.
+constexpr QLatin1StringView AllKinds("all");
 
 constexpr int MaxTrackNumber = 1'000'000;
 
@@ -64,16 +39,35 @@ bool IsLanguageCode(const QString& code)
     return form.match(code).hasMatch();
 }
 
+// "video, audio, subtitles or all".
+QString KindList()
+{
+    QStringList words = TrackKindWords();
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The kind a rule word names; none for a word that names no kind.
+std::optional<TTrackKindFilter> KindNamed(const QString& word)
+{
+    if (word == AllKinds)
+        return TTrackKindFilter::All;
+    for (const TTrackTypeRow& type : TrackTypeRows)
+        if (type.RuleWord && word == QLatin1String(type.RuleWord))
+            return static_cast<TTrackKindFilter>(type.Code);
+    return std::nullopt;
+}
+
 TTrackRule TypeRule(const QString& item)
 {
     const qsizetype colon = item.indexOf(u':');
     const QString word = item.left(colon).trimmed().toLower();
     TTrackRule rule;
-    auto kind = std::find_if(KindWords.begin(), KindWords.end(), [&](const TKindWord& known) { return known.Word == word; });
-    if (kind == KindWords.end())
-        throw TRuleError(QStringLiteral("unknown track type %1 in %2 (use video, audio, subtitles or all)")
-                             .arg(Quoted(item.left(colon)), Quoted(item)));
-    rule.Kind = kind->Kind;
+    const std::optional<TTrackKindFilter> kind = KindNamed(word);
+    if (!kind)
+        throw TRuleError(QStringLiteral("unknown track type %1 in %2 (use %3)")
+                             .arg(Quoted(item.left(colon)), Quoted(item), KindList()));
+    rule.Kind = *kind;
     if (colon < 0)
         return rule;
     const QString languages = item.mid(colon + 1).trimmed();
@@ -87,21 +81,15 @@ TTrackRule TypeRule(const QString& item)
     return rule;
 }
 
-QString FlagList()
-{
-    QStringList words;
-    for (const TFlagWord& flag : FlagWords)
-        words.append(flag.Word.toString());
-    return words.join(QStringLiteral(", "));
-}
-
 void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QStringView option)
 {
     for (const QString& item : Items(text, u"flag")) {
-        auto flag = std::find_if(FlagWords.begin(), FlagWords.end(), [&](const TFlagWord& known) { return known.Word == item; });
-        if (flag == FlagWords.end())
-            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, FlagList()));
-        TFlagFilter& filter = filters.*(flag->Filter);
+        auto flag = std::find_if(TrackFlagRows.begin(), TrackFlagRows.end(), [&](const TTrackFlagRow& known) {
+            return known.RuleWord && item == QLatin1String(known.RuleWord);
+        });
+        if (flag == TrackFlagRows.end())
+            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
+        TFlagFilter& filter = FlagMember(filters, flag->Flag);
         if (filter != TFlagFilter::Any && filter != value)
             throw TRuleError(QStringLiteral("the flag %1 is both in --with and --without").arg(Quoted(item)));
         filter = value;
@@ -109,6 +97,25 @@ void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QSt
 }
 
 } // namespace
+
+QStringList TrackKindWords()
+{
+    QStringList words;
+    for (const TTrackTypeRow& type : TrackTypeRows)
+        if (type.RuleWord)
+            words.append(QLatin1String(type.RuleWord));
+    words.append(AllKinds);
+    return words;
+}
+
+QStringList TrackFlagWords()
+{
+    QStringList words;
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        if (flag.RuleWord)
+            words.append(QLatin1String(flag.RuleWord));
+    return words;
+}
 
 TRuleError::TRuleError(const QString& message)
     : std::runtime_error(message.toStdString())

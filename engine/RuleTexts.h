@@ -5,6 +5,7 @@
 #include "Selection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,12 @@ public:
     explicit TRuleError(const QString& message);
     QString Message() const;
 };
+
+// The words -t names track types by: "video", "audio", "subtitles", "all".
+QStringList TrackKindWords();
+
+// The words --with and --without name flags by: "default", "forced", "hearing-impaired", ...
+QStringList TrackFlagWords();
 
 // -t: "all"; track numbers "1,3"; rules TYPE[:LANGS] joined by "," with TYPE video,
 // audio, subtitles or all and LANGS language codes joined by "+"

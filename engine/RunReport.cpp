@@ -29,7 +29,7 @@ QJsonObject OutputJson(const TOutput& output)
 {
     return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
             {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind) && output.Id >= 0)},
-            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind) && output.Id >= 0)},
+            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind) && output.Number > 0)},
             {QStringLiteral("path"), ShownPath(output.Path)},
             {QStringLiteral("path_bytes"), PathBytesJson(output.Path)}};
 }
@@ -40,6 +40,8 @@ QJsonObject InputJson(const TInputReport& input)
     for (const TWrittenFile& file : input.Written) {
         QJsonObject object = OutputJson(file);
         object.insert(QStringLiteral("size"), file.Size);
+        object.insert(QStringLiteral("writer"), WriterName(file.Writer));
+        object.insert(QStringLiteral("fallback"), TextOrNull(file.Fallback));
         written.append(object);
     }
     QJsonArray notWritten;
@@ -72,7 +74,8 @@ std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input)
     std::vector<TUnwrittenOutput> entries;
     for (const TLeftOutOutput& leftOut : input.LeftOut) {
         const TPlannedOutput& output = leftOut.Output;
-        entries.push_back({output.Kind, output.Id, output.Number, output.Path, leftOut.Reason});
+        for (const TOutputFile& file : OutputFiles(output))
+            entries.push_back({output.Kind, output.Id, output.Number, file.Path, leftOut.Reason});
     }
     return entries;
 }
@@ -139,6 +142,11 @@ QString OutputKindName(TOutputKind kind)
         break;
     }
     return QStringLiteral("cues");
+}
+
+QString WriterName(TWriter writer)
+{
+    return writer == TWriter::Native ? QStringLiteral("native") : QStringLiteral("mkvextract");
 }
 
 QJsonDocument RunReportJson(const TRunReport& report)

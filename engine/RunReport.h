@@ -29,6 +29,8 @@ struct TWrittenFile
     int Number = 0;
     QString Path; // where it landed: the planned path, or the next free numbered name
     qint64 Size = 0;
+    TWriter Writer = TWriter::Tool;
+    QString Fallback; // why mkvextract wrote an output planned for a native writer; empty otherwise
 };
 
 struct TUnwrittenOutput
@@ -44,7 +46,7 @@ struct TUnwrittenOutput
 // counted. A tool that warns two million times must not fill the memory or the report.
 inline constexpr int MaxToolMessages = 100;
 
-// The outputs the plan left out of the input's call, as not written.
+// The outputs the plan left out of the input's call, as not written: an entry per file.
 std::vector<TUnwrittenOutput> LeftOutEntries(const TInputPlan& input);
 
 struct TInputReport
@@ -92,6 +94,8 @@ struct TRunReport
 QString OutcomeName(TInputOutcome outcome);
 // "track", "attachment", "chapters", "tags", "cuesheet", "timestamps", "cues".
 QString OutputKindName(TOutputKind kind);
+// "native", "mkvextract".
+QString WriterName(TWriter writer);
 
 // The report as JSON: snake_case keys, every key always present, null where a value
 // does not apply.

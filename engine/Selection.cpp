@@ -2,6 +2,7 @@
 
 #include "LanguageCodes.h"
 #include "StreamEntries.h"
+#include "TrackFlags.h"
 
 #include <QList>
 
@@ -61,17 +62,7 @@ bool Contains(const std::vector<int>& numbers, int number)
 
 bool KindMatches(TTrackKindFilter kind, std::uint8_t type)
 {
-    switch (kind) {
-    case TTrackKindFilter::All:
-        return true;
-    case TTrackKindFilter::Video:
-        return type == TrackType::Video;
-    case TTrackKindFilter::Audio:
-        return type == TrackType::Audio;
-    case TTrackKindFilter::Subtitles:
-        return type == TrackType::Subtitles;
-    }
-    return false;
+    return kind == TTrackKindFilter::All || static_cast<std::uint8_t>(kind) == type;
 }
 
 bool FlagMatches(TFlagFilter filter, bool set)
@@ -81,11 +72,9 @@ bool FlagMatches(TFlagFilter filter, bool set)
 
 bool FlagsMatch(const TFlagFilters& filters, const TTrackFlags& flags)
 {
-    return FlagMatches(filters.Default, flags.Default) && FlagMatches(filters.Forced, flags.Forced)
-           && FlagMatches(filters.HearingImpaired, flags.HearingImpaired)
-           && FlagMatches(filters.VisualImpaired, flags.VisualImpaired)
-           && FlagMatches(filters.TextDescriptions, flags.TextDescriptions)
-           && FlagMatches(filters.Original, flags.Original) && FlagMatches(filters.Commentary, flags.Commentary);
+    return std::all_of(TrackFlagRows.begin(), TrackFlagRows.end(), [&](const TTrackFlagRow& flag) {
+        return FlagMatches(FlagMember(filters, flag.Flag), FlagMember(flags, flag.Flag));
+    });
 }
 
 bool LanguageMatchesAny(const QStringList& wanted, const QString& language)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TrackTypes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +18,14 @@ using TInfoRefs = std::vector<const TMatroskaInfo*>;
 // What to extract from each file, as rules applied to its typed record. The wizard
 // builds one from its ticks, qorvex-extract from its options.
 
-enum class TTrackKindFilter
+// The kinds of track a rule can name (those with a rule word in TrackTypeRows), by
+// their type codes.
+enum class TTrackKindFilter : std::uint8_t
 {
-    All,
-    Video,
-    Audio,
-    Subtitles,
+    All = 0,
+    Video = TrackType::Video,
+    Audio = TrackType::Audio,
+    Subtitles = TrackType::Subtitles,
 };
 
 // A flag filter: the flag must be set, must not be set, or does not matter.
@@ -32,8 +36,10 @@ enum class TFlagFilter
     Excluded,
 };
 
+// One member per flag of TrackFlagRows (FlagMember).
 struct TFlagFilters
 {
+    TFlagFilter Enabled = TFlagFilter::Any;
     TFlagFilter Default = TFlagFilter::Any;
     TFlagFilter Forced = TFlagFilter::Any;
     TFlagFilter HearingImpaired = TFlagFilter::Any;

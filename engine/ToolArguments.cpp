@@ -35,7 +35,7 @@ QStringList ToolArguments(const TInputPlan& input)
     for (const TModeWord& mode : Modes) {
         bool modeWritten = false;
         for (const TPlannedOutput& output : input.Outputs) {
-            if (output.Kind != mode.Kind)
+            if (output.Kind != mode.Kind || output.Writer != TWriter::Tool)
                 continue;
             if (!modeWritten) {
                 arguments.append(mode.Word.toString());

@@ -4,12 +4,12 @@
 #include "LeftOutRecords.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
+#include "TrackFlags.h"
 
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -19,39 +19,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
-struct TTypeWord
-{
-    std::uint8_t Type;
-    const char* Word;
-};
-
-constexpr std::array<TTypeWord, 7> TrackTypeWords{{
-    {TrackType::Video, "video"},
-    {TrackType::Audio, "audio"},
-    {TrackType::Complex, "complex"},
-    {TrackType::Logo, "logo"},
-    {TrackType::Subtitles, "subtitles"},
-    {TrackType::Buttons, "buttons"},
-    {TrackType::Control, "control"},
-}};
-
 QJsonValue TrackTypeWord(std::uint8_t type)
 {
-    for (const auto& [code, word] : TrackTypeWords)
-        if (code == type)
-            return QString::fromLatin1(word);
-    return QJsonValue::Null;
+    const TTrackTypeRow* row = FindTrackType(type);
+    return row ? QJsonValue(QString::fromLatin1(row->JsonWord)) : QJsonValue(QJsonValue::Null);
 }
 
-QString UidText(std::uint64_t uid)
+// Zero is what the record holds for a UID the file does not give (no UID is 0).
+QJsonValue Uid(std::uint64_t uid)
 {
-    return QString::number(uid);
-}
-
-// Zero is what the record holds for a UID the file does not give.
-QJsonValue OptionalUid(std::uint64_t uid)
-{
-    return uid == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(UidText(uid));
+    return uid == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::number(uid));
 }
 
 // Values past 2^53 only come from damaged files; beyond the signed range they are
@@ -96,14 +73,10 @@ std::uint64_t DurationNanoseconds(double milliseconds)
 
 QJsonObject FlagsObject(const TTrackFlags& flags)
 {
-    return {{u"enabled"_s, flags.Enabled},
-            {u"default"_s, flags.Default},
-            {u"forced"_s, flags.Forced},
-            {u"hearing_impaired"_s, flags.HearingImpaired},
-            {u"visual_impaired"_s, flags.VisualImpaired},
-            {u"text_descriptions"_s, flags.TextDescriptions},
-            {u"original"_s, flags.Original},
-            {u"commentary"_s, flags.Commentary}};
+    QJsonObject object;
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        object.insert(QLatin1String(flag.JsonKey), FlagMember(flags, flag.Flag));
+    return object;
 }
 
 QJsonValue VideoObject(const TTrackInfo& track)
@@ -133,7 +106,7 @@ QJsonObject TrackObject(const TTrackInfo& track)
     return {{u"number"_s, track.Number},
             {u"extract_id"_s, track.ExtractId},
             {u"track_number"_s, qint64(track.TrackNumber)},
-            {u"uid"_s, UidText(track.Uid)},
+            {u"uid"_s, Uid(track.Uid)},
             {u"type"_s, TrackTypeWord(track.Type)},
             {u"type_code"_s, track.Type},
             {u"codec_id"_s, track.CodecId},
@@ -161,7 +134,7 @@ QJsonObject AttachmentObject(const TAttachmentInfo& file)
             {u"mime_type"_s, file.MimeType},
             {u"description"_s, file.Description},
             {u"size"_s, qint64(file.Size)},
-            {u"uid"_s, UidText(file.Uid)}};
+            {u"uid"_s, Uid(file.Uid)}};
 }
 
 QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
@@ -171,7 +144,7 @@ QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
         QJsonArray names;
         for (const TChapterName& name : chapter.Names)
             names.append(QJsonObject{{u"name"_s, name.Text}, {u"language"_s, name.Language}, {u"country"_s, name.Country}});
-        array.append(QJsonObject{{u"uid"_s, UidText(chapter.Uid)},
+        array.append(QJsonObject{{u"uid"_s, Uid(chapter.Uid)},
                                  {u"start_ns"_s, Number(chapter.Start)},
                                  {u"start"_s, TimeText(chapter.Start)},
                                  {u"end_ns"_s, Number(chapter.End)},
@@ -187,7 +160,7 @@ QJsonArray ChapterArray(const std::vector<TChapterInfo>& chapters)
 QJsonObject EditionObject(const TEditionInfo& edition)
 {
     return {{u"number"_s, edition.Number},
-            {u"uid"_s, UidText(edition.Uid)},
+            {u"uid"_s, Uid(edition.Uid)},
             {u"hidden"_s, edition.Hidden},
             {u"default"_s, edition.Default},
             {u"ordered"_s, edition.Ordered},
@@ -197,12 +170,16 @@ QJsonObject EditionObject(const TEditionInfo& edition)
 QJsonArray SimpleTagArray(const std::vector<TSimpleTagInfo>& tags)
 {
     QJsonArray array;
-    for (const TSimpleTagInfo& tag : tags)
-        array.append(QJsonObject{{u"name"_s, tag.Name},
-                                 {u"language"_s, tag.Language},
-                                 {u"default"_s, tag.Default},
-                                 {u"value"_s, tag.Value},
-                                 {u"simple_tags"_s, SimpleTagArray(tag.Children)}});
+    for (const TSimpleTagInfo& tag : tags) {
+        const bool binaryOnly = tag.IsBinary && tag.Value.isEmpty();
+        array.append(QJsonObject{
+            {u"name"_s, tag.Name},
+            {u"language"_s, tag.Language},
+            {u"default"_s, tag.Default},
+            {u"value"_s, binaryOnly ? QJsonValue(QJsonValue::Null) : QJsonValue(tag.Value)},
+            {u"binary"_s, tag.Binary ? QJsonValue(QString::fromLatin1(tag.Binary->toBase64())) : QJsonValue(QJsonValue::Null)},
+            {u"simple_tags"_s, SimpleTagArray(tag.Children)}});
+    }
     return array;
 }
 
@@ -210,10 +187,10 @@ QJsonObject TagObject(const TTagInfo& tag)
 {
     return {{u"target_type_value"_s, qint64(tag.TargetTypeValue)},
             {u"target_type"_s, tag.TargetType},
-            {u"track_uid"_s, OptionalUid(tag.TrackUid)},
-            {u"edition_uid"_s, OptionalUid(tag.EditionUid)},
-            {u"chapter_uid"_s, OptionalUid(tag.ChapterUid)},
-            {u"attachment_uid"_s, OptionalUid(tag.AttachmentUid)},
+            {u"track_uid"_s, Uid(tag.TrackUid)},
+            {u"edition_uid"_s, Uid(tag.EditionUid)},
+            {u"chapter_uid"_s, Uid(tag.ChapterUid)},
+            {u"attachment_uid"_s, Uid(tag.AttachmentUid)},
             {u"simple_tags"_s, SimpleTagArray(tag.SimpleTags)}};
 }
 
@@ -224,30 +201,6 @@ QJsonArray ArrayOf(const std::vector<T>& items, F toJson)
     for (const T& item : items)
         array.append(toJson(item));
     return array;
-}
-
-const char* OutcomeWord(TInfoOutcome outcome)
-{
-    switch (outcome) {
-    case TInfoOutcome::Read: return "read";
-    case TInfoOutcome::Refused: return "not_matroska";
-    case TInfoOutcome::ReadFailed: return "read_failed";
-    }
-    return "read_failed";
-}
-
-QString OutcomeMessage(const TMatroskaInfo& info)
-{
-    switch (info.Outcome) {
-    case TInfoOutcome::Read: return QString();
-    case TInfoOutcome::Refused:
-        // The reader's own words where it raised them: no EBML header at all.
-        if (!info.Error.isEmpty())
-            return info.Error;
-        return QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
-    case TInfoOutcome::ReadFailed: return info.Error;
-    }
-    return info.Error;
 }
 
 // Null when the lists are whole; else how many records of each kind they lack.
@@ -261,13 +214,16 @@ QJsonValue TruncatedObject(const TLeftOutRecords& leftOut)
     return counts;
 }
 
-QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QString& message)
+} // namespace
+
+QJsonObject InfoJsonObject(const TMatroskaInfo& info)
 {
+    const TOutcomeWords outcome = OutcomeWords(info);
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
     return {{u"path"_s, ShownPath(info.Path)},
             {u"path_bytes"_s, PathBytesJson(info.Path)},
-            {u"outcome"_s, outcome},
-            {u"message"_s, message},
+            {u"outcome"_s, outcome.Word},
+            {u"message"_s, outcome.Message},
             {u"size"_s, info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},
             {u"duration_ns"_s, NumberOrNull(duration)},
             {u"duration"_s, duration == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(TimeText(duration))},
@@ -281,20 +237,6 @@ QJsonObject FileObject(const TMatroskaInfo& info, const char* outcome, const QSt
             {u"editions"_s, ArrayOf(info.Editions, EditionObject)},
             {u"tags"_s, ArrayOf(info.Tags, TagObject)},
             {u"truncated"_s, TruncatedObject(info.LeftOut)}};
-}
-
-} // namespace
-
-QJsonObject InfoJsonObject(const TMatroskaInfo& info)
-{
-    return FileObject(info, OutcomeWord(info.Outcome), OutcomeMessage(info));
-}
-
-QJsonObject NotOpenedJsonObject(const QString& path, const QString& message)
-{
-    TMatroskaInfo info;
-    info.Path = path;
-    return FileObject(info, "not_opened", message);
 }
 
 TJsonArrayWriter::TJsonArrayWriter(QIODevice& device)

@@ -8,14 +8,11 @@ struct TMatroskaInfo;
 
 // The JSON form of the typed record, for scripts: one object per file, snake_case
 // keys, the same keys for every outcome (README lists them). UIDs are decimal strings,
-// since 64 bits do not survive a reader that keeps numbers as doubles; times are
-// nanoseconds as numbers beside "hh:mm:ss.nnnnnnnnn" texts.
+// since 64 bits do not survive a reader that keeps numbers as doubles, and null where
+// the file gives none; times are nanoseconds as numbers beside "hh:mm:ss.nnnnnnnnn"
+// texts; binary values are base64.
 
 QJsonObject InfoJsonObject(const TMatroskaInfo& info);
-
-// The object of a file that could not be opened: its path, outcome "not_opened" and
-// the message; every other key empty or null.
-QJsonObject NotOpenedJsonObject(const QString& path, const QString& message);
 
 // The object as one line of JSON text, without its line end.
 QByteArray CompactJson(const QJsonObject& object);

@@ -5,8 +5,6 @@
 #include "PathText.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
@@ -20,47 +18,21 @@ namespace
 // thread, so a batch stays well below a frame's time.
 constexpr std::size_t KBatchSize = 32;
 
-// Why a file that the reader could not open was not opened, in the system's words
-// where it has some. A file that is not a regular file is not opened here: a FIFO
-// would block.
-QString OpenFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("it is not a regular file");
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QStringLiteral("it could not be read") : file.errorString();
-}
-
-QString Refusal(const QString& name, const TMatroskaInfo& info)
-{
-    if (info.DocType != QLatin1String("matroska") && info.DocType != QLatin1String("webm"))
-        return QStringLiteral("%1 is not a Matroska file").arg(name);
-    if (!info.Error.isEmpty())
-        return QStringLiteral("%1 could not be read: %2").arg(name, info.Error);
-    return QStringLiteral("%1 could not be read: it is damaged or incomplete").arg(name);
-}
-
 // A file's outcome, not a folder's that could not be searched.
 bool IsFile(const TSettledInput& input)
 {
     return input.Id != 0;
 }
 
-// One information pass, on a worker: never raises.
+// One information pass, on a worker.
 TSettledInput ReadInput(quint64 id, const QString& path, const TCodecNames& codecNames)
 {
     TSettledInput result{id, path, nullptr, {}};
-    const QString name = FileNamePart(path);
-    try {
-        auto info = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(path, codecNames));
-        if (info->Outcome == TInfoOutcome::Read)
-            result.Info = std::move(info);
-        else
-            result.Refusal = Refusal(name, *info);
-    } catch (const std::exception&) {
-        result.Refusal = QStringLiteral("%1 could not be opened: %2").arg(name, OpenFailure(path));
-    }
+    auto info = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(path, codecNames));
+    if (info->Outcome == TInfoOutcome::Read)
+        result.Info = std::move(info);
+    else
+        result.Refusal = FileNamePart(path) + QStringLiteral(": ") + OutcomeWords(*info).Reason;
     return result;
 }
 
@@ -163,8 +135,7 @@ void TInputQueue::AddPaths(const QStringList& paths)
             TExpansion expansion{std::move(found.Files), {}};
             for (const TUnreadableFolder& folder : found.UnreadableFolders) {
                 const QString shown = QDir::toNativeSeparators(folder.Path);
-                expansion.Refusals.push_back(
-                    {0, folder.Path, nullptr, QStringLiteral("%1 could not be opened: %2").arg(shown, folder.Reason)});
+                expansion.Refusals.push_back({0, folder.Path, nullptr, shown + QStringLiteral(": ") + folder.Reason});
             }
             return expansion;
         };

@@ -20,7 +20,7 @@ struct TSettledInput
     quint64 Id = 0;
     QString Path;
     std::shared_ptr<const TMatroskaInfo> Info; // null when refused
-    QString Refusal; // "movie.avi is not a Matroska file"; empty when read
+    QString Refusal; // "movie.avi: not a Matroska file"; empty when read
 };
 
 // The files the user has chosen, in the order given. Folders are searched for

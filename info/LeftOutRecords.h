@@ -15,8 +15,9 @@ struct TLeftOutKind
     const char* Words; // "seek entries"
 };
 
-inline constexpr std::array<TLeftOutKind, 8> LeftOutKinds{{
+inline constexpr std::array<TLeftOutKind, 9> LeftOutKinds{{
     {&TLeftOutRecords::Tracks, "tracks", "tracks"},
+    {&TLeftOutRecords::ContentEncodings, "content_encodings", "content encodings"},
     {&TLeftOutRecords::SeekEntries, "seek_entries", "seek entries"},
     {&TLeftOutRecords::Attachments, "attachments", "attached files"},
     {&TLeftOutRecords::Editions, "editions", "chapter editions"},

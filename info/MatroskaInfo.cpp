@@ -1,17 +1,24 @@
 #include "MatroskaInfo.h"
 
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "FileReader.h"
 #include "Formatting.h"
-#include "LeftOutRecords.h"
 #include "MatroskaReader.h"
 #include "NativePath.h"
-#include "NumberText.h"
 #include "PathText.h"
-#include "TrackExtension.h"
-#include "TrackNodes.h"
+#include "ReadError.h"
+#include "TrackFlags.h"
+#include "TreeNodes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -26,20 +33,6 @@ QString Latin1(const std::string& bytes)
 QString LanguageOr(const std::string& language, const char* matroskaDefault)
 {
     return language.empty() ? QString::fromLatin1(matroskaDefault) : Latin1(language);
-}
-
-void Add(TInfoNode& parent, const QString& text)
-{
-    parent.Children.push_back({text, {}});
-}
-
-// The count node: singular label for one, plural for more; none for zero.
-TInfoNode* AddCountNode(TInfoNode& root, const char* singular, const char* plural, std::size_t count)
-{
-    if (count == 0)
-        return nullptr;
-    Add(root, QString(count == 1 ? singular : plural) + QString::number(count));
-    return &root.Children.back();
 }
 
 TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::vector<std::uint32_t>& cueTracks,
@@ -62,10 +55,10 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
     info.Language = Latin1(track.Language);
     info.LanguageBcp47 = Latin1(track.LanguageBCP47);
     info.Name = Utf8ToText(track.Name);
-    info.Flags = {track.FlagEnabled != 0,          track.FlagDefault != 0,         track.FlagForced != 0,
-                  track.FlagHearingImpaired != 0,  track.FlagVisualImpaired != 0,  track.FlagTextDescriptions != 0,
-                  track.FlagOriginal != 0,         track.FlagCommentary != 0};
-    info.Extension = TrackExtension(info.CodecId, info.CodecName);
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        FlagMember(info.Flags, flag.Flag) = track.*flag.Element != 0;
+    info.Extension = CodecExtension(info.CodecId);
+    info.ExtraExtensions = ExtraExtensions(info.CodecId, track.MaxBlockAdditionID > 0);
     info.DefaultDuration = track.DefaultDuration;
     info.CodecDelay = track.CodecDelay;
     info.SeekPreRoll = track.SeekPreRoll;
@@ -88,7 +81,8 @@ TAttachmentInfo AttachmentInfo(const TMatroskaAttachedFile& file, int number, in
             Latin1(file.FileMimeType),
             Utf8ToText(file.FileDescription),
             file.FileDataSize,
-            file.FileUID};
+            file.FileUID,
+            file.HasFileData ? file.FileDataPosition : -1};
 }
 
 TChapterInfo ChapterInfo(const TMatroskaChapterAtom& atom)
@@ -114,8 +108,14 @@ TEditionInfo EditionInfo(const TMatroskaEdition& edition, int number)
 
 TSimpleTagInfo SimpleTagInfo(const TMatroskaSimpleTag& tag)
 {
-    TSimpleTagInfo info{Utf8ToText(tag.TagName), LanguageOr(tag.TagLanguage, "und"), tag.TagDefault != 0,
-                        Utf8ToText(tag.TagString), {}};
+    TSimpleTagInfo info;
+    info.Name = Utf8ToText(tag.TagName);
+    info.Language = LanguageOr(tag.TagLanguage, "und");
+    info.Default = tag.TagDefault != 0;
+    info.Value = Utf8ToText(tag.TagString);
+    info.IsBinary = tag.IsBinary;
+    if (tag.TagBinary)
+        info.Binary = QByteArray(tag.TagBinary->data(), static_cast<qsizetype>(tag.TagBinary->size()));
     for (const TMatroskaSimpleTag& child : tag.SubTags)
         info.Children.push_back(SimpleTagInfo(child));
     return info;
@@ -131,40 +131,6 @@ TTagInfo TagInfo(const TMatroskaTag& tag)
     for (const TMatroskaSimpleTag& simpleTag : tag.SimpleTags)
         info.SimpleTags.push_back(SimpleTagInfo(simpleTag));
     return info;
-}
-
-void AddSegmentInfoNodes(TMatroskaInfo& info)
-{
-    TInfoNode& root = info.Root;
-    Add(root, "Duration : " + TimeToText(DurationMilliseconds(info.Duration)));
-    Add(root, "Title : " + info.Title);
-    Add(root, "Writing Application : " + info.WritingApp);
-    Add(root, "Muxing Application : " + info.MuxingApp);
-    if (info.DateUtc > 0)
-        Add(root, "Date : " + DateToText(info.DateUtc));
-}
-
-TInfoNode AttachmentNode(const TAttachmentInfo& file)
-{
-    TInfoNode node{QString("Attached File %1").arg(file.Number), {}};
-    Add(node, "Name : " + file.FileName + " (" + file.Description + ")");
-    Add(node, "UID : " + QString::number(file.Uid));
-    return node;
-}
-
-QString AttachmentItemText(const TAttachmentInfo& file)
-{
-    return QString("Attachment %1 : ").arg(file.Number) + file.FileName + "  (" + QString::number(file.Uid) + ")";
-}
-
-QString ChapterLine(const TChapterInfo& chapter)
-{
-    QString line = TimeToText(ChapterStartMilliseconds(chapter.Start)) + " - ";
-    if (!chapter.Names.empty())
-        line += chapter.Names.front().Text;
-    if (chapter.Hidden)
-        line += " (hidden)";
-    return line;
 }
 
 void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecNames& codecNames)
@@ -192,40 +158,39 @@ void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecN
     info.LeftOut = reader.EbmlReader.Budget.LeftOut;
 }
 
-// The tree's nodes and the stream list's rows, made from the typed record.
-void AddModelNodes(TMatroskaInfo& info, const TCodecNames& codecNames)
+// Whether the EBML header read names a Matroska document.
+bool NamesMatroska(const TMatroskaReader& reader)
 {
-    TInfoNode& root = info.Root;
-    AddSegmentInfoNodes(info);
-
-    if (TInfoNode* tracksNode = AddCountNode(root, "Total Track : ", "Total Tracks : ", info.Tracks.size())) {
-        for (const TTrackInfo& track : info.Tracks) {
-            tracksNode->Children.push_back(TrackNode(track, codecNames));
-            info.StreamRows.push_back({TStreamKind::Track, track.Number - 1, TrackItemText(track)});
-        }
-    }
-
-    const std::size_t attachmentCount = info.Attachments.size();
-    if (TInfoNode* filesNode = AddCountNode(root, "Total Attached File : ", "Total Attached Files : ", attachmentCount)) {
-        for (const TAttachmentInfo& file : info.Attachments) {
-            filesNode->Children.push_back(AttachmentNode(file));
-            info.StreamRows.push_back({TStreamKind::Attachment, file.Number - 1, AttachmentItemText(file)});
-        }
-    }
-
-    for (const TEditionInfo& edition : info.Editions) {
-        Add(root, QString("Chapters Entry : %1").arg(edition.Number));
-        info.StreamRows.push_back({TStreamKind::Chapters, edition.Number - 1, QStringLiteral("Chapters")});
-        for (const TChapterInfo& chapter : edition.Chapters)
-            Add(root.Children.back(), ChapterLine(chapter));
-    }
-    if (info.LeftOut.Any())
-        Add(root, "Not read, past the reader's limits : " + LeftOutText(info.LeftOut));
+    return IsMatroskaDocType(reader.EbmlReader.Header.DocType);
 }
 
-bool IsMatroskaDocType(const QString& docType)
+// Why a file that the reader could not open was not opened, in the system's words
+// where it has some. A file that is not a regular file is not opened here: a FIFO
+// would block.
+QString OpenFailure(const QString& path)
 {
-    return docType == u"matroska" || docType == u"webm";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return QStringLiteral("not a regular file");
+    const int handle = ::open(PathBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(handle);
+    return QStringLiteral("the file could not be opened");
+}
+
+// The outcome of a Parse that returned false, and what the reader said of it.
+void SetRefusal(TMatroskaInfo& info, const TMatroskaReader& reader)
+{
+    if (!NamesMatroska(reader)) {
+        info.Outcome = TInfoOutcome::Refused;
+        return;
+    }
+    info.Outcome = reader.EbmlReader.Header.DocTypeReadVersion > TMatroskaReader::MaxDocTypeReadVersion
+        ? TInfoOutcome::Unsupported
+        : TInfoOutcome::Incomplete;
+    info.Error = QString::fromStdString(reader.Refusal);
 }
 
 } // namespace
@@ -234,33 +199,38 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
 {
     TMatroskaInfo info;
     info.Path = path;
-    info.Root.Text = FileNamePart(path);
+    info.Root = {FileNamePart(path), {}, TNodeKind::File};
 
-    TFileReader fileReader(NativePath(path));
-    info.Size = fileReader.GetSize();
+    std::unique_ptr<TFileReader> fileReader;
+    try {
+        fileReader = std::make_unique<TFileReader>(NativePath(path));
+    } catch (const TReadError&) {
+        info.Outcome = TInfoOutcome::NotOpened;
+        info.Error = OpenFailure(path);
+        return info;
+    }
+    info.Size = fileReader->GetSize();
     if (tree == TInfoTree::Made)
-        Add(info.Root, "Size : " + SizeToText(info.Size));
+        info.Root.Children.push_back({"Size : " + SizeToText(info.Size), {}, TNodeKind::Size});
 
-    TMatroskaReader reader(fileReader);
+    TMatroskaReader reader(*fileReader);
     bool parsed = false;
     try {
         parsed = reader.Parse();
-        info.DocType = Latin1(reader.EbmlReader.Header.DocType);
     } catch (const std::exception& error) {
         // A damaged file shows what was read before the damage: the root and its size.
         // One whose EBML header names no Matroska document is no Matroska file at all.
-        info.DocType = Latin1(reader.EbmlReader.Header.DocType);
-        info.Outcome = IsMatroskaDocType(info.DocType) ? TInfoOutcome::ReadFailed : TInfoOutcome::Refused;
+        info.Outcome = NamesMatroska(reader) ? TInfoOutcome::ReadFailed : TInfoOutcome::Refused;
         info.Error = QString::fromUtf8(error.what());
         return info;
     }
     if (!parsed) {
-        info.Outcome = TInfoOutcome::Refused;
+        SetRefusal(info, reader);
         return info;
     }
     ReadModel(info, reader, codecNames);
     if (tree == TInfoTree::Made)
-        AddModelNodes(info, codecNames);
+        AddTreeNodes(info, codecNames);
     info.Outcome = TInfoOutcome::Read;
     return info;
 }

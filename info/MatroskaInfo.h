@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoNode.h"
+#include "InfoOutcome.h"
 #include "ReadLimits.h"
 #include "StreamEntries.h"
 
@@ -10,13 +11,6 @@
 
 class TCodecNames;
 
-enum class TInfoOutcome
-{
-    Read,      // Parse returned true: the whole tree
-    Refused,   // Parse returned false: root and "Size" only
-    ReadFailed // Parse raised an error (swallowed): root and "Size" only
-};
-
 // What one information pass over a file gives: the tree, and the typed record of the
 // same file (its segment information, streams, chapters and tags, and the rows of
 // the stream list).
@@ -24,9 +18,8 @@ struct TMatroskaInfo
 {
     QString Path;
     std::int64_t Size = -1;
-    TInfoOutcome Outcome = TInfoOutcome::Refused;
-    QString DocType; // of the EBML header; empty when none was read
-    QString Error; // ReadFailed: the reader's message; empty otherwise
+    TInfoOutcome Outcome = TInfoOutcome::NotOpened;
+    QString Error;   // what went wrong, in the reader's or the system's words (TInfoOutcome)
     TInfoNode Root;
 
     double Duration = 0.0; // milliseconds
@@ -56,7 +49,7 @@ enum class TInfoTree
     Skipped, // Root holds the file name alone; StreamRows stays empty
 };
 
-// The information pass. Raises TReadError "Can't open file %s" when the file cannot
-// be opened; every other outcome is in the result. The readers are released on
+// The information pass: every outcome is in the result, a file that could not be
+// opened too (its Size is -1, its tree the root alone). The readers are released on
 // every path.
 TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecNames, TInfoTree tree = TInfoTree::Made);

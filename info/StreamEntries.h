@@ -1,26 +1,20 @@
 #pragma once
 
+#include "TrackTypes.h"
+
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The typed record of one file that the information pass hands over beside its tree:
 // what the stream list, the extraction engine and the JSON form work from. Texts are
 // decoded; numbers and flags are the file's own.
 
-// Matroska's track types, as the rules name them.
-namespace TrackType
-{
-inline constexpr std::uint8_t Video = 0x01;
-inline constexpr std::uint8_t Audio = 0x02;
-inline constexpr std::uint8_t Complex = 0x03;
-inline constexpr std::uint8_t Logo = 0x10;
-inline constexpr std::uint8_t Subtitles = 0x11;
-inline constexpr std::uint8_t Buttons = 0x12;
-inline constexpr std::uint8_t Control = 0x20;
-} // namespace TrackType
-
+// One member per flag of TrackFlagRows (FlagMember); Matroska's defaults.
 struct TTrackFlags
 {
     bool Enabled = true;
@@ -38,9 +32,9 @@ struct TTrackInfo
     int Number = 0;                // its place in the file's track list, from 1 ("Track 1")
     int ExtractId = 0;             // mkvextract's track ID: from 0 in file order
     std::uint32_t TrackNumber = 0; // the file's TrackNumber element
-    bool HasCues = false;          // the Cues name it: mkvextract's cues mode accepts the track
+    bool HasCues = false;          // mkvextract's cues mode finds cue points for it
     std::uint64_t Uid = 0;
-    std::uint8_t Type = 0;   // Matroska's TrackType (see TrackType)
+    std::uint8_t Type = 0;   // Matroska's TrackType (TrackTypes.h)
     QString TypeName;        // "Video", "Audio", "Subtitles", ... as the tree shows it
     QString CodecId;         // "A_AC3"
     QString CodecName;       // the friendly name the tree shows: "Dolby AC3 (A_AC3)"
@@ -51,6 +45,7 @@ struct TTrackInfo
     QString Name;
     TTrackFlags Flags;
     QString Extension;       // what mkvextract writes for the codec, without a dot
+    QStringList ExtraExtensions; // of the files it writes beside that one: "sub" beside VobSub's "idx"
     std::uint64_t DefaultDuration = 0; // nanoseconds per frame; 0 when not given
     std::uint64_t CodecDelay = 0;      // nanoseconds
     std::uint64_t SeekPreRoll = 0;     // nanoseconds
@@ -79,6 +74,7 @@ struct TAttachmentInfo
     QString Description;
     std::int64_t Size = 0; // of its data
     std::uint64_t Uid = 0;
+    std::int64_t DataPosition = -1; // file offset of its data; -1 without a FileData element
 };
 
 struct TChapterName
@@ -94,7 +90,7 @@ struct TChapterInfo
     std::uint64_t Start = 0; // nanoseconds
     std::uint64_t End = 0;   // nanoseconds
     bool Hidden = false;
-    bool Enabled = false; // the file's ChapterFlagEnabled; the reader keeps 0 when it is not given
+    bool Enabled = true; // the file's ChapterFlagEnabled; Matroska's default is 1
     std::vector<TChapterName> Names;
     std::vector<TChapterInfo> Chapters;
 };
@@ -113,8 +109,10 @@ struct TSimpleTagInfo
 {
     QString Name;
     QString Language;     // "und" (Matroska's default) when the file names none
-    bool Default = false; // the file's TagDefault; the reader keeps 0 when it is not given
-    QString Value;
+    bool Default = false; // the file's TagDefault; Matroska's default is 1
+    QString Value;        // TagString
+    bool IsBinary = false; // it has a TagBinary
+    std::optional<QByteArray> Binary; // TagBinary's bytes; none when the reader passed them over for their size
     std::vector<TSimpleTagInfo> Children;
 };
 

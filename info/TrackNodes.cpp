@@ -4,74 +4,71 @@
 #include "LanguageNames.h"
 #include "NumberText.h"
 #include "StreamEntries.h"
+#include "TrackFlags.h"
 
 namespace
 {
 
-void Add(TInfoNode& parent, const QString& text)
+// A child of the track's node, of the same track.
+void Add(TInfoNode& node, TNodeKind kind, const QString& text)
 {
-    parent.Children.push_back({text, {}});
+    node.Children.push_back({text, {}, kind, node.Stream});
 }
 
 void AddVideoNodes(TInfoNode& node, const TTrackInfo& track)
 {
     // The file's value has 32 bits; the tree has always shown those.
     if (const auto defaultDuration = static_cast<std::uint32_t>(track.DefaultDuration); defaultDuration != 0)
-        Add(node, "FrameRate : " + FrameRateText(defaultDuration));
-    Add(node, "Pixel Width : " + QString::number(track.PixelWidth));
-    Add(node, "Pixel Height :" + QString::number(track.PixelHeight));
+        Add(node, TNodeKind::FrameRate, "FrameRate : " + FrameRateText(defaultDuration));
+    Add(node, TNodeKind::PixelWidth, "Pixel Width : " + QString::number(track.PixelWidth));
+    Add(node, TNodeKind::PixelHeight, "Pixel Height :" + QString::number(track.PixelHeight));
     if (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight) {
-        Add(node, "Display Width : " + QString::number(track.DisplayWidth));
-        Add(node, "Display Height : " + QString::number(track.DisplayHeight));
+        Add(node, TNodeKind::DisplayWidth, "Display Width : " + QString::number(track.DisplayWidth));
+        Add(node, TNodeKind::DisplayHeight, "Display Height : " + QString::number(track.DisplayHeight));
     }
 }
 
 void AddAudioNodes(TInfoNode& node, const TTrackInfo& track)
 {
-    Add(node, "Sampling Frequency : " + GeneralNumberText(track.SamplingFrequency));
+    Add(node, TNodeKind::SamplingFrequency, "Sampling Frequency : " + GeneralNumberText(track.SamplingFrequency));
     if (track.OutputSamplingFrequency != track.SamplingFrequency)
-        Add(node, "Output Sampling Frequency : " + GeneralNumberText(track.OutputSamplingFrequency));
-    Add(node, "Channels : " + QString::number(track.Channels));
+        Add(node, TNodeKind::OutputSamplingFrequency,
+            "Output Sampling Frequency : " + GeneralNumberText(track.OutputSamplingFrequency));
+    Add(node, TNodeKind::Channels, "Channels : " + QString::number(track.Channels));
     if (track.BitDepth != 0)
-        Add(node, "Bit Depth : " + QString::number(track.BitDepth));
+        Add(node, TNodeKind::BitDepth, "Bit Depth : " + QString::number(track.BitDepth));
 }
 
-// The flags that are set, in the order of their elements.
-QString SetFlagsText(const TTrackFlags& flags)
+// The words of the flags that the track shows ("Default, Disabled").
+QString FlagsText(const TTrackFlags& flags)
 {
     QStringList words;
-    const std::pair<bool, const char*> shown[] = {
-        {flags.Default, "Default"},
-        {flags.Forced, "Forced"},
-        {flags.HearingImpaired, "Hearing impaired"},
-        {flags.VisualImpaired, "Visual impaired"},
-        {flags.TextDescriptions, "Text descriptions"},
-        {flags.Original, "Original"},
-        {flags.Commentary, "Commentary"},
-    };
-    for (const auto& [set, word] : shown)
-        if (set)
-            words.append(QString::fromLatin1(word));
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        if (FlagMember(flags, flag.Flag) == flag.ShownWhen)
+            words.append(QString::fromLatin1(flag.TreeWord));
     return words.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-TInfoNode TrackNode(const TTrackInfo& track, const TCodecNames& codecNames)
+TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codecNames)
 {
-    TInfoNode node{QString("Track %1 [%2]").arg(track.Number).arg(track.TypeName), {}};
-    Add(node, "Codec : " + track.CodecName);
+    TInfoNode node{QString("Track %1 [%2]").arg(track.Number).arg(track.TypeName), {}, TNodeKind::Track, index,
+                   track.Type};
+    Add(node, TNodeKind::Codec, "Codec : " + track.CodecName);
     if (!track.FourCC.isNull())
-        Add(node, "Fourcc : " + codecNames.CodecFriendlyName(track.FourCC));
+        Add(node, TNodeKind::FourCC, "Fourcc : " + codecNames.CodecFriendlyName(track.FourCC));
     if (track.FormatTag >= 0)
-        Add(node, "wFormatTag : " + codecNames.CodecFriendlyName(QString::number(track.FormatTag)));
-    Add(node, "Name : " + track.Name);
+        Add(node, TNodeKind::FormatTag,
+            "wFormatTag : " + codecNames.CodecFriendlyName(QString::number(track.FormatTag)));
+    Add(node, TNodeKind::Name, "Name : " + track.Name);
     if (!track.Language.isEmpty())
-        Add(node, "Language : " + LanguageName(track.Language.toStdString()) + " (" + track.Language + ")");
+        Add(node, TNodeKind::Language,
+            "Language : " + LanguageName(track.Language.toStdString()) + " (" + track.Language + ")");
     if (!track.LanguageBcp47.isEmpty())
-        Add(node, "Language BCP 47 : " + track.LanguageBcp47);
-    if (const QString flags = SetFlagsText(track.Flags); !flags.isEmpty())
-        Add(node, "Flags : " + flags);
+        Add(node, TNodeKind::LanguageBcp47, "Language BCP 47 : " + track.LanguageBcp47);
+    if (const QString flags = FlagsText(track.Flags); !flags.isEmpty())
+        Add(node, TNodeKind::Flags, "Flags : " + flags);
     if (track.Type == TrackType::Video)
         AddVideoNodes(node, track);
     else if (track.Type == TrackType::Audio)

@@ -25,7 +25,12 @@ void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& 
 // part) replaced by ".xml", or ".xml" appended: "info.txt" gives "info.xml".
 QString XmlExportFileName(const QString& fileName);
 
-// Appends the item element of node, with the attribute that ItemKindAttribute names,
+// The attribute that the XML export gives a node, by its kind: "title", "video2"
+// (a video track's node, "video" and the track's number), "text" for a kind without a
+// name of its own.
+QString XmlAttributeName(const TInfoNode& node);
+
+// Appends the item element of node, with the attribute that XmlAttributeName names,
 // and its children's elements inside it.
 void AddTreeNodeToXml(const TInfoNode& node, QXmlStreamWriter& writer);
 

@@ -1,15 +1,68 @@
 #include "TreeExport.h"
 
-#include "ItemKind.h"
+#include "TrackTypes.h"
 #include "PathText.h"
 #include "SaveWholeFile.h"
 
 #include <QXmlStreamWriter>
 
+#include <array>
 #include <stdexcept>
 
 namespace
 {
+
+struct TKindAttribute
+{
+    TNodeKind Kind;
+    const char* Name; // nullptr: the track type's XmlWord and the track's number
+};
+
+// The attribute of each kind of node, in the order of TNodeKind.
+constexpr std::array<TKindAttribute, 33> KindAttributes{{
+    {TNodeKind::Text, "text"},
+    {TNodeKind::File, "file"},
+    {TNodeKind::Size, "size"},
+    {TNodeKind::Duration, "duration"},
+    {TNodeKind::Title, "title"},
+    {TNodeKind::WritingApp, "writingapp"},
+    {TNodeKind::MuxingApp, "muxingapp"},
+    {TNodeKind::Date, "date"},
+    {TNodeKind::TotalTrack, "totaltrack"},
+    {TNodeKind::TotalTracks, "totaltracks"},
+    {TNodeKind::Track, nullptr},
+    {TNodeKind::Codec, "codec"},
+    {TNodeKind::FourCC, "fourcc"},
+    {TNodeKind::FormatTag, "wformattag"},
+    {TNodeKind::Name, "name"},
+    {TNodeKind::Language, "lang"},
+    {TNodeKind::LanguageBcp47, "bcp47"},
+    {TNodeKind::Flags, "flags"},
+    {TNodeKind::FrameRate, "fps"},
+    {TNodeKind::PixelWidth, "width"},
+    {TNodeKind::PixelHeight, "height"},
+    {TNodeKind::DisplayWidth, "dwidth"},
+    {TNodeKind::DisplayHeight, "dheight"},
+    {TNodeKind::SamplingFrequency, "freq"},
+    {TNodeKind::OutputSamplingFrequency, "text"},
+    {TNodeKind::Channels, "ch"},
+    {TNodeKind::BitDepth, "text"},
+    {TNodeKind::TotalAttachedFile, "totalattachedfile"},
+    {TNodeKind::TotalAttachedFiles, "totalattachedfiles"},
+    {TNodeKind::AttachedFile, "text"},
+    {TNodeKind::Uid, "uid"},
+    {TNodeKind::Edition, "chap"},
+    {TNodeKind::Chapter, "text"},
+}};
+
+constexpr bool InKindOrder()
+{
+    for (std::size_t i = 0; i < KindAttributes.size(); ++i)
+        if (static_cast<std::size_t>(KindAttributes[i].Kind) != i)
+            return false;
+    return KindAttributes.back().Kind == TNodeKind::Chapter;
+}
+static_assert(InKindOrder(), "one row per kind, in the order of TNodeKind");
 
 bool IsXmlChar(char32_t c)
 {
@@ -33,6 +86,16 @@ QString XmlSafeText(const QString& text)
 
 } // namespace
 
+QString XmlAttributeName(const TInfoNode& node)
+{
+    if (const char* name = KindAttributes[static_cast<std::size_t>(node.Kind)].Name)
+        return QString::fromLatin1(name);
+    const TTrackTypeRow* type = FindTrackType(node.Type);
+    if (!type || !type->XmlWord)
+        return QStringLiteral("text");
+    return QString::fromLatin1(type->XmlWord) + QString::number(node.Stream + 1);
+}
+
 QString XmlExportFileName(const QString& fileName)
 {
     return WithoutExtension(fileName) + ".xml";
@@ -41,7 +104,7 @@ QString XmlExportFileName(const QString& fileName)
 void AddTreeNodeToXml(const TInfoNode& node, QXmlStreamWriter& writer)
 {
     writer.writeStartElement("item");
-    writer.writeAttribute(ItemKindAttribute(node.Text), XmlSafeText(node.Text));
+    writer.writeAttribute(XmlAttributeName(node), XmlSafeText(node.Text));
     for (const TInfoNode& child : node.Children)
         AddTreeNodeToXml(child, writer);
     writer.writeEndElement();

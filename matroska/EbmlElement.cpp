@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 
 TEbmlElement::TEbmlElement(TEbmlReader& reader)
     : Owner(&reader)
@@ -89,19 +88,16 @@ bool TEbmlElement::DataFits() const
     return Owner->FileReader().Holds(DataSize);
 }
 
-void TEbmlElement::RaiseReadError(std::string_view valueReader, std::string_view name, std::string_view end) const
+void TEbmlElement::RaiseCutShort(std::string_view name) const
 {
-    std::string message(valueReader);
-    message.append(" ").append(name).append(" : read error at position ");
-    message.append(std::to_string(Position)).append(end);
-    throw TReadError(message);
+    throw TReadError("the file ends inside the " + std::string(name) + " element at byte " + std::to_string(Position));
 }
 
 std::optional<std::uint64_t> TEbmlElement::ReadValueUINT(std::string_view name)
 {
     if (DataSize > ReadLimit::UIntBytes) {
         if (!DataFits())
-            RaiseReadError("ReadValueUINT", name);
+            RaiseCutShort(name);
         Skip();
         return std::nullopt;
     }
@@ -109,7 +105,7 @@ std::optional<std::uint64_t> TEbmlElement::ReadValueUINT(std::string_view name)
     for (std::uint64_t i = 0; i < DataSize; ++i) {
         std::uint8_t byte;
         if (!ReadByte(byte))
-            RaiseReadError("ReadValueUINT", name);
+            RaiseCutShort(name);
         value = (value << 8) | byte;
     }
     Owner->LogValue(name, std::to_string(value));
@@ -121,14 +117,14 @@ std::optional<std::uint64_t> TEbmlElement::ReadValueUINT(std::string_view name)
 std::optional<std::string> TEbmlElement::ReadValueText(std::string_view name)
 {
     if (!DataFits())
-        RaiseReadError("ReadValueString", name);
+        RaiseCutShort(name);
     if (!Owner->Budget.TakeText(DataSize)) {
         Skip();
         return std::nullopt;
     }
     std::string text(static_cast<std::size_t>(DataSize), '\0');
     if (Owner->FileReader().Read(text.data(), text.size()) != text.size())
-        RaiseReadError("ReadValueString", name);
+        RaiseCutShort(name);
     return text;
 }
 
@@ -148,16 +144,14 @@ std::optional<double> TEbmlElement::ReadValueFloat(std::string_view name)
         Skip();
         return std::nullopt;
     }
-    if (DataSize != 4 && DataSize != 8) {
-        std::string message = "ReadValueFloat " + std::string(name) + " : Float wrong length ("
-            + std::to_string(DataSize) + ") at position " + std::to_string(Position) + " (length must be 4 or 8).";
-        throw TReadError(message);
-    }
+    if (DataSize != 4 && DataSize != 8)
+        throw TReadError("the " + std::string(name) + " element at byte " + std::to_string(Position) + " holds "
+                         + std::to_string(DataSize) + " bytes, not a number of 4 or 8");
     std::uint64_t bits = 0;
     for (std::uint64_t i = 0; i < DataSize; ++i) {
         std::uint8_t byte;
         if (!ReadByte(byte))
-            RaiseReadError("ReadValueFloat", name);
+            RaiseCutShort(name);
         bits = (bits << 8) | byte;
     }
     const double value = DataSize == 4 ? std::bit_cast<float>(static_cast<std::uint32_t>(bits))
@@ -169,12 +163,12 @@ std::optional<double> TEbmlElement::ReadValueFloat(std::string_view name)
 std::vector<std::uint8_t> TEbmlElement::ReadValueBinary(std::string_view name)
 {
     if (!DataFits())
-        RaiseReadError("ReadValueBinary", name, ".");
+        RaiseCutShort(name);
     TFileReader& file = Owner->FileReader();
     const std::uint64_t kept = std::min(DataSize, ReadLimit::BinaryPrefixBytes);
     std::vector<std::uint8_t> data(static_cast<std::size_t>(kept));
     if (file.Read(data.data(), data.size()) != data.size())
-        RaiseReadError("ReadValueBinary", name, ".");
+        RaiseCutShort(name);
     file.Seek(static_cast<std::int64_t>(DataSize - kept), TSeekOrigin::Current);
     return data;
 }
@@ -185,11 +179,4 @@ std::string TrimmedText(std::string_view text)
     const auto first = std::find_if_not(text.begin(), text.end(), isPadding);
     const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isPadding).base();
     return std::string(first, last);
-}
-
-std::string HexText(std::uint32_t value)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
-    return text;
 }

@@ -50,14 +50,11 @@ private:
     bool ReadByte(std::uint8_t& byte);
     // Whether DataSize bytes are left in the file from the current position.
     bool DataFits() const;
-    [[noreturn]] void RaiseReadError(std::string_view valueReader, std::string_view name,
-                                     std::string_view end = {}) const;
+    // The value ends past the end of the file.
+    [[noreturn]] void RaiseCutShort(std::string_view name) const;
 
     TEbmlReader* Owner;
 };
 
 // The text without its leading and trailing bytes 0x00 to 0x20.
 std::string TrimmedText(std::string_view text);
-
-// The number in uppercase hexadecimal, as the messages show IDs.
-std::string HexText(std::uint32_t value);

@@ -31,12 +31,12 @@ TEbmlReader::TEbmlReader(TFileReader& fileReader)
 bool TEbmlReader::ReaderHeader()
 {
     TEbmlElement header(*this);
-    if (header.ReadID() == 0)
-        throw TReadError("TEbmlReader.ReaderHeader : Can't read EBML header.");
-    if (header.ID != ElementId::Ebml)
-        throw TReadError("TEbmlReader.ReaderHeader : EBML header ID not found (found 0x" + HexText(header.ID) + ")");
+    if (File.GetSize() == 0)
+        throw TReadError("the file is empty");
+    if (header.ReadID() == 0 || header.ID != ElementId::Ebml)
+        throw TReadError("the file does not start with an EBML header");
     if (header.ReadSize() == 0)
-        throw TReadError("TEbmlReader.ReaderHeader : Can't read EBML header length.");
+        throw TReadError("the file ends inside its EBML header");
 
     // DocType and its versions are not reset: they belong to the file.
     Header.EBMLVersion = 1;
@@ -51,8 +51,7 @@ bool TEbmlReader::ReaderHeader()
         TEbmlElement child(*this);
         while (InsideParent()) {
             if (!ReadChildHeader(child))
-                throw TReadError("TEbmlReader.ReaderHeader : Error while reading element at position "
-                                 + std::to_string(child.Position) + ".");
+                throw TReadError("the EBML header is damaged at byte " + std::to_string(child.Position));
             ReadChild(child, HeaderTable, Header);
         }
     } catch (...) {

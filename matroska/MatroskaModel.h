@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ struct TMatroskaSegmentInfo
     std::string NextFilename;    // UTF-8
 };
 
+// One ContentEncoding of a track: how its frames (Scope bit 1) or its CodecPrivate
+// (bit 2) were compressed or encrypted. The compression's settings (the bytes header
+// stripping removed) are located, not read.
+struct TMatroskaContentEncoding
+{
+    std::uint64_t Order = 0;
+    std::uint64_t Scope = 1;
+    std::uint64_t Type = 0; // 0 compression, 1 encryption
+    std::uint64_t CompAlgo = 0; // 0 zlib, 1 bzlib, 2 lzo1x, 3 header stripping
+    std::int64_t CompSettingsPosition = 0; // 0 without ContentCompSettings
+    std::uint64_t CompSettingsSize = 0;
+    bool Encrypted = false; // a ContentEncryption element is there
+};
+
 struct TMatroskaTrackEntry
 {
     std::uint32_t TrackNumber = 0;
@@ -64,6 +79,8 @@ struct TMatroskaTrackEntry
     std::uint32_t wFormatTag = 0; // ACM tracks only
     std::vector<std::uint8_t> CodecPrivate; // its first bytes (ReadLimits.h); empty when absent
     std::uint64_t CodecPrivateSize = 0;     // all of it
+    std::int64_t CodecPrivatePosition = 0;  // of its data; 0 when absent
+    std::vector<TMatroskaContentEncoding> ContentEncodings; // in file order
     std::string CodecName;     // UTF-8
     std::string CodecSettings; // UTF-8
     std::string CodecInfoURL;
@@ -155,6 +172,9 @@ struct TMatroskaSimpleTag
     std::string TagLanguage;
     std::uint32_t TagDefault = 1; // Matroska's default
     std::string TagString; // UTF-8
+    bool IsBinary = false; // it has a TagBinary element
+    // TagBinary's bytes; none when the value was passed over for its size (ReadLimits.h).
+    std::optional<std::string> TagBinary;
     std::vector<TMatroskaSimpleTag> SubTags;
 };
 

@@ -10,6 +10,11 @@
 #include "SegmentTables.h"
 #include "TagTables.h"
 
+bool IsMatroskaDocType(std::string_view docType)
+{
+    return docType == "matroska" || docType == "webm";
+}
+
 TMatroskaReader::TMatroskaReader(TFileReader& fileReader)
     : EbmlReader(fileReader)
 {
@@ -17,22 +22,23 @@ TMatroskaReader::TMatroskaReader(TFileReader& fileReader)
 
 TMatroskaReader::~TMatroskaReader() = default;
 
+bool TMatroskaReader::Refuse(std::string why)
+{
+    EbmlReader.LogMessage(why);
+    Refusal = std::move(why);
+    return false;
+}
+
 bool TMatroskaReader::AcceptsHeader()
 {
-    if (!EbmlReader.ReaderHeader()) {
-        EbmlReader.LogMessage("Incomplete header");
-        return false;
-    }
+    if (!EbmlReader.ReaderHeader())
+        return Refuse("the EBML header is incomplete");
     const TEbmlHeader& header = EbmlReader.Header;
-    // WebM is Matroska's subset and holds all this reader needs.
-    if (header.DocType != "matroska" && header.DocType != "webm") {
-        EbmlReader.LogMessage("Wrong DocType (" + header.DocType + ")");
-        return false;
-    }
-    if (header.DocTypeReadVersion > MaxDocTypeReadVersion) {
-        EbmlReader.LogMessage("Wrong DocTypeReadVersion (" + std::to_string(header.DocTypeReadVersion) + ")");
-        return false;
-    }
+    if (!IsMatroskaDocType(header.DocType))
+        return Refuse("not a Matroska file: its EBML header names the document type \"" + header.DocType + "\"");
+    if (header.DocTypeReadVersion > MaxDocTypeReadVersion)
+        return Refuse("a Matroska file of version " + std::to_string(header.DocTypeReadVersion)
+                      + ", newer than this program reads");
     return true;
 }
 
@@ -42,10 +48,8 @@ bool TMatroskaReader::Parse()
         return false;
     TFileReader& file = EbmlReader.FileReader();
     TEbmlElement segment(EbmlReader);
-    if (!FindSegment(segment)) {
-        EbmlReader.LogMessage("Segment not found");
-        return false;
-    }
+    if (!FindSegment(segment))
+        return Refuse("no Segment follows the EBML header");
     SegmentInfo.SegmentStart = segment.Position;
     SegmentInfo.SegmentLength = segment.TotalLength;
     SegmentInfo.SegmentDataStart = segment.Position + segment.IDLength + segment.SizeLength;
@@ -63,7 +67,9 @@ bool TMatroskaReader::Parse()
         SegmentInfo.Duration = SegmentInfo.Duration * static_cast<double>(SegmentInfo.TimecodeScale) / 1'000'000.0;
     file.Seek(SegmentInfo.FirstClusterPosition, TSeekOrigin::Begin);
     EbmlReader.UnwindTo(ElementId::Segment);
-    return end != TLoopEnd::CutShort;
+    if (end == TLoopEnd::CutShort)
+        return Refuse("the file is cut short or damaged before its first Cluster");
+    return true;
 }
 
 // Global elements (Void, CRC-32) may stand between the EBML header and the Segment.

@@ -4,11 +4,17 @@
 #include "MatroskaModel.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class TFileReader;
 template <class TRecord>
 struct TMasterTable;
+
+// Whether an EBML header's DocType names a document this reader reads: Matroska, or
+// WebM, its subset.
+bool IsMatroskaDocType(std::string_view docType);
 
 // Reads one Matroska file, up to its first Cluster and through its seek head, into
 // the model; cluster data is never read. The file reader is the caller's and must outlive this reader.
@@ -26,8 +32,8 @@ public:
 
     // True when the model is complete: the read reached the first Cluster, or the
     // Segment's end (a Segment of unknown size ends with the file) without meeting
-    // one. Raises TReadError for a malformed EBML header or a value cut short before
-    // the first Cluster.
+    // one; otherwise Refusal says why. Raises TReadError for a malformed EBML header
+    // or a value cut short before the first Cluster.
     // Once the Segment was found, the file is left at FirstClusterPosition with the
     // Segment as the only open element.
     bool Parse();
@@ -46,9 +52,13 @@ public:
     std::vector<TMatroskaTag> Tags;
     // The track numbers that mkvextract finds cue points for (CueTables.h), ascending.
     std::vector<std::uint32_t> CueTrackNumbers;
+    // Why Parse returned false, in a person's words: "no Segment follows the EBML header".
+    std::string Refusal;
 
 private:
     bool AcceptsHeader();
+    // Keeps why the file is refused; false.
+    bool Refuse(std::string why);
     // Reads element headers up to the Segment's, passing over global elements.
     bool FindSegment(TEbmlElement& segment);
     // Chapters, attachments, tags and cues that lie after the first Cluster.

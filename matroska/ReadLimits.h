@@ -8,8 +8,9 @@
 // element, not refused. Together they bound the time and memory of a pass.
 namespace ReadLimit
 {
-// Values by kind: a larger one is skipped, except that of a binary value only its
-// first bytes are kept (all the program uses of CodecPrivate).
+// Values by kind: a larger one is skipped, except that of CodecPrivate only its
+// first bytes are kept (all the program uses of it). A binary tag value is kept
+// whole, as a text is.
 inline constexpr std::uint64_t UIntBytes = 8;
 inline constexpr std::uint64_t FloatBytes = 8;
 inline constexpr std::uint64_t TextBytes = 1 << 20;
@@ -17,6 +18,7 @@ inline constexpr std::uint64_t BinaryPrefixBytes = 64;
 
 // Records in one list.
 inline constexpr std::size_t Tracks = 4096;
+inline constexpr std::size_t ContentEncodings = 16;
 inline constexpr std::size_t SeekEntries = 65536;
 inline constexpr std::size_t Attachments = 16384;
 inline constexpr std::size_t Editions = 4096;
@@ -38,6 +40,7 @@ inline constexpr std::uint64_t ModelBytes = 32 << 20;
 struct TLeftOutRecords
 {
     std::uint64_t Tracks = 0;
+    std::uint64_t ContentEncodings = 0; // of all tracks
     std::uint64_t SeekEntries = 0;
     std::uint64_t Attachments = 0;
     std::uint64_t Editions = 0;
@@ -46,10 +49,7 @@ struct TLeftOutRecords
     std::uint64_t Tags = 0;
     std::uint64_t SimpleTags = 0; // at every level
 
-    bool Any() const
-    {
-        return Tracks + SeekEntries + Attachments + Editions + Chapters + ChapterDisplays + Tags + SimpleTags > 0;
-    }
+    bool Any() const { return *this != TLeftOutRecords{}; }
     bool operator==(const TLeftOutRecords& other) const = default;
 };
 

@@ -17,7 +17,15 @@ constexpr TChild<TMatroskaTagTarget> TargetsChildren[] = {
 };
 constexpr TMasterTable<TMatroskaTagTarget> TargetsTable{"Targets :", TargetsChildren};
 
-// A simple tag holds simple tags: the table refers to itself. TagBinary is not read.
+// A binary value is kept whole, within the limits of a text.
+TNext ReadTagBinary(TEbmlElement& element, std::string_view name, TMatroskaSimpleTag& tag)
+{
+    tag.IsBinary = true;
+    tag.TagBinary = element.ReadValueText(name);
+    return TNext::Continue;
+}
+
+// A simple tag holds simple tags: the table refers to itself.
 extern const TMasterTable<TMatroskaSimpleTag> SimpleTagTable;
 
 constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
@@ -27,6 +35,7 @@ constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
     // The ID that early writers gave TagDefault.
     {0x44B4, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
     {0x4487, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
+    {0x4485, "TagBinary", ReadTagBinary},
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
 };
 constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{

@@ -55,9 +55,49 @@ void DeriveCodecTags(TMatroskaTrackEntry& track)
 TNext ReadCodecPrivate(TEbmlElement& element, std::string_view name, TMatroskaTrackEntry& track)
 {
     track.CodecPrivateSize = element.DataSize;
+    track.CodecPrivatePosition = element.Position + element.IDLength + element.SizeLength;
     track.CodecPrivate = element.ReadValueBinary(name);
     return TNext::Continue;
 }
+
+TNext LocateCompSettings(TEbmlElement& element, std::string_view, TMatroskaContentEncoding& encoding)
+{
+    encoding.CompSettingsPosition = element.Position + element.IDLength + element.SizeLength;
+    encoding.CompSettingsSize = element.DataSize;
+    element.Skip();
+    return TNext::Continue;
+}
+
+TNext NoteEncryption(TEbmlElement& element, std::string_view, TMatroskaContentEncoding& encoding)
+{
+    encoding.Encrypted = true;
+    element.Skip();
+    return TNext::Continue;
+}
+
+constexpr TChild<TMatroskaContentEncoding> ContentCompressionChildren[] = {
+    {0x4254, "ContentCompAlgo", ReadUInt<&TMatroskaContentEncoding::CompAlgo>},
+    {0x4255, "ContentCompSettings", LocateCompSettings},
+};
+constexpr TMasterTable<TMatroskaContentEncoding> ContentCompressionTable{"ContentCompression :",
+                                                                         ContentCompressionChildren};
+
+constexpr TChild<TMatroskaContentEncoding> ContentEncodingChildren[] = {
+    {0x5031, "ContentEncodingOrder", ReadUInt<&TMatroskaContentEncoding::Order>},
+    {0x5032, "ContentEncodingScope", ReadUInt<&TMatroskaContentEncoding::Scope>},
+    {0x5033, "ContentEncodingType", ReadUInt<&TMatroskaContentEncoding::Type>},
+    {0x5034, "ContentCompression", Inside<ContentCompressionTable>},
+    {0x5035, "ContentEncryption", NoteEncryption},
+};
+constexpr TMasterTable<TMatroskaContentEncoding> ContentEncodingTable{.SectionLine = "ContentEncoding :",
+                                                                      .Children = ContentEncodingChildren,
+                                                                      .MaxRecords = ReadLimit::ContentEncodings,
+                                                                      .LeftOut = &TLeftOutRecords::ContentEncodings};
+
+constexpr TChild<TMatroskaTrackEntry> ContentEncodingsChildren[] = {
+    {0x6240, "ContentEncoding", AppendTo<&TMatroskaTrackEntry::ContentEncodings, ContentEncodingTable>},
+};
+constexpr TMasterTable<TMatroskaTrackEntry> ContentEncodingsTable{"ContentEncodings :", ContentEncodingsChildren};
 
 constexpr TChild<TMatroskaTrackEntry> VideoChildren[] = {
     {0xB0, "PixelWidth", ReadUInt<&TMatroskaTrackEntry::PixelWidth>},
@@ -108,6 +148,7 @@ constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
     {0x6FAB, "TrackOverlay", ReadUInt<&TMatroskaTrackEntry::TrackOverlay>},
     {0xE0, "Video", Inside<VideoTable>},
     {0xE1, "Audio", Inside<AudioTable>},
+    {0x6D80, "ContentEncodings", Inside<ContentEncodingsTable>},
 };
 constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.SectionLine = "TrackEntry :",
                                                              .Children = TrackEntryChildren,

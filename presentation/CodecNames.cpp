@@ -1,5 +1,7 @@
 #include "CodecNames.h"
 
+#include "CodecTable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,8 +76,11 @@ TCodecNames TCodecNames::LoadCodecNames(const QString& programFolder)
     RegisterBuiltInCodecNames();
     const QString overridePath = QDir(programFolder).filePath(OverrideFileName);
     // Only a file replaces the built-in text; a folder of that name does not.
-    const bool hasOverride = QFileInfo(overridePath).isFile();
-    return TCodecNames(SplitLines(ReadWholeFile(hasOverride ? overridePath : BuiltInResource)));
+    if (QFileInfo(overridePath).isFile())
+        return TCodecNames(SplitLines(ReadWholeFile(overridePath)));
+    TCodecNames names(SplitLines(ReadWholeFile(BuiltInResource)));
+    names.BuiltIn = true;
+    return names;
 }
 
 QString TCodecNames::CodecFriendlyName(const QString& key) const
@@ -84,7 +89,8 @@ QString TCodecNames::CodecFriendlyName(const QString& key) const
         return {};
     const auto found = FirstValueByKey.constFind(key.toCaseFolded());
     // The first matching line decides, even when its value is empty.
-    if (found == FirstValueByKey.cend() || found->isEmpty())
+    const QString value = found != FirstValueByKey.cend() ? *found : BuiltIn ? BuiltInCodecName(key) : QString();
+    if (value.isEmpty())
         return key;
-    return *found + QStringLiteral(" (") + key + u')';
+    return value + QStringLiteral(" (") + key + u')';
 }

@@ -1,20 +1,15 @@
 #include "Formatting.h"
 
+#include "TrackTypes.h"
+
 #include <QOperatingSystemVersion>
 
 #include <chrono>
 
 QString TrackTypeName(std::uint8_t trackType)
 {
-    switch (trackType & 0x7F) {
-    case 0x01: return QStringLiteral("Video");
-    case 0x02: return QStringLiteral("Audio");
-    case 0x03: return QStringLiteral("Complex");
-    case 0x10: return QStringLiteral("Logo");
-    case 0x11: return QStringLiteral("Subtitles");
-    case 0x20: return QStringLiteral("Control");
-    default: return {};
-    }
+    const TTrackTypeRow* row = FindTrackType(trackType & 0x7F);
+    return row ? QString::fromLatin1(row->TreeWord) : QString();
 }
 
 QString DateToText(std::int64_t nanoseconds)

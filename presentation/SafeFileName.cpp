@@ -83,6 +83,11 @@ QString SafeFileName(const QString& text)
     return Fit(name.left(extension), name.mid(extension));
 }
 
+QString SiblingFileName(const QString& name, const QString& extension)
+{
+    return Fit(name.left(ExtensionStart(name)), u'.' + extension);
+}
+
 QString NumberedFileName(const QString& name, int number)
 {
     const qsizetype extension = ExtensionStart(name);

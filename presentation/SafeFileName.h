@@ -15,6 +15,11 @@ inline constexpr qsizetype MaxFileNameBytes = 255;
 // are removed.
 QString SafeFileName(const QString& text);
 
+// The name with its extension replaced by another (added when it has none), cut so
+// that the whole still fits ("Movie.idx", "sub" → "Movie.sub"): a file written beside
+// another under the same name.
+QString SiblingFileName(const QString& name, const QString& extension);
+
 // The name's choice number n in a conflict: " (n)" before its extension, the name
 // cut so that the whole still fits ("Movie.ac3", 2 → "Movie (2).ac3").
 QString NumberedFileName(const QString& name, int number);

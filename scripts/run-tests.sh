@@ -27,7 +27,9 @@ fi
 echo "The tests that run mkvextract, with $(tail -n 1 "$root/build/fetch-mkvtoolnix.log"):"
 QORVEX_TEST_MKVEXTRACT=$release/bin/mkvextract ctest --test-dir "$root/build" --output-on-failure -j2 -L mkvextract
 
+# It reads the media that the normal build's tests made.
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DQORVEX_READER_ONLY=ON -DQORVEX_SANITIZE=ON -DQORVEX_FUZZ=ON
+    -DCMAKE_CXX_COMPILER=clang++-14 -DQORVEX_READER_ONLY=ON -DQORVEX_SANITIZE=ON -DQORVEX_FUZZ=ON \
+    -DQORVEX_MEDIA_DIR="$root/build/tests/media"
 cmake --build "$root/build-sanitize"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j2

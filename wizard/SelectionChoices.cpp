@@ -4,6 +4,8 @@
 #include "LanguageNames.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
+#include "TrackFlags.h"
+#include "TrackTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -12,24 +14,6 @@
 
 namespace
 {
-
-// The flags that tell one stream's content from another's; a choice requires those
-// set and excludes the others, so that every track belongs to one choice. Default
-// and original say nothing about the content and are not looked at.
-struct TContentFlag
-{
-    bool TTrackFlags::*Flag;
-    TFlagFilter TFlagFilters::*Filter;
-    const char* Word;
-};
-
-constexpr TContentFlag KContentFlags[] = {
-    {&TTrackFlags::Forced, &TFlagFilters::Forced, "forced"},
-    {&TTrackFlags::HearingImpaired, &TFlagFilters::HearingImpaired, "hearing impaired"},
-    {&TTrackFlags::VisualImpaired, &TFlagFilters::VisualImpaired, "visual impaired"},
-    {&TTrackFlags::TextDescriptions, &TFlagFilters::TextDescriptions, "text descriptions"},
-    {&TTrackFlags::Commentary, &TFlagFilters::Commentary, "commentary"},
-};
 
 enum class TAttachmentClass
 {
@@ -159,50 +143,45 @@ struct TTrackGroup
     TSelectionChoice Choice;
 };
 
-// The track's group: video by kind alone; audio and subtitles by language and content
-// flags. Other kinds of track have none.
+// The track's group: video by kind alone; audio and subtitles by language and the
+// flags that tell content apart, required when set and excluded when not, so that
+// every track belongs to one group. Kinds of track that no rule names have none.
 std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
 {
-    TTrackRule rule;
-    if (track.Type == TrackType::Video) {
-        rule.Kind = TTrackKindFilter::Video;
-        TTrackGroup group{QStringLiteral("video"), {}};
-        group.Choice.Part.TrackRules.push_back(rule);
-        group.Choice.Text = QStringLiteral("Video");
-        return group;
-    }
-    if (track.Type != TrackType::Audio && track.Type != TrackType::Subtitles)
+    const TTrackTypeRow* type = FindTrackType(track.Type);
+    if (!type || !type->RuleWord)
         return std::nullopt;
-    const bool audio = track.Type == TrackType::Audio;
-    rule.Kind = audio ? TTrackKindFilter::Audio : TTrackKindFilter::Subtitles;
-    const TChoiceLanguage language = ChoiceLanguage(track);
-    rule.Languages = QStringList(language.Code);
-    QString text = audio ? QStringLiteral("Audio: ") : QStringLiteral("Subtitles: ");
-    text += language.Name.isEmpty() ? language.Code : language.Name + QStringLiteral(" (") + language.Code + u')';
-    QString key = (audio ? QStringLiteral("audio ") : QStringLiteral("subtitles ")) + language.Key;
-    for (const TContentFlag& flag : KContentFlags) {
-        const bool set = track.Flags.*flag.Flag;
-        rule.Flags.*flag.Filter = set ? TFlagFilter::Required : TFlagFilter::Excluded;
-        if (set) {
-            text += QStringLiteral(", ") + QLatin1String(flag.Word);
-            key += u' ' + QLatin1String(flag.Word);
+    TTrackRule rule;
+    rule.Kind = static_cast<TTrackKindFilter>(type->Code);
+    TTrackGroup group{QLatin1String(type->RuleWord), {}};
+    group.Choice.Text = QLatin1String(type->TreeWord);
+    if (track.Type != TrackType::Video) {
+        const TChoiceLanguage language = ChoiceLanguage(track);
+        rule.Languages = QStringList(language.Code);
+        group.Choice.Text += QStringLiteral(": ")
+            + (language.Name.isEmpty() ? language.Code : language.Name + QStringLiteral(" (") + language.Code + u')');
+        group.Key += u' ' + language.Key;
+        for (const TTrackFlagRow& flag : TrackFlagRows) {
+            if (!flag.TellsContent)
+                continue;
+            const bool set = FlagMember(track.Flags, flag.Flag);
+            FlagMember(rule.Flags, flag.Flag) = set ? TFlagFilter::Required : TFlagFilter::Excluded;
+            if (set) {
+                group.Choice.Text += QStringLiteral(", ") + QLatin1String(flag.TextWord);
+                group.Key += u' ' + QLatin1String(flag.TextWord);
+            }
         }
     }
-    TTrackGroup group{key, {}};
     group.Choice.Part.TrackRules.push_back(rule);
-    group.Choice.Text = text;
     return group;
 }
 
-int TrackTypeOrder(const TSelectionChoice& choice)
+// The choices' order: the track types' order, then any other rule.
+std::size_t TrackTypeOrder(const TSelectionChoice& choice)
 {
-    switch (choice.Part.TrackRules.front().Kind) {
-    case TTrackKindFilter::Video: return 0;
-    case TTrackKindFilter::Audio: return 1;
-    case TTrackKindFilter::Subtitles: return 2;
-    case TTrackKindFilter::All: return 3;
-    }
-    return 3;
+    // All (0) is no type code.
+    const TTrackTypeRow* type = FindTrackType(static_cast<std::uint8_t>(choice.Part.TrackRules.front().Kind));
+    return type ? static_cast<std::size_t>(type - TrackTypeRows.data()) : TrackTypeRows.size();
 }
 
 std::vector<TSelectionChoice> TrackChoices(const TInfoRefs& files)

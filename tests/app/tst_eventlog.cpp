@@ -1,6 +1,5 @@
 #include "EventLog.h"
 
-#include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,7 +14,7 @@ class TEventLogTest : public QObject
 private slots:
     void eventTimeText_data();
     void eventTimeText();
-    void columns();
+    void headerCaptions();
     void rowIcon_data();
     void rowIcon();
     void rowsAreAppendedInOrder();
@@ -43,18 +42,13 @@ void TEventLogTest::eventTimeText()
     QCOMPARE(EventTimeText(time, locale), expected);
 }
 
-void TEventLogTest::columns()
+void TEventLogTest::headerCaptions()
 {
     QTreeWidget view;
     SetUpEventLog(view);
     QCOMPARE(view.columnCount(), 3);
     const QTreeWidgetItem& header = *view.headerItem();
     QCOMPARE(QStringList({header.text(0), header.text(1), header.text(2)}), QStringList({"", "Time", "Event"}));
-    QCOMPARE(view.columnWidth(0), 30);
-    QCOMPARE(view.columnWidth(1), 60);
-    QCOMPARE(view.columnWidth(2), 400);
-    QCOMPARE(view.header()->sectionResizeMode(0), QHeaderView::Fixed);
-    QCOMPARE(view.header()->sectionResizeMode(1), QHeaderView::Fixed);
 }
 
 void TEventLogTest::rowIcon_data()

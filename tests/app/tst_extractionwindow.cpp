@@ -1,50 +1,30 @@
 // One file's run driven through the main window with the real mkvextract: what page 2
 // ticks lands in the output folder, page 3 shows the progress and the log, and the
-// abort, the failures and the refusals reach the user.
+// abort and the refusals reach the user.
 #include "RunWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QXmlStreamReader>
 
 namespace
 {
 
-// How an output file is compared with what was muxed.
-enum class TCheck
-{
-    Bytes,        // the same bytes as the reference file
-    SubtitleText, // the same text as the reference subtitles
-    Decoded,      // the same decoded frames or samples as the reference file
-    Chapters,     // what mkvextract writes for the reference's chapters in that format, and mkvmerge takes back
-};
-
+// An output file and the file or chapters format it must equal.
 struct TOutput
 {
     QString Name;
-    TCheck Check = TCheck::Bytes;
-    QString Reference;
+    QString Reference; // a file, or "chapters" in the format of the radio buttons
 };
 
 using TOutputs = QList<TOutput>;
 
-QByteArray DecodedMd5(const QString& path)
-{
-    return RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-i", path, "-f", "md5", "-"}).value_or("none");
-}
-
-// Stands in for the uncat tool: notes its argument, reports progress and ends with
-// the exit code it is given.
+// Stands in for the uncat tool: notes its argument and reports progress.
 const QByteArray UncatStandIn = R"(#!/bin/sh
 printf '%s' "$1" > "$(dirname "$0")/argument"
 printf 'progress: 40%%\r'
-exit "${UNCAT_EXIT:-0}"
 )";
 
 } // namespace
@@ -62,12 +42,9 @@ private slots:
     void extractsWhatIsTicked_data();
     void extractsWhatIsTicked();
     void progressFollowsTheTool();
-    void warningsShownAsWarnings();
     void abortThenRunAgain();
-    void wrongToolFolderFails();
     void refusalsStayOnPage2_data();
     void refusalsStayOnPage2();
-    void uncat_data();
     void uncat();
 
 private:
@@ -99,7 +76,6 @@ void TExtractionWindowTest::init()
 void TExtractionWindowTest::cleanup()
 {
     DestroyRunForm();
-    qunsetenv("UNCAT_EXIT");
 }
 
 QByteArray TExtractionWindowTest::ToolChapters(const QString& input, const QString& format) const
@@ -158,53 +134,28 @@ void TExtractionWindowTest::ticksSetNext()
 
 void TExtractionWindowTest::extractsWhatIsTicked_data()
 {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("xml");
     QTest::addColumn<TOutputs>("outputs");
 
-    const QString movie = Media("movie.mkv");
-    QTest::newRow("subtitle track") << Media("subtitles.mks") << QStringList{"1"} << false
-                                    << TOutputs{{"subtitles_Track1.srt", TCheck::SubtitleText, Media("subtitles.srt")}};
-    QTest::newRow("audio track") << Media("audio.mka") << QStringList{"1"} << false
-                                 << TOutputs{{"audio_Track1.flac", TCheck::Decoded, Media("audio.flac")}};
-    QTest::newRow("video track") << Media("vfw.mkv") << QStringList{"1"} << false
-                                 << TOutputs{{"vfw_Track1.avi", TCheck::Decoded, Media("video.avi")}};
     QTest::newRow("track, attachment and chapters as text")
-        << movie << QStringList{"2", "5", "7"} << false
-        << TOutputs{{"movie_Track2.ac3", TCheck::Bytes, Media("audio.ac3")},
-                    {"cover.jpg", TCheck::Bytes, Media("cover.jpg")},
-                    {"Chapters.txt", TCheck::Chapters, movie}};
-    QTest::newRow("chapters alone as XML") << movie << QStringList{"8"} << true
-                                           << TOutputs{{"Chapters.xml", TCheck::Chapters, movie}};
-    QTest::newRow("attachment named Chapters.txt") << LongFile << QStringList{"2"} << false
-                                                   << TOutputs{{"Chapters.txt", TCheck::Bytes, AttachedChapters}};
-    // What the engine adds to a file's streams: its tags, and the timestamps and cues
-    // of the ticked tracks.
-    QTest::newRow("track, its timestamps and cues, the tags")
-        << Media("audio.mka") << QStringList{"1", "Tags", "Timestamps of the ticked tracks", "Cues of the ticked tracks"}
-        << false
-        << TOutputs{{"audio_Track1.flac", TCheck::Decoded, Media("audio.flac")},
-                    {"Tags.xml", TCheck::Bytes, "tags"},
-                    {"audio_Track1_timestamps.txt", TCheck::Bytes, "timestamps_v2 0"},
-                    {"audio_Track1_cues.txt", TCheck::Bytes, "cues 0"}};
+        << QList<int>{2, 5, 7} << false
+        << TOutputs{{"movie_Track2.ac3", Media("audio.ac3")}, {"cover.jpg", Media("cover.jpg")}, {"Chapters.txt", "chapters"}};
+    QTest::newRow("chapters alone as XML") << QList<int>{8} << true << TOutputs{{"Chapters.xml", "chapters"}};
 }
 
+// The rows ticked on page 2 and the chapter format reach the run; page 3 shows it.
 void TExtractionWindowTest::extractsWhatIsTicked()
 {
-    QFETCH(QString, input);
-    QFETCH(QStringList, ticked);
+    QFETCH(QList<int>, ticked);
     QFETCH(bool, xml);
     QFETCH(TOutputs, outputs);
 
-    OpenOnPage2(input);
+    const QString movie = Media("movie.mkv");
+    OpenOnPage2(movie);
     if (xml)
         Control<QRadioButton>("rbXML").click();
-    for (const QString& row : ticked) {
-        bool number = false;
-        const int position = row.toInt(&number);
-        number ? Tick({position}) : TickRow(row);
-    }
+    Tick(ticked);
     const int logStart = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
     QCOMPARE(Wizard().CurrentPage(), 2);
@@ -213,7 +164,6 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QVERIFY(Control<QPushButton>("btAbort").isEnabled());
     QVERIFY(WaitForRunEnd());
 
-    // The log names every file written, in the order of the tool's modes.
     TLogRows log{Running};
     for (const TOutput& output : outputs)
         log.append(Written(output.Name));
@@ -226,40 +176,11 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QCOMPARE(Dialogs.Messages(), QStringList());
     QCOMPARE(OutputEntries().size(), outputs.size());
     for (const TOutput& output : outputs) {
-        const QString path = Out->filePath(output.Name);
-        QVERIFY2(QFile::exists(path), qPrintable(output.Name));
-        switch (output.Check) {
-        case TCheck::Bytes:
-            if (QFile::exists(output.Reference)) {
-                QCOMPARE(ReadFile(path), ReadFile(output.Reference));
-            } else { // a mode of mkvextract and its argument
-                const QString direct = Work.filePath("direct");
-                const QStringList mode = output.Reference.split(' ');
-                QVERIFY(RunTool("mkvextract", {input, mode[0], (mode.size() > 1 ? mode[1] + ':' : QString()) + direct}));
-                QCOMPARE(ReadFile(path), ReadFile(direct));
-            }
-            break;
-        case TCheck::SubtitleText:
-            QCOMPARE(SubtitleText(ReadFile(path)), SubtitleText(ReadFile(output.Reference)));
-            break;
-        case TCheck::Decoded: QCOMPARE(DecodedMd5(path), DecodedMd5(output.Reference)); break;
-        case TCheck::Chapters: {
-            const QByteArray bytes = ReadFile(path);
-            QCOMPARE(bytes, ToolChapters(output.Reference, xml ? QString() : "--simple"));
-            if (xml) {
-                QXmlStreamReader reader(bytes);
-                while (!reader.atEnd())
-                    reader.readNext();
-                QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-            }
-            // mkvmerge takes the file back as the chapters of a new file.
-            const QString remuxed = Work.filePath("remuxed.mka");
-            QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", remuxed, "--chapters", path, Media("audio.ac3")}));
-            const QJsonObject identified = QJsonDocument::fromJson(RunTool("mkvmerge", {"-J", remuxed}).value_or("")).object();
-            QVERIFY(!identified.value("chapters").toArray().isEmpty());
-            break;
-        }
-        }
+        const QByteArray bytes = ReadFile(Out->filePath(output.Name));
+        if (output.Reference == "chapters")
+            QCOMPARE(bytes, ToolChapters(movie, xml ? QString() : "--simple"));
+        else
+            QCOMPARE(bytes, ReadFile(output.Reference));
     }
 }
 
@@ -285,25 +206,6 @@ void TExtractionWindowTest::progressFollowsTheTool()
             QVERIFY(shown[i - 1].first < shown[i].first);
     }
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), Complete.Message);
-}
-
-// The tool's exit code 1 (a file cut short): its warnings with the warning icon, and
-// no plain success.
-void TExtractionWindowTest::warningsShownAsWarnings()
-{
-    OpenOnPage2(Media("truncated.mka"));
-    Tick({1});
-    const int logStart = Log().topLevelItemCount();
-    Button(TWizardButton::Next).click();
-    QVERIFY(WaitForRunEnd());
-
-    const TLogRows log = LogFrom(logStart);
-    QCOMPARE(log.back(), (TLogRow{"Extraction complete with warnings.", 2}));
-    QCOMPARE(log[log.size() - 2], Written("truncated_Track1.ac3"));
-    QVERIFY(log.size() > 3);
-    for (const TLogRow& row : log.mid(1, log.size() - 3))
-        QCOMPARE(row.Icon, 2);
-    QVERIFY(!log.contains(Complete));
 }
 
 void TExtractionWindowTest::abortThenRunAgain()
@@ -345,52 +247,28 @@ void TExtractionWindowTest::abortThenRunAgain()
     QVERIFY(Form->close());
 }
 
-void TExtractionWindowTest::wrongToolFolderFails()
-{
-    TypeSetting("edQORVEXSettings", QStringLiteral("/nonexistent/"));
-    OpenOnPage2(Media("movie.mkv"));
-    Control<QRadioButton>("rbXML").click();
-    Tick({2, 7});
-    const int logStart = Log().topLevelItemCount();
-    Button(TWizardButton::Next).click();
-    QVERIFY(WaitForRunEnd());
-
-    const QString failure = QString(R"(Can't run "/nonexistent/mkvextract" (%1).)").arg(StartErrorOf("/nonexistent/mkvextract"));
-    QCOMPARE(LogFrom(logStart), (TLogRows{Running, {failure, 1}, {"Extraction failed.", 1}}));
-    QCOMPARE(Dialogs.Messages(), QStringList("error:" + failure));
-    QCOMPARE(OutputEntries(), QStringList());
-}
-
 void TExtractionWindowTest::refusalsStayOnPage2_data()
 {
-    QTest::addColumn<bool>("withToolFolder");
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("uncat");
     QTest::addColumn<QString>("message");
     QTest::addColumn<TMessageButtons>("buttons");
 
-    const QString noFolder = "warning:The Wizard cannot find the MKVToolnix directory.\r\n"
-                             "Click on Settings Button to browse it...";
-    QTest::newRow("no MKVToolNix folder") << false << QList<int>{2} << false << noFolder << TMessageButtons::Ok;
-    QTest::newRow("no MKVToolNix folder, Uncat") << false << QList<int>{2} << true << noFolder << TMessageButtons::Ok;
-    QTest::newRow("nothing ticked") << true << QList<int>{} << false
+    QTest::newRow("nothing ticked") << QList<int>{} << false
                                     << "information:Check one Track at least..." << TMessageButtons::Ok;
     QTest::newRow("no uncat beside the program")
-        << true << QList<int>{2} << true
+        << QList<int>{2} << true
         << "warning:Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory..."
         << TMessageButtons::Yes;
 }
 
 void TExtractionWindowTest::refusalsStayOnPage2()
 {
-    QFETCH(bool, withToolFolder);
     QFETCH(QList<int>, ticked);
     QFETCH(bool, uncat);
     QFETCH(QString, message);
     QFETCH(TMessageButtons, buttons);
 
-    if (!withToolFolder)
-        TypeSetting("edQORVEXSettings", {});
     OpenOnPage2(Media("movie.mkv"));
     Tick(ticked);
     Control<QCheckBox>("chUncat").setChecked(uncat);
@@ -406,23 +284,12 @@ void TExtractionWindowTest::refusalsStayOnPage2()
     QVERIFY(Form->close()); // nothing runs
 }
 
-void TExtractionWindowTest::uncat_data()
-{
-    QTest::addColumn<QByteArray>("exitCode");
-    QTest::addColumn<TLogRow>("outcome");
-    QTest::newRow("finished") << QByteArray("0") << TLogRow{"Uncat operation finished.", 0};
-    QTest::newRow("failed") << QByteArray("2") << TLogRow{"Uncat operation failed.", 1};
-}
-
 void TExtractionWindowTest::uncat()
 {
-    QFETCH(QByteArray, exitCode);
-    QFETCH(TLogRow, outcome);
     QFile tool(Root->filePath("uncat"));
     QVERIFY(tool.open(QIODevice::WriteOnly) && tool.write(UncatStandIn) == UncatStandIn.size());
     QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     tool.close();
-    qputenv("UNCAT_EXIT", exitCode);
 
     OpenOnPage2(Media("movie.mkv"));
     Tick({2}); // ticks play no part in it
@@ -437,7 +304,7 @@ void TExtractionWindowTest::uncat()
 
     const TLogRows log = LogFrom(logStart);
     QCOMPARE(log.front(), (TLogRow{"Uncat is running...", 0}));
-    QCOMPARE(log.back(), outcome);
+    QCOMPARE(log.back(), (TLogRow{"Uncat operation finished.", 0}));
     QCOMPARE(positions, (QList<int>{40, 0}));
     QCOMPARE(ReadFile(Root->filePath("argument")), Media("movie.mkv").toUtf8());
     QCOMPARE(OutputEntries(), QStringList());

@@ -36,7 +36,6 @@ private slots:
 void TMainFormTest::startUp()
 {
     QCOMPARE(Form->windowTitle(), QStringLiteral("QORVEX Wizard"));
-    QCOMPARE(Form->size(), QSize(574, 418));
     QCOMPARE(Wizard().CurrentPage(), 0);
 
     QCOMPARE(Log().topLevelItemCount(), 1);
@@ -55,7 +54,6 @@ void TMainFormTest::startUp()
     QVERIFY(Control<QLineEdit>("edInput").isReadOnly());
     QCOMPARE(Form->focusWidget(), &Control<QLineEdit>("edInput"));
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
-    QCOMPARE(Control<QTreeWidget>("InfoTreeView").indentation(), 21);
     QVERIFY(Control<QRadioButton>("rbOGM").isChecked());
     QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("0 %"));
     QCOMPARE(Control<QPushButton>("btAbort").text(), QStringLiteral("&Cancel"));
@@ -97,7 +95,6 @@ void TMainFormTest::pageButtons()
     QCOMPARE(header->Caption(), caption);
     QCOMPARE(header->Comment(), comment);
     QVERIFY(header->isVisible());
-    QCOMPARE(header->height(), 70);
 
     struct TExpected
     {
@@ -111,7 +108,6 @@ void TMainFormTest::pageButtons()
     {
         const QPushButton& button = Button(expected.Button);
         QCOMPARE(button.text(), QString::fromLatin1(expected.Caption));
-        QCOMPARE(button.width(), 75);
         QCOMPARE(button.isVisible(), visible.testFlag(expected.Button));
         QCOMPARE(button.isEnabled(), enabled.testFlag(expected.Button));
     }

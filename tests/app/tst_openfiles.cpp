@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include "PathText.h"
+#include "ThreadPoolWait.h"
 
 class TOpenFilesTest : public QObject, private TMainFormFixture
 {
@@ -219,7 +220,7 @@ void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
     DropAndWait(Tree(), {notMatroska, Media("movie.mkv")});
 
     QCOMPARE(Roots(), QStringList("movie.mkv"));
-    QCOMPARE(LogText(1), QStringLiteral("notes.mkv is not a Matroska file"));
+    QCOMPARE(LogText(1), QStringLiteral("notes.mkv: not a Matroska file"));
     const QIcon warning = Log().style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &Log());
     QCOMPARE(Log().topLevelItem(1)->icon(0).pixmap(16).toImage(), warning.pixmap(16).toImage());
     QCOMPARE(LogText(2), QStringLiteral("movie.mkv opened..."));
@@ -332,7 +333,7 @@ void TOpenFilesTest::replacedWhileReading()
     QTRY_VERIFY(Tree().topLevelItemCount() > 0); // passes of the folder are out
 
     OpenByDialog(Media("audio.mka"));
-    QTest::qWait(100);
+    QVERIFY(WaitForThreadPool()); // the folder's passes still out come back too
 
     QCOMPARE(Roots(), QStringList("audio.mka"));
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), QStringLiteral("audio.mka opened..."));
@@ -348,7 +349,7 @@ void TOpenFilesTest::closedWhileReading()
 
     QVERIFY(Form->close());
     Form.reset();
-    QTest::qWait(200); // the passes still out end without a window
+    QVERIFY(WaitForThreadPool()); // the passes still out end without a window
 }
 
 void TOpenFilesTest::outputFolderDialog_data()

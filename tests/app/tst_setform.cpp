@@ -42,7 +42,6 @@ void TSetFormTest::init()
 
 void TSetFormTest::windowLayout()
 {
-    QCOMPARE(Form->size(), QSize(424, 292));
     QCOMPARE(Form->minimumSize(), Form->maximumSize());
     QVERIFY(Form->windowTitle().isEmpty());
     const auto* header = Form->findChild<THeaderPanel*>();

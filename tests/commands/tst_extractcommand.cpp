@@ -189,6 +189,9 @@ private slots:
         QTest::newRow("bad policy") << QStringList{"-t", "all", "--on-conflict", "ask", in} << 3 << ""
                                     << QStringList{"qorvex-extract: unknown conflict policy \"ask\" (use skip, rename or overwrite)",
                                                    TryHelp};
+        QTest::newRow("bad writer") << QStringList{"-t", "all", "--writer", "ffmpeg", in} << 3 << ""
+                                    << QStringList{"qorvex-extract: bad writer \"ffmpeg\" (use auto, native or mkvextract)",
+                                                   TryHelp};
         QTest::newRow("bad jobs") << QStringList{"-t", "all", "-j", "0", in} << 3 << ""
                                   << QStringList{"qorvex-extract: bad number of jobs \"0\" (use 1 to 64)", TryHelp};
         QTest::newRow("bad pattern") << QStringList{"-t", "all", "-n", "{title}.{ext}", in} << 3 << ""
@@ -201,8 +204,11 @@ private slots:
             << QStringList{"-t", "all", "--dry-run", "--report", "r.json", in} << 3 << ""
             << QStringList{"qorvex-extract: --report cannot be used with --dry-run, which runs nothing", TryHelp};
         QTest::newRow("mkvextract missing")
-            << QStringList{"-t", "all", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
-            << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run", TryHelp};
+            << QStringList{"-t", "audio:por", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
+            << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run; these "
+                           "outputs need it:",
+                           "  IN/rules-2_Track1.flac (track 1 of IN/rules-2.mkv)",
+                           "  IN/rules-3_Track1.aac (track 1 of IN/rules-3.mka)"};
         QTest::newRow("nothing matches") << QStringList{"-t", "audio:kor", in} << 3 << ""
                                          << QStringList{"IN/rules-3.mka: nothing in it matches the selection",
                                                         "qorvex-extract: nothing to extract: no input holds what the "
@@ -285,7 +291,7 @@ private slots:
         if (expected.isEmpty()) {
             QCOMPARE(run.ExitCode, 3);
             QCOMPARE(run.ErrorLines().first(), "qorvex-extract: mkvextract is neither in the MKVToolNix folder " + folder
-                                                   + "/ of the wizard's settings nor on the PATH; give --mkvextract");
+                                                   + "/ of the wizard's settings nor on the PATH; give --mkvextract; these outputs need it:");
             return;
         }
         QCOMPARE(run.ExitCode, 0);
@@ -529,6 +535,82 @@ private slots:
         QCOMPARE(words, QStringList({QStandardPaths::findExecutable("mkvextract"), input, "--gui-mode", "--ui-language",
                                      "en_US", "tracks", "1:" + privateFolder + "/track1.ac3", "chapters",
                                      privateFolder + "/chapters.xml"}));
+    }
+
+    // Attachments and text subtitles need no mkvextract: without one the run writes
+    // them, byte-equal to what mkvextract writes, and says who wrote them.
+    void nativeWritersNeedNoTool()
+    {
+        const QString missing = Root->filePath("no/mkvextract");
+        const QString report = Root->filePath("report.json");
+        const QString input = QDir(In).filePath("rules-1.mkv");
+        const TCommandRun run = RunExtract({"-a", "-t", "subtitles", "--mkvextract", missing, "--report", report, "-o", Out, input});
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(Files(Out), QStringList({"cover.jpg", "font.ttf", "rules-1_Track4.srt", "rules-1_Track5.srt"}));
+        const QString theirs = Root->filePath("theirs");
+        QVERIFY(QDir().mkpath(theirs));
+        QVERIFY(RunTool("mkvextract", {input, "tracks", "3:" + theirs + "/4.srt", "4:" + theirs + "/5.srt", "attachments",
+                                       "1:" + theirs + "/font.ttf", "2:" + theirs + "/cover.jpg"}));
+        const std::pair<QString, QString> same[] = {
+            {"rules-1_Track4.srt", "4.srt"}, {"rules-1_Track5.srt", "5.srt"}, {"font.ttf", "font.ttf"}, {"cover.jpg", "cover.jpg"}};
+        for (const auto& [ours, tools] : same)
+            QCOMPARE(ReadFile(QDir(Out).filePath(ours)), ReadFile(QDir(theirs).filePath(tools)));
+
+        const QJsonObject json = QJsonDocument::fromJson(ReadFile(report)).object();
+        QVERIFY(json["tool_version"].isNull());
+        const QJsonObject only = json["inputs"].toArray()[0].toObject();
+        QVERIFY(only["program"].isNull());
+        for (const QJsonValue entry : only["written"].toArray()) {
+            QCOMPARE(entry["writer"].toString(), "native");
+            QVERIFY(entry["fallback"].isNull());
+        }
+    }
+
+    // The native writers open an input whose name is not UTF-8 by its very bytes.
+    void nativeWritersReadNamesThatAreNotUtf8()
+    {
+        QTemporaryDir folder;
+        const QByteArray input = QFile::encodeName(folder.path()) + "/r\xFF.mkv";
+        QVERIFY(WriteFileAtBytes(input, ReadFile(QDir(In).filePath("rules-1.mkv"))));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-a", "-t", "subtitles", "--mkvextract", Root->filePath("none"), "--report",
+                                            report, "-o", Out, folder.path()});
+        QVERIFY2(run.ExitCode == 0, (run.Output + run.Errors).constData());
+        const QByteArray out = QFile::encodeName(Out) + '/';
+        for (const QByteArray name : {"r\xFF_Track4.srt", "r\xFF_Track5.srt", "font.ttf", "cover.jpg"}) {
+            std::FILE* file = std::fopen((out + name).constData(), "rb");
+            QVERIFY2(file, name.constData());
+            std::fclose(file);
+        }
+        const QJsonObject only = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray()[0].toObject();
+        QCOMPARE(QByteArray::fromBase64(only["input_bytes"].toString().toLatin1()), input);
+        QCOMPARE(only["written"].toArray().size(), 4);
+    }
+
+    void missingToolForSomeOutputs_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("auto: the outputs that need it are named")
+            << QStringList{} << 3 << "  " + QStringLiteral("OUT/rules-1_Chapters.xml (chapters of IN/rules-1.mkv)");
+        QTest::newRow("native: they are not written")
+            << QStringList{"--writer", "native"} << 1 << "  not written: OUT/rules-1_Chapters.xml (needs mkvextract)";
+    }
+
+    void missingToolForSomeOutputs()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        const QString input = QDir(In).filePath("rules-1.mkv");
+        const TCommandRun run = RunExtract(options + QStringList{"-c", "xml", "-a*.ttf", "--mkvextract", Root->filePath("none"),
+                                                                 "-o", Out, input});
+        QCOMPARE(run.ExitCode, exitCode);
+        const QString expected = QString(line).replace("OUT", Out).replace("IN", In);
+        QVERIFY2((run.OutputLines() + run.ErrorLines()).contains(expected), (run.Output + run.Errors).constData());
+        QCOMPARE(Files(Out), exitCode == 3 ? QStringList() : QStringList{"font.ttf"});
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
     }
 
     void reportIsJson_data()

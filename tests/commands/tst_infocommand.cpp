@@ -1,4 +1,5 @@
 #include "CodecNames.h"
+#include "EbmlWriter.h"
 #include "InfoJson.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
@@ -238,7 +239,8 @@ TFacts OwnFacts(const TLine& root)
             const QString key = QString("edition%1.").arg(++editions);
             int atomNumber = 0;
             for (const TLine& line : node.Children)
-                facts[key + QString::number(++atomNumber)] = line.Text;
+                if (!line.Text.startsWith("Flags : "))
+                    facts[key + QString::number(++atomNumber)] = line.Text;
             facts[key + "atoms"] = QString::number(atomNumber);
         }
     }
@@ -303,16 +305,17 @@ private slots:
         QTest::addColumn<QStringList>("errors");
 
         const QString missing = MediaPath("missing.mkv");
+        const QString missingError = "qorvex-info: " + missing + ": No such file or directory";
+        const QString srtError = "qorvex-info: " + MediaPath("subtitles.srt") + ": not a Matroska file";
         QTest::newRow("all read") << QStringList{MediaPath("movie.mkv"), MediaPath("audio.mka")} << 0
                                   << QStringList{"movie.mkv", "audio.mka"} << QStringList{};
         QTest::newRow("one missing, the next still read")
-            << QStringList{missing, MediaPath("audio.mka")} << 1 << QStringList{"audio.mka"}
-            << QStringList{"Can't open file " + missing};
+            << QStringList{missing, MediaPath("audio.mka")} << 1 << QStringList{"audio.mka"} << QStringList{missingError};
         QTest::newRow("not Matroska") << QStringList{MediaPath("subtitles.srt")} << 2
-                                      << QStringList{"subtitles.srt"} << QStringList{};
+                                      << QStringList{"subtitles.srt"} << QStringList{srtError};
         QTest::newRow("not Matroska and missing")
             << QStringList{MediaPath("subtitles.srt"), missing} << 1 << QStringList{"subtitles.srt"}
-            << QStringList{"Can't open file " + missing};
+            << QStringList{srtError, missingError};
     }
 
     void exitStatus()
@@ -328,6 +331,37 @@ private slots:
             printedRoots.append(root.Text);
         QCOMPARE(printedRoots, roots);
         QCOMPARE(QString::fromUtf8(run.Errors).split('\n', Qt::SkipEmptyParts), errors);
+    }
+
+    // Every file not read is named on standard error with why, in the reader's words.
+    void namesEveryFileNotRead()
+    {
+        using namespace ebml;
+        QTemporaryDir folder;
+        const auto write = [&](const char* name, const Bytes& bytes) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+        };
+        write("empty.mkv", {});
+        write("damaged.mkv", Cat({Header(), Master(0x18538067, {Master(0x1549A966, {Element(0x4489, {1, 2, 3})})})}));
+        write("cut.mkv", Cat({Header(), Id(0x18538067), Size(100), Master(0x1549A966, {})}));
+        write("newer.mkv", Cat({Header("matroska", 5), Master(0x18538067, {Cluster()})}));
+        const QStringList names{"empty.mkv", "damaged.mkv", "cut.mkv", "newer.mkv"};
+        QStringList paths;
+        for (const QString& name : names)
+            paths.append(folder.filePath(name));
+        const TRun run = RunInfo(paths);
+        QCOMPARE(run.ExitCode, 2);
+        QCOMPARE(QString::fromUtf8(run.Errors).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"qorvex-info: " + paths[0] + ": not a Matroska file",
+                              "qorvex-info: " + paths[1] + ": the Duration element at byte 50 holds 3 bytes, not a number of 4 or 8",
+                              "qorvex-info: " + paths[2] + ": the file is cut short or damaged before its first Cluster",
+                              "qorvex-info: " + paths[3] + ": a Matroska file of version 5, newer than this program reads"}));
+        QStringList printedRoots;
+        for (const TLine& root : ParseOwnOutput(run.Output).Children)
+            printedRoots.append(root.Text);
+        QCOMPARE(printedRoots, names);
     }
 
     void refusedFileShowsRootAndSize()
@@ -356,8 +390,9 @@ private slots:
         QTest::newRow("two formats") << QStringList{"--json", "--xml", MediaPath("movie.mkv")} << 3 << QByteArray()
                                      << "qorvex-info: --xml and --json cannot be used together\n" + tryHelp;
         QTest::newRow("file after --") << QStringList{"--", "--xml"} << 1 << QByteArray()
-                                       << QByteArray("Can't open file --xml\n");
-        QTest::newRow("a dash is a file") << QStringList{"-"} << 1 << QByteArray() << QByteArray("Can't open file -\n");
+                                       << QByteArray("qorvex-info: --xml: No such file or directory\n");
+        QTest::newRow("a dash is a file") << QStringList{"-"} << 1 << QByteArray()
+                                          << QByteArray("qorvex-info: -: No such file or directory\n");
         QTest::newRow("options after files") << QStringList{MediaPath("movie.mkv"), "--json"} << 0 << QByteArray("[\n{")
                                              << QByteArray();
     }
@@ -380,14 +415,16 @@ private slots:
         const QStringList paths{MediaPath("movie.mkv"), missing, MediaPath("subtitles.srt")};
         const TRun run = RunInfo(QStringList{"--json"} + paths);
         QCOMPARE(run.ExitCode, 1);
-        QCOMPARE(run.Errors, "Can't open file " + missing.toUtf8() + "\n");
+        QCOMPARE(QString::fromUtf8(run.Errors), "qorvex-info: " + missing + ": No such file or directory\n"
+                                                    + "qorvex-info: " + paths[2] + ": not a Matroska file\n");
         QJsonParseError error;
         const QJsonArray printed = QJsonDocument::fromJson(run.Output, &error).array();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(printed.size(), 3);
         const TCodecNames builtIn = TCodecNames::LoadCodecNames(QTemporaryDir().path());
         QCOMPARE(printed[0].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[0], builtIn)));
-        QCOMPARE(printed[1].toObject(), NotOpenedJsonObject(missing, "Can't open file " + missing));
+        QCOMPARE(printed[1].toObject(), InfoJsonObject(ReadMatroskaInfo(missing, builtIn)));
+        QCOMPARE(printed[1]["outcome"].toString(), QString("not_opened"));
         QCOMPARE(printed[2].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[2], builtIn)));
     }
 
@@ -466,7 +503,7 @@ private slots:
         const TRun run = RunInfo({"--json", folder.path()});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Output, QByteArray("[]\n"));
-        QCOMPARE(run.Errors, QByteArray("No Matroska file found\n"));
+        QCOMPARE(run.Errors, QByteArray("qorvex-info: No Matroska file found\n"));
     }
 
     void unreadableFolderNamedAndSkipped()
@@ -493,7 +530,7 @@ private slots:
             QSKIP("cannot run the command without root rights");
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(process.readAllStandardError(),
-                 "Can't read folder " + folder.filePath("locked").toUtf8() + " (Permission denied)\n");
+                 "qorvex-info: Can't read folder " + folder.filePath("locked").toUtf8() + " (Permission denied)\n");
         QVERIFY(process.readAllStandardOutput().startsWith("a.mka\n\tSize : "));
     }
 

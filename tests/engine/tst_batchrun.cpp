@@ -1,4 +1,6 @@
 #include "BatchRun.h"
+#include "CodecNames.h"
+#include "MatroskaInfo.h"
 #include "TestFiles.h"
 
 #include <QFileInfo>
@@ -122,6 +124,7 @@ class TBatchRunTest : public QObject
 
 private slots:
     void EveryModeAsTheToolWritesIt();
+    void VobSubWithItsTwoFiles();
     void SignalsForAProgressDisplay();
     void OneInputFailsTheOthersComplete();
     void ExitOneIsDoneWithWarnings();
@@ -196,6 +199,46 @@ void TBatchRunTest::EveryModeAsTheToolWritesIt()
     QCOMPARE(OutcomeName(simple.Outcome), "done");
     QCOMPARE(ReadFile(out.filePath("simple/movie_Chapters.txt")), Direct(movie, {"chapters", "--simple"}, ""));
     QCOMPARE(Entries(out.path()).size(), 1 + direct.size() + 2);
+}
+
+// mkvextract writes a VobSub track as an .idx and a .sub: both are placed under the
+// planned name, each reported, each byte for byte what the tool writes alone.
+void TBatchRunTest::VobSubWithItsTwoFiles()
+{
+    QTemporaryDir out;
+    const QString input = MediaPath("vobsub.mkv");
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.TrackRules.back().Kind = TTrackKindFilter::Subtitles;
+    TPlanSettings settings;
+    settings.Tool = Tool;
+    settings.OutputFolder = out.path();
+    const TPlan plan = MakePlan({ReadMatroskaInfo(input, TCodecNames())}, selection, settings);
+
+    TBatchRun run;
+    TRecorder recorder(run);
+    run.Start(plan, TConflictPolicy::Refuse);
+    QVERIFY(recorder.Wait());
+    const TRunReport runReport = recorder.Report();
+    const TInputReport& report = runReport.Inputs.at(0);
+    QCOMPARE(OutcomeName(report.Outcome), "done");
+    QCOMPARE(report.Written.size(), 2u);
+    QVERIFY(report.NotWritten.empty());
+    QCOMPARE(Entries(out.path()), (QStringList{"vobsub_Track2.idx", "vobsub_Track2.sub"}));
+
+    QTemporaryDir direct;
+    QVERIFY(RunTool(Tool, {input, "tracks", "1:" + direct.filePath("direct.idx")}));
+    QStringList events;
+    for (const TWrittenFile& file : report.Written) {
+        QCOMPARE(file.Kind, TOutputKind::Track);
+        QCOMPARE(file.Id, 1);
+        QCOMPARE(file.Number, 2);
+        const QByteArray bytes = ReadFile(file.Path);
+        QCOMPARE(file.Size, bytes.size());
+        QVERIFY2(bytes == ReadFile(direct.filePath("direct." + QFileInfo(file.Path).suffix())), qPrintable(file.Path));
+        events.append(QString("written 0 %1 %2").arg(QFileInfo(file.Path).fileName()).arg(file.Size));
+    }
+    QCOMPARE(recorder.Events.filter("written"), events);
 }
 
 void TBatchRunTest::SignalsForAProgressDisplay()
@@ -574,10 +617,16 @@ void TBatchRunTest::ToolTooOld()
     QTemporaryDir out;
     TPlan plan = TwoInputs(out);
     plan.Tool = tools.filePath("mkvextract");
-    QVERIFY(WriteScript(plan.Tool, "[ \"$1\" = --version ] && { sleep 0.5; echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0; }\n"
-                                   "for argument; do last=$argument; done\n"
-                                   "echo '#GUI#progress 100%'\n"
-                                   "echo written > \"${last#*:}\"\n"));
+    // The version is told once both calls have written their files and are ending.
+    const QString ended = tools.filePath("ended");
+    QVERIFY(WriteScript(plan.Tool, QString("[ \"$1\" = --version ] && {\n"
+                                           "    until [ \"$(cat '%1' 2>/dev/null | wc -l)\" -ge 2 ]; do sleep 0.01; done\n"
+                                           "    echo \"mkvextract v16.0.0 ('Old') 64-bit\"; exit 0\n"
+                                           "}\n"
+                                           "for argument; do last=$argument; done\n"
+                                           "echo '#GUI#progress 100%'\n"
+                                           "echo written > \"${last#*:}\"\n"
+                                           "echo >> '%1'\n").arg(ended).toUtf8()));
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse, 2);

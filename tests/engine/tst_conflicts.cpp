@@ -24,6 +24,15 @@ TTrackInfo Track(int number, std::uint8_t type, const QString& extension)
 }
 
 // A file as the information pass would have read it.
+// A VobSub track: its .idx, and its .sub beside it.
+TTrackInfo VobSubTrack(int number)
+{
+    TTrackInfo track = Track(number, TrackType::Subtitles, "idx");
+    track.CodecId = "S_VOBSUB";
+    track.ExtraExtensions = {"sub"};
+    return track;
+}
+
 TMatroskaInfo Input(const QString& path, std::vector<TTrackInfo> tracks, bool chapters)
 {
     TMatroskaInfo info;
@@ -74,6 +83,8 @@ private slots:
     void ReplaceableOnlyWithThePolicy();
     void InputsAreNeverTargets_data();
     void InputsAreNeverTargets();
+    void FilesBesideTheMainOne_data();
+    void FilesBesideTheMainOne();
 
 private:
     QString Path(const QString& relative) const { return Out->filePath(relative); }
@@ -99,10 +110,12 @@ QStringList TConflictsTest::Lines(const TPlan& plan) const
     for (const TInputPlan& input : plan.Inputs) {
         QStringList outputs;
         for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(Out->path()).relativeFilePath(output.Path) + (output.MayReplace ? " [replace]" : ""));
+            for (const TOutputFile& file : OutputFiles(output))
+                outputs.append(QDir(Out->path()).relativeFilePath(file.Path) + (output.MayReplace ? " [replace]" : ""));
         QStringList skipped;
         for (const TPlannedOutput& output : input.Skipped)
-            skipped.append(QDir(Out->path()).relativeFilePath(output.Path));
+            for (const TOutputFile& file : OutputFiles(output))
+                skipped.append(QDir(Out->path()).relativeFilePath(file.Path));
         QString line = input.Runs() ? outputs.join(", ") : '<' + SkipText(input.Skip, input.SkipDetail) + '>';
         if (!skipped.isEmpty())
             line += "; skipped " + skipped.join(", ");
@@ -285,6 +298,51 @@ void TConflictsTest::InputsAreNeverTargets()
     Check(MakePlan(inputs, selection, {}), policy, {"0.0 input ep1.mkv", "0.1 input ep2.mkv", "0.2 input link.mkv", "0.3 input hard.mkv"},
           lines);
     QCOMPARE(ReadFile(Path("ep1.mkv")), "episode 1");
+}
+
+void TConflictsTest::FilesBesideTheMainOne_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("refuse") << TConflictPolicy::Refuse
+                            << QStringList{"m_Track1.idx, m_Track1.sub, m_Track2.idx, m_Track2.sub", "m_Track1.idx, m_Track1.sub"};
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{"<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                                         "m_Track1.sub, m_Track2.idx, m_Track2.sub",
+                                         "<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                                         "m_Track1.sub"};
+    QTest::newRow("rename") << TConflictPolicy::Rename
+                            << QStringList{"m_Track1 (3).idx, m_Track1 (3).sub, m_Track2 (2).idx, m_Track2 (2).sub",
+                                           "m_Track1 (4).idx, m_Track1 (4).sub"};
+    QTest::newRow("overwrite")
+        << TConflictPolicy::Overwrite
+        << QStringList{"m_Track1.idx [replace], m_Track1.sub [replace], m_Track2 (2).idx, m_Track2 (2).sub",
+                       "m_Track1 (3).idx, m_Track1 (3).sub"};
+}
+
+// A VobSub track's .sub is checked like its .idx, and keeps its name when the .idx is
+// renamed: a .sub already where one goes (and where its first numbered name goes), a
+// folder where another goes; a second input of the same name.
+void TConflictsTest::FilesBesideTheMainOne()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QVERIFY(WriteFile(Path("m_Track1.sub"), "mine"));
+    QVERIFY(WriteFile(Path("m_Track1 (2).sub"), "mine too"));
+    QVERIFY(QDir(Out->path()).mkdir("m_Track2.sub"));
+
+    const std::vector<TMatroskaInfo> inputs{
+        Input("/in1/m.mkv", {VobSubTrack(1), VobSubTrack(2)}, false),
+        Input("/in2/m.mkv", {VobSubTrack(1)}, false),
+    };
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    Check(MakePlan(inputs, selection, settings), policy,
+          {"0.0 exists m_Track1.sub", "0.1 exists m_Track2.sub", "1.0 same path m_Track1.idx", "1.0 same path m_Track1.sub"},
+          lines);
 }
 
 QTEST_GUILESS_MAIN(TConflictsTest)

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,9 +155,13 @@ void TConsoleRunnerTest::RestartKillsTheFormerCommandSilently()
     QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
     runner.Start(Shell("echo first; exec sleep 60"));
     QTRY_COMPARE(lines, QList<QByteArray>{"first"});
+    const QPointer<QProcess> former = runner.findChild<QProcess*>();
+    QVERIFY(former);
     runner.Start(Shell("echo second"));
     QVERIFY(terminated.wait(10000));
-    QTest::qWait(100);
+    // The former process is let go once it has ended: by then all it said has come.
+    QTRY_VERIFY(former.isNull());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(terminated.size(), 1);
     QCOMPARE(terminated.front().front().value<TCommandEnd>().Outcome, TCommandOutcome::Succeeded);
     QCOMPARE(lines, (QList<QByteArray>{"first", "second"}));

@@ -1,4 +1,5 @@
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "MatroskaInfo.h"
 #include "Plan.h"
 #include "PlanLines.h"
@@ -30,6 +31,8 @@ private slots:
     void AttachmentsTheToolCannotReach();
     void TracksTheToolCannotWrite();
     void WhatTheReaderPassedOver();
+    void VobSubWithItsSub();
+    void CodecNamesChangeOnlyWhatIsShown();
     void OutputFolders();
     void PrivateFoldersDiffer();
     void InputsThatWereNotRead_data();
@@ -202,13 +205,30 @@ void TMakePlanTest::AttachmentsTheToolCannotReach()
     info.Attachments = {{1, 0, "no data.bin", {}, {}, 0, 1}, {2, 1, "cover.jpg", "image/jpeg", {}, 10, 2}};
     TSelection selection;
     selection.Attachments.All = true;
-    TPlan plan = MakePlan({info}, selection, Settings());
+    TPlanSettings toolOnly = Settings();
+    toolOnly.Writers = TWriterChoice::Tool;
+    TPlan plan = MakePlan({info}, selection, toolOnly);
     QCOMPARE(plan.Inputs[0].Outputs.size(), 1u);
     QCOMPARE(plan.Inputs[0].Outputs[0].Id, 1);
     QCOMPARE(plan.Inputs[0].Outputs[0].Number, 2);
     QCOMPARE(plan.Inputs[0].Outputs[0].PrivateName, "attachment1");
+    QCOMPARE(plan.Inputs[0].Outputs[0].Writer, TWriter::Tool);
+
+    // A native copy reaches every attachment with data, a MIME type or not.
+    info.Attachments[0].DataPosition = 500;
+    info.Attachments[1].DataPosition = 600;
+    plan = MakePlan({info}, selection, Settings());
+    QCOMPARE(plan.Inputs[0].Outputs.size(), 2u);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Id, -1);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Writer, TWriter::Native);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Source.DataPosition, 500);
+    QCOMPARE(plan.Inputs[0].Outputs[0].PrivateName, "attachment-1");
+    QCOMPARE(plan.Inputs[0].Outputs[1].Id, 1);
+    QCOMPARE(plan.Inputs[0].Outputs[1].Source.DataSize, 10);
+    QVERIFY(!plan.NeedsTool());
 
     info.Attachments.pop_back();
+    info.Attachments[0].DataPosition = -1;
     plan = MakePlan({info}, selection, Settings());
     QCOMPARE(plan.Inputs[0].Skip, TSkipReason::NothingSelected);
 }
@@ -271,6 +291,77 @@ void TMakePlanTest::WhatTheReaderPassedOver()
     QCOMPARE(plan.Inputs[0].LeftOut[0].Output.Path, QString());
 }
 
+// mkvextract writes a VobSub track as name.idx and name.sub when asked for the .idx.
+void TMakePlanTest::VobSubWithItsSub()
+{
+    TSelectionTexts texts;
+    texts.Tracks = QStringLiteral("subtitles");
+    const TPlan plan = MakePlan({Info("vobsub.mkv")}, ParseSelection(texts), Settings());
+    QCOMPARE(PlanLines(plan), QStringList{"vobsub.mkv: vobsub_Track2.idx, vobsub_Track2.sub"});
+    const TInputPlan& input = plan.Inputs[0];
+    QCOMPARE(input.Outputs.size(), 1u);
+    QCOMPARE(input.Outputs[0].PrivateName, "track1.idx");
+    QCOMPARE(input.Outputs[0].ExtraExtensions, QStringList{"sub"});
+    QCOMPARE(ToolArguments(input).mid(4), (QStringList{"tracks", "1:" + input.PrivateFolder + "/track1.idx"}));
+}
+
+// A codec-names file beside the program changes the names shown and nothing else:
+// every codec renamed, even to names that hold other codecs' IDs and the words of
+// other kinds of outputs, leaves the extensions, the output names, mkvextract's
+// arguments and what is left out as they were.
+void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
+{
+    const QByteArray misleading = "Renamed S_TEXT/UTF8 A_AAC V_MPEG4/ISO/AVC S_VOBSUB A_PCM/INT/LIT Attachment Chapters Tags";
+    QByteArray text = "[Matroska]\r\n";
+    for (const TCodecRow& row : CodecTable())
+        text += row.Id.toLatin1() + '=' + misleading + "\r\n";
+    text += "[Video]\r\nXVID=" + misleading + "\r\n";
+    QTemporaryDir folder;
+    QVERIFY(WriteFile(folder.filePath("CodecsFriendlyNames.ini"), text));
+    const TCodecNames renamed = TCodecNames::LoadCodecNames(folder.path());
+
+    std::vector<TMatroskaInfo> builtIn;
+    std::vector<TMatroskaInfo> ours;
+    for (const QString& name : QStringList{"movie.mkv", "vfw.mkv", "audio.mka", "subtitles.mks", "vobsub.mkv", "rules-1.mkv",
+                                "rules-2.mkv", "rules-3.mka", "ffmpeg.mkv", "ffmpeg.webm"}) {
+        builtIn.push_back(ReadMatroskaInfo(MediaPath(name), CodecNames));
+        ours.push_back(ReadMatroskaInfo(MediaPath(name), renamed));
+        QCOMPARE(ours.back().Tracks.size(), builtIn.back().Tracks.size());
+        for (std::size_t i = 0; i < ours.back().Tracks.size(); ++i) {
+            const TTrackInfo& shown = ours.back().Tracks[i];
+            const TTrackInfo& track = builtIn.back().Tracks[i];
+            QCOMPARE(shown.CodecName, QString::fromLatin1(misleading) + " (" + track.CodecId + ')');
+            QVERIFY(track.CodecName != shown.CodecName);
+            QCOMPARE(shown.Extension, track.Extension);
+            QCOMPARE(shown.ExtraExtensions, track.ExtraExtensions);
+        }
+    }
+
+    TSelectionTexts texts;
+    texts.Tracks = "all";
+    texts.Attachments = true;
+    texts.Chapters = "xml";
+    texts.Timestamps = true;
+    texts.Cues = true;
+    TPlanSettings settings = Settings();
+    settings.Names.Track = "{file}/{number}_{type}_{codec}.{ext}";
+    const TPlan expected = MakePlan(builtIn, ParseSelection(texts), settings);
+    const TPlan plan = MakePlan(ours, ParseSelection(texts), settings);
+    QCOMPARE(PlanLines(plan), PlanLines(expected));
+    QVERIFY(PlanLines(plan).join(' ').contains("vobsub/2_subtitles_S_VOBSUB.sub"));
+    for (std::size_t i = 0; i < plan.Inputs.size(); ++i) {
+        TInputPlan input = plan.Inputs[i];
+        const TInputPlan& wanted = expected.Inputs[i];
+        input.PrivateFolder = wanted.PrivateFolder;
+        QCOMPARE(ToolArguments(input), ToolArguments(wanted));
+        QCOMPARE(input.LeftOut.size(), wanted.LeftOut.size());
+        for (std::size_t j = 0; j < input.LeftOut.size(); ++j) {
+            QCOMPARE(input.LeftOut[j].Output.Path, wanted.LeftOut[j].Output.Path);
+            QCOMPARE(input.LeftOut[j].Reason, wanted.LeftOut[j].Reason);
+        }
+    }
+}
+
 void TMakePlanTest::OutputFolders()
 {
     TSelection selection;
@@ -310,29 +401,32 @@ void TMakePlanTest::PrivateFoldersDiffer()
 void TMakePlanTest::InputsThatWereNotRead_data()
 {
     QTest::addColumn<TInfoOutcome>("outcome");
-    QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("not opened") << TInfoOutcome::ReadFailed << qint64(-1) << QString() << "cannot be opened";
-    QTest::newRow("not opened, outcome left alone") << TInfoOutcome::Refused << qint64(-1) << QString() << "cannot be opened";
-    QTest::newRow("refused") << TInfoOutcome::Refused << qint64(20) << QString() << "not a Matroska file";
-    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << qint64(2000) << QString() << "cannot be read: the file is damaged";
+    QTest::newRow("not opened") << TInfoOutcome::NotOpened << "No such file or directory" << "cannot be opened";
+    QTest::newRow("refused") << TInfoOutcome::Refused << "the file does not start with an EBML header"
+                             << "not a Matroska file";
+    QTest::newRow("newer version") << TInfoOutcome::Unsupported
+                                   << "a Matroska file of version 5, newer than this program reads"
+                                   << "cannot be read: a Matroska file of version 5, newer than this program reads";
+    QTest::newRow("incomplete") << TInfoOutcome::Incomplete << "no Segment follows the EBML header"
+                                << "cannot be read: no Segment follows the EBML header";
+    QTest::newRow("damaged") << TInfoOutcome::ReadFailed << QString() << "cannot be read: the file is damaged";
     QTest::newRow("damaged, the reader's words")
-        << TInfoOutcome::ReadFailed << qint64(2000) << "TEbmlReader.ReaderHeader : Can't read EBML header."
-        << "cannot be read: TEbmlReader.ReaderHeader : Can't read EBML header.";
+        << TInfoOutcome::ReadFailed << "the file ends inside the Title element at byte 1234"
+        << "cannot be read: the file ends inside the Title element at byte 1234";
 }
 
 void TMakePlanTest::InputsThatWereNotRead()
 {
     QFETCH(TInfoOutcome, outcome);
-    QFETCH(qint64, size);
     QFETCH(QString, error);
     QFETCH(QString, why);
     TMatroskaInfo info;
     info.Path = Out.filePath("input.mkv");
     info.Outcome = outcome;
-    info.Size = size;
+    info.Size = outcome == TInfoOutcome::NotOpened ? -1 : 2000;
     info.Error = error;
     TSelection selection;
     selection.TrackRules.push_back({});
@@ -360,6 +454,7 @@ void TMakePlanTest::ToolWritesEveryMode()
     QTemporaryDir out;
     TPlanSettings settings = Settings();
     settings.OutputFolder = out.path();
+    settings.Writers = TWriterChoice::Tool;
     // A name that starts like an option.
     const QString input = out.filePath("-rules.mkv");
     const QString notes = MediaPath("notes.txt");

@@ -54,8 +54,8 @@ void TOutcomeTextsTest::skipReasons_data()
     QTest::newRow("not opened") << TSkipReason::NotOpened << "" << "cannot be opened" << true;
     QTest::newRow("not Matroska") << TSkipReason::NotMatroska << "" << "not a Matroska file" << true;
     QTest::newRow("damaged") << TSkipReason::ReadFailed << "" << "cannot be read: the file is damaged" << true;
-    QTest::newRow("the reader's words") << TSkipReason::ReadFailed << "Can't read EBML header."
-                                        << "cannot be read: Can't read EBML header." << true;
+    QTest::newRow("the reader's words") << TSkipReason::ReadFailed << "the file ends inside its EBML header"
+                                        << "cannot be read: the file ends inside its EBML header" << true;
     QTest::newRow("nothing selected") << TSkipReason::NothingSelected << "" << "nothing in it matches the selection" << false;
     QTest::newRow("all left out") << TSkipReason::AllLeftOut << ""
                                   << "mkvextract cannot extract any of the selected tracks" << false;

@@ -99,6 +99,8 @@ private slots:
     void InputsAreNeverReplaced();
     void NoneOrAll_data();
     void NoneOrAll();
+    void FilesBesideTheMainOne_data();
+    void FilesBesideTheMainOne();
 };
 
 void TOutputPlacementTest::Numbered_data()
@@ -279,6 +281,80 @@ void TOutputPlacementTest::NoneOrAll()
     QVERIFY(!QFileInfo::exists(input.Path("movie.ac3")));
     QCOMPARE(Names(input.Plan.PrivateFolder), (QStringList{"1.ac3", "2.aac", "2.srt"}));
     QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
+void TOutputPlacementTest::FilesBesideTheMainOne_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<bool>("mayReplace");
+    QTest::addColumn<QStringList>("written");  // by the tool into the private folder
+    QTest::addColumn<QStringList>("appeared"); // at the outputs' paths during the run
+    QTest::addColumn<QStringList>("landed");
+    QTest::addColumn<QStringList>("notWritten"); // "name: reason"
+
+    const QStringList both{"track1.idx", "track1.sub"};
+    const QString appeared = "Something else appeared at this path during the run and was kept.";
+    QTest::newRow("both placed") << TConflictPolicy::Refuse << false << both << QStringList() << QStringList{"v.idx", "v.sub"}
+                                 << QStringList();
+    QTest::newRow("the .sub not written by the tool")
+        << TConflictPolicy::Refuse << false << QStringList{"track1.idx"} << QStringList() << QStringList{"v.idx"}
+        << QStringList{"v.sub: mkvextract did not write it."};
+    QTest::newRow("renamed together, where the .sub is in the way")
+        << TConflictPolicy::Rename << false << both << QStringList{"v.sub", "v (2).sub"} << QStringList{"v (3).idx", "v (3).sub"}
+        << QStringList();
+    QTest::newRow("renamed together, where the .idx is in the way")
+        << TConflictPolicy::Rename << false << both << QStringList{"v.idx"} << QStringList{"v (2).idx", "v (2).sub"}
+        << QStringList();
+    QTest::newRow("the .sub kept where it appeared")
+        << TConflictPolicy::Skip << false << both << QStringList{"v.sub"} << QStringList{"v.idx"}
+        << QStringList{"v.sub: " + appeared};
+    QTest::newRow("the .sub left out with its .idx")
+        << TConflictPolicy::Skip << false << both << QStringList{"v.idx"} << QStringList()
+        << QStringList{"v.idx: " + appeared, "v.sub: The file it belongs with was not put in place."};
+    QTest::newRow("both replace") << TConflictPolicy::Overwrite << true << both << QStringList{"v.idx", "v.sub"}
+                                  << QStringList{"v.idx", "v.sub"} << QStringList();
+}
+
+// A VobSub track's .sub goes where its .idx goes, under the same name, and each is
+// reported on its own.
+void TOutputPlacementTest::FilesBesideTheMainOne()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(bool, mayReplace);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, appeared);
+    QFETCH(QStringList, landed);
+    QFETCH(QStringList, notWritten);
+    TWrittenInput input;
+    input.Add(TOutputKind::Track, 1, "v.idx", "track1.idx", mayReplace);
+    input.Plan.Outputs.back().ExtraExtensions = {"sub"};
+    QMap<QString, QByteArray> files;
+    for (const QString& name : written)
+        files.insert(name, name.toUtf8());
+    QVERIFY(input.Ready(files));
+    for (const QString& name : appeared)
+        QVERIFY(WriteFile(input.Path(name), "mine"));
+
+    const TPlacement placement = input.Place(policy);
+    QCOMPARE(placement.Failure, QString());
+    QStringList landedNames;
+    for (const TWrittenFile& file : placement.Written) {
+        QCOMPARE(file.Kind, TOutputKind::Track);
+        QCOMPARE(file.Id, 1);
+        QCOMPARE(file.Number, 2);
+        landedNames.append(QFileInfo(file.Path).fileName());
+        const QString privateName = "track1." + QFileInfo(file.Path).suffix();
+        QCOMPARE(ReadFile(file.Path), privateName.toUtf8());
+        QCOMPARE(file.Size, privateName.size());
+    }
+    QCOMPARE(landedNames, landed);
+    QStringList notWrittenNames;
+    for (const TUnwrittenOutput& output : placement.NotWritten)
+        notWrittenNames.append(QFileInfo(output.Path).fileName() + ": " + output.Reason);
+    QCOMPARE(notWrittenNames, notWritten);
+    for (const QString& name : appeared)
+        if (!landed.contains(name))
+            QCOMPARE(ReadFile(input.Path(name)), "mine");
 }
 
 QTEST_GUILESS_MAIN(TOutputPlacementTest)

@@ -27,7 +27,10 @@ void TRunReportTest::Json()
     done.ExitCode = 1;
     done.Warnings = QStringList{"A warning"};
     done.MoreWarnings = 1999900;
-    done.Written.push_back({TOutputKind::Track, 1, 2, "/video/movie_Track2.ac3", 32256});
+    done.Written.push_back({TOutputKind::Track, 1, 2, "/video/movie_Track2.ac3", 32256, TWriter::Tool, {}});
+    done.Written.push_back({TOutputKind::Track, 3, 4, "/video/movie_Track4.srt", 900, TWriter::Native, {}});
+    done.Written.push_back({TOutputKind::Track, 4, 5, "/video/movie_Track5.ass", 800, TWriter::Tool, "bzlib compression"});
+    done.Written.push_back({TOutputKind::Attachment, -1, 3, "/video/font.ttf", 700, TWriter::Native, {}});
     done.NotWritten.push_back({TOutputKind::Chapters, -1, 0, "/video/movie_Chapters.xml", "mkvextract did not write it."});
     TInputReport failed;
     failed.InputPath = "/video/other.mkv";
@@ -49,7 +52,7 @@ void TRunReportTest::Json()
         "done": 0,
         "done_with_warnings": 1,
         "failed": 1,
-        "files_written": 1,
+        "files_written": 4,
         "inputs": 3,
         "skipped": 1
     },
@@ -88,12 +91,44 @@ void TRunReportTest::Json()
             ],
             "written": [
                 {
+                    "fallback": null,
                     "id": 1,
                     "kind": "track",
                     "number": 2,
                     "path": "/video/movie_Track2.ac3",
                     "path_bytes": null,
-                    "size": 32256
+                    "size": 32256,
+                    "writer": "mkvextract"
+                },
+                {
+                    "fallback": null,
+                    "id": 3,
+                    "kind": "track",
+                    "number": 4,
+                    "path": "/video/movie_Track4.srt",
+                    "path_bytes": null,
+                    "size": 900,
+                    "writer": "native"
+                },
+                {
+                    "fallback": "bzlib compression",
+                    "id": 4,
+                    "kind": "track",
+                    "number": 5,
+                    "path": "/video/movie_Track5.ass",
+                    "path_bytes": null,
+                    "size": 800,
+                    "writer": "mkvextract"
+                },
+                {
+                    "fallback": null,
+                    "id": null,
+                    "kind": "attachment",
+                    "number": 3,
+                    "path": "/video/font.ttf",
+                    "path_bytes": null,
+                    "size": 700,
+                    "writer": "native"
                 }
             ]
         },

@@ -74,6 +74,8 @@ enum : std::uint32_t {
     ChapterFlagEnabledId = 0x4598,
     ChapLanguageId = 0x437C,
     ChapCountryId = 0x437E,
+    EditionFlagHiddenId = 0x45BD,
+    EditionFlagDefaultId = 0x45DB,
     EditionFlagOrderedId = 0x45DD,
     TagsId = 0x1254C367,
     TagId = 0x7373,
@@ -86,6 +88,7 @@ enum : std::uint32_t {
     TagNameId = 0x45A3,
     TagLanguageId = 0x447A,
     TagStringId = 0x4487,
+    TagBinaryId = 0x4485,
 };
 
 inline QByteArray ToByteArray(const Bytes& bytes)

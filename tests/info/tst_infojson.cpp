@@ -189,6 +189,11 @@ private:
     QTemporaryDir Folder;
     TCodecNames CodecNames;
 
+    QJsonObject NotOpened() const
+    {
+        return WrittenAndReadBack(InfoJsonObject(ReadMatroskaInfo(Folder.filePath("no such.mkv"), CodecNames)));
+    }
+
     QJsonObject ReadBytes(const QByteArray& bytes)
     {
         const QString path = Folder.filePath("test.mkv");
@@ -317,7 +322,7 @@ private slots:
         QCOMPARE(readTags[0]["target_type"].toString(), QString("CHAPTER"));
         QCOMPARE(readTags[0]["simple_tags"][0].toObject(),
                  QJsonObject({{"name", "TITLE"}, {"language", "ger"}, {"default", true}, {"value", "Titel"},
-                              {"simple_tags", QJsonArray()}}));
+                              {"binary", QJsonValue::Null}, {"simple_tags", QJsonArray()}}));
         // Not given: Matroska's defaults.
         QCOMPARE(readTags[1]["target_type_value"].toInt(), 50);
         QCOMPARE(readTags[1]["simple_tags"][0]["language"].toString(), QString("und"));
@@ -368,7 +373,7 @@ private slots:
         QCOMPARE(Fact(audio["number"]) + Fact(audio["extract_id"]) + Fact(audio["track_number"]), QString("103"));
         QCOMPARE(audio["type"].toString(), QString("audio"));
         QCOMPARE(audio["type_code"].toInt(), 2);
-        QCOMPARE(audio["codec_name"].toString(), QString("A_OPUS"));
+        QCOMPARE(audio["codec_name"].toString(), QString("Opus (A_OPUS)"));
         QCOMPARE(audio["extension"].toString(), QString("opus"));
         QCOMPARE(audio["language"].toString(), QString("ger"));
         QCOMPARE(audio["language_bcp47"].toString(), QString("de-CH"));
@@ -431,14 +436,19 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("message");
+        const QString notMatroska = "Not a Matroska file, or one cut short before its first Cluster";
         QTest::newRow("read") << MatroskaFile(ToByteArray(Info(1))) << "read" << "";
         QTest::newRow("not Matroska") << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), Cluster()})}))
-                                      << "not_matroska" << "Not a Matroska file, or one cut short before its first Cluster";
+                                      << "not_matroska" << notMatroska;
         QTest::newRow("no EBML header") << QByteArray("plain text, no EBML") << "not_matroska"
-                                        << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x706C)";
+                                        << "the file does not start with an EBML header";
+        QTest::newRow("newer version") << ToByteArray(Cat({Header("matroska", 5), Master(SegmentId, {Info(1), Cluster()})}))
+                                       << "not_matroska" << notMatroska;
+        QTest::newRow("cut short before its first Cluster")
+            << ToByteArray(Cat({Header(), Id(SegmentId), Size(100), Info(1)})) << "not_matroska" << notMatroska;
         QTest::newRow("read failed")
             << ToByteArray(Cat({Header(), Master(SegmentId, {Master(InfoId, {Element(DurationId, Bytes{1, 2, 3})})})}))
-            << "read_failed" << "ReadValueFloat Duration : Float wrong length (3) at position 50 (length must be 4 or 8).";
+            << "read_failed" << "the Duration element at byte 50 holds 3 bytes, not a number of 4 or 8";
     }
 
     void outcomes()
@@ -450,7 +460,7 @@ private slots:
         QCOMPARE(own["outcome"].toString(), outcome);
         QCOMPARE(own["message"].toString(), message);
         QCOMPARE(own["size"].toInteger(), bytes.size());
-        QCOMPARE(own.keys(), WrittenAndReadBack(NotOpenedJsonObject("x", "y")).keys());
+        QCOMPARE(own.keys(), NotOpened().keys());
     }
 
     // Lists cut at the reader's limits say so: the JSON counts what they lack, and the
@@ -465,8 +475,8 @@ private slots:
         QCOMPARE(own["outcome"].toString(), QString("read"));
         QCOMPARE(own["attachments"].toArray().size(), int(ReadLimit::Attachments));
         QCOMPARE(own["truncated"].toObject(),
-                 (QJsonObject{{"tracks", 2}, {"seek_entries", 0}, {"attachments", 3}, {"editions", 0}, {"chapters", 0},
-                              {"chapter_names", 0}, {"tags", 0}, {"simple_tags", 0}}));
+                 (QJsonObject{{"tracks", 2}, {"content_encodings", 0}, {"seek_entries", 0}, {"attachments", 3},
+                              {"editions", 0}, {"chapters", 0}, {"chapter_names", 0}, {"tags", 0}, {"simple_tags", 0}}));
         const QString path = Folder.filePath("cut.mkv");
         QVERIFY(fixture::WriteFile(path, bytes));
         QCOMPARE(ReadMatroskaInfo(path, CodecNames).Root.Children.back().Text,
@@ -475,15 +485,80 @@ private slots:
 
     void notOpenedKeepsEveryKey()
     {
-        const QJsonObject own = WrittenAndReadBack(NotOpenedJsonObject("/no/such.mkv", "Can't open file /no/such.mkv"));
-        QCOMPARE(own["path"].toString(), QString("/no/such.mkv"));
+        const QJsonObject own = NotOpened();
+        QCOMPARE(own["path"].toString(), Folder.filePath("no such.mkv"));
         QCOMPARE(own["outcome"].toString(), QString("not_opened"));
-        QCOMPARE(own["message"].toString(), QString("Can't open file /no/such.mkv"));
+        QCOMPARE(own["message"].toString(), "Can't open file " + Folder.filePath("no such.mkv"));
         QCOMPARE(own["size"], QJsonValue(QJsonValue::Null));
         QCOMPARE(own["tracks"].toArray(), QJsonArray());
         QCOMPARE(own.keys(), QStringList({"attachments", "date_utc", "duration", "duration_ns", "editions", "message",
                                           "muxing_app", "outcome", "path", "path_bytes", "size", "tags", "title",
                                           "tracks", "truncated", "writing_app"}));
+    }
+
+    // Matroska's default for an OutputSamplingFrequency not given is the SamplingFrequency.
+    void outputSamplingFrequency_data()
+    {
+        QTest::addColumn<QByteArray>("audio");
+        QTest::addColumn<double>("sampling");
+        QTest::addColumn<double>("output");
+        QTest::newRow("given") << ToByteArray(Master(AudioId, {Float(SamplingFrequencyId, 24000.0),
+                                                               Float(OutputSamplingFrequencyId, 48000.0)}))
+                               << 24000.0 << 48000.0;
+        QTest::newRow("not given") << ToByteArray(Master(AudioId, {Float(SamplingFrequencyId, 44100.0)})) << 44100.0
+                                   << 44100.0;
+        QTest::newRow("neither given: Matroska's 8000 Hz") << ToByteArray(Master(AudioId, {UInt(ChannelsId, 2)}))
+                                                           << 8000.0 << 8000.0;
+    }
+
+    void outputSamplingFrequency()
+    {
+        QFETCH(QByteArray, audio);
+        QFETCH(double, sampling);
+        QFETCH(double, output);
+        const Bytes audioBytes(audio.begin(), audio.end());
+        const Bytes tracks = Element(TracksId, Track(1, 2, "A_AAC", {audioBytes}));
+        const QJsonObject read = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks}))))["tracks"][0]["audio"].toObject();
+        QCOMPARE(read["sampling_frequency"].toDouble(), sampling);
+        QCOMPARE(read["output_sampling_frequency"].toDouble(), output);
+    }
+
+    // No UID is 0: a record the file gives none for has null.
+    void uidsNotGivenAreNull()
+    {
+        const Bytes tracks = Element(TracksId, Master(TrackEntryId, {UInt(TrackNumberId, 1), UInt(TrackTypeId, 0x11),
+                                                                     String(CodecIdId, "S_TEXT/UTF8")}));
+        const Bytes attachments = Master(AttachmentsId, {Master(AttachedFileId, {String(FileNameId, "a.txt"),
+                                                                                 String(FileMimeTypeId, "text/plain"),
+                                                                                 Binary(FileDataId, Bytes(4, 0x41))})});
+        const Bytes chapters = Master(ChaptersId, {Master(EditionEntryId, {Master(ChapterAtomId, {UInt(ChapterTimeStartId, 0)})})});
+        const Bytes tags = Master(TagsId, {Master(TagId, {Master(SimpleTagId, {String(TagNameId, "X")})})});
+        const QJsonObject own = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks, attachments, chapters, tags}))));
+        const QJsonValue null(QJsonValue::Null);
+        QCOMPARE(own["tracks"][0]["uid"], null);
+        QCOMPARE(own["attachments"][0]["uid"], null);
+        QCOMPARE(own["editions"][0]["uid"], null);
+        QCOMPARE(own["editions"][0]["chapters"][0]["uid"], null);
+        for (const char* target : {"track_uid", "edition_uid", "chapter_uid", "attachment_uid"})
+            QCOMPARE(own["tags"][0][target], null);
+    }
+
+    // A binary value: null as a text, its bytes in base64.
+    void binarySimpleTags()
+    {
+        const Bytes tags = Master(
+            TagsId, {Master(TagId, {Master(SimpleTagId, {String(TagNameId, "COVER"), Binary(TagBinaryId, {0, 1, 0xFE, 0xFF, 'a', 'b'})}),
+                                    Master(SimpleTagId, {String(TagNameId, "EMPTY"), Binary(TagBinaryId, {})}),
+                                    Master(SimpleTagId, {String(TagNameId, "BOTH"), String(TagStringId, "text"),
+                                                         Binary(TagBinaryId, {'x'})}),
+                                    Master(SimpleTagId, {String(TagNameId, "LARGE"),
+                                                         Binary(TagBinaryId, Bytes(std::size_t{1} << 20 | 1, 0))})})});
+        const QJsonArray read = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tags}))))["tags"][0]["simple_tags"].toArray();
+        const auto valueAndBinary = [&](int i) { return Fact(read[i]["value"]) + " " + Fact(read[i]["binary"]); };
+        QCOMPARE(valueAndBinary(0), QString("null AAH+/2Fi"));
+        QCOMPARE(valueAndBinary(1), QString("null "));
+        QCOMPARE(valueAndBinary(2), QString("text eA=="));
+        QCOMPARE(valueAndBinary(3), QString("null null")); // beyond what the reader keeps of a value
     }
 
     void arrayWriter_data()

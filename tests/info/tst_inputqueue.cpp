@@ -2,6 +2,7 @@
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
+#include "ThreadPoolWait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -143,15 +144,18 @@ void TInputQueueTest::refusals_data()
     // A Segment that declares more than the file holds: cut short before any Cluster.
     const QByteArray cutSegment = ToByteArray(
         ebml::Cat({ebml::Header(), ebml::Id(0x18538067), ebml::Size(100), ebml::Master(0x1549A966, {})}));
-    QTest::newRow("text") << "notes.mkv" << QByteArray("Attached notes\n") << "notes.mkv is not a Matroska file";
+    QTest::newRow("text") << "notes.mkv" << QByteArray("Attached notes\n") << "notes.mkv: not a Matroska file";
     QTest::newRow("another EBML document")
         << "other.mkv" << ToByteArray(ebml::Cat({ebml::Header("other"), ebml::Cluster()}))
-        << "other.mkv is not a Matroska file";
-    QTest::newRow("empty") << "empty.webm" << QByteArray("") << "empty.webm is not a Matroska file";
+        << "other.mkv: not a Matroska file";
+    QTest::newRow("empty") << "empty.webm" << QByteArray("") << "empty.webm: not a Matroska file";
     QTest::newRow("cut short") << "cut.mkv" << cutSegment
-                                << "cut.mkv could not be read: it is damaged or incomplete";
-    QTest::newRow("missing") << "missing.mkv" << QByteArray()
-                             << "missing.mkv could not be opened: No such file or directory";
+                                << "cut.mkv: the file is cut short or damaged before its first Cluster";
+    QTest::newRow("damaged") << "damaged.mkv"
+                             << ToByteArray(ebml::Cat({ebml::Header(), ebml::Id(0x18538067), ebml::UnknownSize(),
+                                                       ebml::Master(0x1549A966, {ebml::Element(0x4489, {1, 2})})}))
+                             << "damaged.mkv: the Duration element at byte 57 holds 2 bytes, not a number of 4 or 8";
+    QTest::newRow("missing") << "missing.mkv" << QByteArray() << "missing.mkv: No such file or directory";
 }
 
 void TInputQueueTest::refusals()
@@ -208,7 +212,7 @@ void TInputQueueTest::replacedFilesAreDropped()
     Queue->Replace({MediaPath("audio.mka")});
     const std::size_t before = recorder.Settled.size();
     QVERIFY(WaitUntilIdle(*Queue));
-    QTest::qWait(100); // any pass still out comes back meanwhile
+    QVERIFY(WaitForThreadPool()); // the folder's passes still out come back too
 
     const QStringList after = recorder.Names().mid(static_cast<qsizetype>(before));
     QCOMPARE(after, QStringList(QStringLiteral("audio.mka")));
@@ -274,7 +278,7 @@ void TInputQueueTest::destroyedWhileReading()
     QVERIFY(QTest::qWaitFor([this] { return Queue->KnownCount() > 0; }, 30000));
     Queue.reset(); // passes are out
 
-    QTest::qWait(200); // their ends find no queue
+    QVERIFY(WaitForThreadPool()); // their ends find no queue
     TInputQueue other{TCodecNames()};
     other.Add({MediaPath("audio.mka")});
     QVERIFY(WaitUntilIdle(other));

@@ -1,7 +1,6 @@
 #include "CodecNames.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
-#include "ReadError.h"
 #include "TestTool.h"
 #include "TreeExport.h"
 
@@ -48,6 +47,14 @@ private:
             return std::nullopt;
         QFile file(output);
         return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+    }
+
+    // The tree's lines, each with the stream its node belongs to: "\tUID : 1 @0".
+    static void AddStreamLines(const TInfoNode& node, int depth, QStringList& lines)
+    {
+        lines.append(QString(depth, '\t') + node.Text + " @" + QString::number(node.Stream));
+        for (const TInfoNode& child : node.Children)
+            AddStreamLines(child, depth + 1, lines);
     }
 
     static QStringList Texts(const std::vector<TInfoNode>& nodes)
@@ -106,8 +113,9 @@ private slots:
                                   Master(VideoId, {UInt(PixelWidthId, 640), UInt(PixelHeightId, 480),
                                                    UInt(DisplayWidthId, 853), UInt(DisplayHeightId, 480)})}))
             << "Track 1 [Video]"
-            << QStringList{"Codec : V_MPEG4/ISO/AVC", "Name : ", english, flags, "FrameRate : 25.0000", "Pixel Width : 640",
-                           "Pixel Height :480", "Display Width : 853", "Display Height : 480"};
+            << QStringList{"Codec : MPEG4 ISO Advanced Video Coding (H.264) (V_MPEG4/ISO/AVC)", "Name : ", english, flags,
+                           "FrameRate : 25.0000", "Pixel Width : 640", "Pixel Height :480", "Display Width : 853",
+                           "Display Height : 480"};
         QTest::newRow("VFW video shows its FourCC")
             << ToByteArray(Track(1, 1, "V_MS/VFW/FOURCC",
                                  {Binary(CodecPrivateId, Cat({Bytes(16, 0), Bytes{'X', 'V', 'I', 'D'}, Bytes(20, 0)})),
@@ -135,7 +143,7 @@ private slots:
                            "Bit Depth : 16"};
         QTest::newRow("audio without an Audio element")
             << ToByteArray(Track(1, 2, "A_AAC")) << "Track 1 [Audio]"
-            << QStringList{"Codec : A_AAC", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
+            << QStringList{"Codec : Advanced Audio Coding (AAC) (A_AAC)", "Name : ", english, flags, "Sampling Frequency : 0", "Channels : 0"};
         QTest::newRow("language not in the table")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {String(LanguageId, "xyz")})) << "Track 1 [Subtitles]"
             << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", "Language :  (xyz)", flags};
@@ -153,6 +161,13 @@ private slots:
         QTest::newRow("no flag set")
             << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {UInt(FlagDefaultId, 0)})) << "Track 1 [Subtitles]"
             << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", english};
+        QTest::newRow("disabled, said last")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {UInt(FlagEnabledId, 0), UInt(FlagCommentaryId, 1)}))
+            << "Track 1 [Subtitles]"
+            << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", english, "Flags : Default, Commentary, Disabled"};
+        QTest::newRow("disabled alone")
+            << ToByteArray(Track(1, 17, "S_TEXT/UTF8", {UInt(FlagDefaultId, 0), UInt(FlagEnabledId, 0)}))
+            << "Track 1 [Subtitles]" << QStringList{"Codec : UTF-8 Plain Text (S_TEXT/UTF8)", "Name : ", english, "Flags : Disabled"};
         QTest::newRow("complex track with an Audio element")
             << ToByteArray(Track(1, 3, "X", {Master(AudioId, {Float(SamplingFrequencyId, 48000.0)})}))
             << "Track 1 [Complex]" << QStringList{"Codec : X", "Name : ", english, flags};
@@ -263,16 +278,36 @@ private slots:
         QTest::addColumn<QByteArray>("chapters");
         QTest::addColumn<QStringList>("entries");
 
-        // Each entry: "Chapters Entry : k", then its lines indented by a tab.
+        // Each entry: "Chapters Entry : k", then its lines indented by a tab, a chapter's
+        // own chapters by one more.
         QTest::newRow("hidden, without displays, nested")
             << ToByteArray(Edition({Chapter(0, {Display("Opening"), Chapter(1000000000, {Display("Nested")})}),
                                     Chapter(600000000000), Chapter(2700000000000, {Display("Part Two"),
                                                                                    UInt(ChapterFlagHiddenId, 1)})}))
-            << QStringList{"Chapters Entry : 1", "\t00:00:00.000 - Opening", "\t00:10:00.000 - ",
-                           "\t00:45:00.000 - Part Two (hidden)"};
+            << QStringList{"Chapters Entry : 1", "\t00:00:00.000 - Opening", "\t\t00:00:01.000 - Nested",
+                           "\t00:10:00.000 - ", "\t00:45:00.000 - Part Two (hidden)"};
         QTest::newRow("edition without atoms, then a second edition")
             << ToByteArray(Cat({Edition({}), Edition({Chapter(1999999, {Display("One"), Display("Uno")})})}))
             << QStringList{"Chapters Entry : 1", "Chapters Entry : 2", "\t00:00:00.001 - One"};
+        QTest::newRow("disabled, hidden and disabled, three levels")
+            << ToByteArray(Edition({Chapter(0, {Display("A"), UInt(ChapterFlagEnabledId, 0),
+                                                Chapter(1000000, {Display("B"), Chapter(2000000, {Display("C"),
+                                                                                                   UInt(ChapterFlagHiddenId, 1),
+                                                                                                   UInt(ChapterFlagEnabledId, 0)})}),
+                                                Chapter(3000000, {Display("D")})})}))
+            << QStringList{"Chapters Entry : 1", "\t00:00:00.000 - A (disabled)", "\t\t00:00:00.001 - B",
+                           "\t\t\t00:00:00.002 - C (hidden) (disabled)", "\t\t00:00:00.003 - D"};
+        const auto edition = [](std::initializer_list<Bytes> flags) {
+            return ToByteArray(Element(EditionEntryId, Cat({UInt(EditionUidId, 1), Cat(flags), Chapter(0, {Display("X")})})));
+        };
+        QTest::newRow("edition hidden, default and ordered")
+            << edition({UInt(EditionFlagHiddenId, 1), UInt(EditionFlagDefaultId, 1), UInt(EditionFlagOrderedId, 1)})
+            << QStringList{"Chapters Entry : 1", "\tFlags : Hidden, Default, Ordered", "\t00:00:00.000 - X"};
+        QTest::newRow("edition ordered alone")
+            << edition({UInt(EditionFlagHiddenId, 0), UInt(EditionFlagOrderedId, 1)})
+            << QStringList{"Chapters Entry : 1", "\tFlags : Ordered", "\t00:00:00.000 - X"};
+        QTest::newRow("edition flags cleared") << edition({UInt(EditionFlagDefaultId, 0)})
+                                               << QStringList{"Chapters Entry : 1", "\t00:00:00.000 - X"};
     }
 
     void chapters()
@@ -288,49 +323,113 @@ private slots:
         QCOMPARE(RowTexts(info), QStringList(static_cast<qsizetype>(entryNodes.size()), "Chapters"));
     }
 
-    void unreadableFileRaisesTheOpenError_data()
+    void nodesKnowTheirStreams()
+    {
+        const Bytes tracks = Element(TracksId, Cat({Track(1, 17, "S_TEXT/UTF8"), Track(2, 17, "S_TEXT/ASS")}));
+        const Bytes attachments = Element(AttachmentsId, Cat({Attachment("a.txt", 7), Attachment("b.txt", 8)}));
+        const Bytes chapters = Element(
+            ChaptersId,
+            Cat({Edition({}), Element(EditionEntryId, Cat({UInt(EditionFlagDefaultId, 1), Chapter(0, {Chapter(1000000)}),
+                                                           Chapter(2000000, {Chapter(3000000), Chapter(4000000)})}))}));
+        const QByteArray bytes = MatroskaFile(ToByteArray(Cat({Info(1), tracks, attachments, chapters})));
+        const TMatroskaInfo info = ReadBytes(bytes, "n.mkv");
+        QStringList lines;
+        AddStreamLines(info.Root, 0, lines);
+        const QString language = "Language : English (eng)";
+        QCOMPARE(lines, QStringList({
+                            "n.mkv @-1",
+                            QString("\tSize : %1 bytes @-1").arg(bytes.size()),
+                            "\tDuration : 00:00:00.001 @-1",
+                            "\tTitle :  @-1",
+                            "\tWriting Application :  @-1",
+                            "\tMuxing Application :  @-1",
+                            "\tTotal Tracks : 2 @-1",
+                            "\t\tTrack 1 [Subtitles] @0",
+                            "\t\t\tCodec : UTF-8 Plain Text (S_TEXT/UTF8) @0",
+                            "\t\t\tName :  @0",
+                            "\t\t\t" + language + " @0",
+                            "\t\t\tFlags : Default @0",
+                            "\t\tTrack 2 [Subtitles] @1",
+                            "\t\t\tCodec : Advanced SubStation Alpha (S_TEXT/ASS) @1",
+                            "\t\t\tName :  @1",
+                            "\t\t\t" + language + " @1",
+                            "\t\t\tFlags : Default @1",
+                            "\tTotal Attached Files : 2 @-1",
+                            "\t\tAttached File 1 @0",
+                            "\t\t\tName : a.txt () @0",
+                            "\t\t\tUID : 7 @0",
+                            "\t\tAttached File 2 @1",
+                            "\t\t\tName : b.txt () @1",
+                            "\t\t\tUID : 8 @1",
+                            "\tChapters Entry : 1 @0",
+                            "\tChapters Entry : 2 @1",
+                            "\t\tFlags : Default @1",
+                            "\t\t00:00:00.000 -  @0",
+                            "\t\t\t00:00:00.001 -  @0",
+                            "\t\t00:00:00.002 -  @1",
+                            "\t\t\t00:00:00.003 -  @0",
+                            "\t\t\t00:00:00.004 -  @1",
+                        }));
+    }
+
+    void unopenedFileGivesItsRootAlone_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << "missing.mkv";
-        QTest::newRow("folder") << "";
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "missing.mkv" << "No such file or directory";
+        QTest::newRow("folder") << "" << "not a regular file";
     }
 
-    void unreadableFileRaisesTheOpenError()
+    void unopenedFileGivesItsRootAlone()
     {
         QFETCH(QString, name);
+        QFETCH(QString, error);
         const QString path = Folder.filePath(name);
-        try {
-            ReadMatroskaInfo(path, CodecNames);
-            QFAIL("no error raised");
-        } catch (const TReadError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), "Can't open file " + path);
-        }
+        const TMatroskaInfo info = ReadMatroskaInfo(path, CodecNames);
+        QCOMPARE(info.Outcome, TInfoOutcome::NotOpened);
+        QCOMPARE(info.Error, error);
+        QCOMPARE(info.Size, -1);
+        QCOMPARE(info.Root.Kind, TNodeKind::File);
+        QVERIFY(info.Root.Children.empty());
     }
 
+    // How a file that was opened but not read ends, and what the reader says of it.
     void failedReadsKeepRootAndSize_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<TInfoOutcome>("outcome");
+        QTest::addColumn<QString>("error");
 
         const Bytes chapters = Element(ChaptersId, Edition({Chapter(0)}));
         QTest::newRow("cut short before any Cluster")
-            << ToByteArray(Cat({Header(), Id(SegmentId), Size(500), Info(1), chapters})) << TInfoOutcome::Refused;
+            << ToByteArray(Cat({Header(), Id(SegmentId), Size(500), Info(1), chapters})) << TInfoOutcome::Incomplete
+            << "the file is cut short or damaged before its first Cluster";
+        QTest::newRow("no Segment") << ToByteArray(Cat({Header(), Info(1)})) << TInfoOutcome::Incomplete
+                                    << "no Segment follows the EBML header";
+        QTest::newRow("newer version")
+            << ToByteArray(Cat({Header("matroska", 5), Master(SegmentId, {Info(1), Cluster()})}))
+            << TInfoOutcome::Unsupported << "a Matroska file of version 5, newer than this program reads";
         QTest::newRow("not Matroska")
             << ToByteArray(Cat({Header("qorvex"), Master(SegmentId, {Info(1), chapters, Cluster()})}))
-            << TInfoOutcome::Refused;
+            << TInfoOutcome::Refused << "";
+        QTest::newRow("no EBML header") << QByteArray("Attached notes\n") << TInfoOutcome::Refused
+                                        << "the file does not start with an EBML header";
+        QTest::newRow("empty") << QByteArray() << TInfoOutcome::Refused << "the file is empty";
         // A title whose size goes past the end of the file.
         QTest::newRow("value cut short")
             << ToByteArray(Cat({Header(), Id(SegmentId), UnknownSize(), chapters, Id(InfoId), Size(40), Id(TitleId),
                                 Size(30), Bytes{'a', 'b'}}))
-            << TInfoOutcome::ReadFailed;
+            << TInfoOutcome::ReadFailed << "the file ends inside the Title element at byte %1";
     }
 
     void failedReadsKeepRootAndSize()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(TInfoOutcome, outcome);
+        QFETCH(QString, error);
         const TMatroskaInfo info = ReadBytes(bytes, "Failed.MKV");
         QCOMPARE(info.Outcome, outcome);
+        QCOMPARE(info.Error, error.contains("%1") ? error.arg(bytes.size() - 5) : error);
         QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
         QVERIFY(RowTexts(info).isEmpty());
         QVERIFY(!info.HasEditions());
@@ -419,6 +518,22 @@ private slots:
         for (const TTrackInfo& track : info.Tracks)
             hasCues << track.HasCues;
         QCOMPARE(hasCues, QList<bool>({true, false, true}));
+    }
+
+    // What mkvextract writes for a track follows its codec ID, and for WavPack whether
+    // the track declares block additions (its correction data, in a .wvc).
+    void filesWrittenForATrack()
+    {
+        const Bytes maxBlockAdditionId = UInt(0x55EE, 1);
+        const Bytes tracks = Element(TracksId, Cat({Track(1, 17, "S_VOBSUB"), Track(2, 2, "A_WAVPACK4"),
+                                                    Track(3, 2, "A_WAVPACK4", {maxBlockAdditionId}),
+                                                    Track(4, 2, "A_AC3", {maxBlockAdditionId}), Track(5, 1, "V_NEW")}));
+        const TMatroskaInfo info = ReadBytes(MatroskaFile(ToByteArray(Cat({Info(1), tracks}))));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QStringList files;
+        for (const TTrackInfo& track : info.Tracks)
+            files << (QStringList(track.Extension) + track.ExtraExtensions).join('+');
+        QCOMPARE(files, QStringList({"idx+sub", "wv", "wv+wvc", "ac3", "bin"}));
     }
 
     void nameWithAnyCharactersOpens()

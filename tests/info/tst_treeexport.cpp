@@ -1,4 +1,6 @@
+#include "CodecNames.h"
 #include "MatroskaFixture.h"
+#include "MatroskaInfo.h"
 #include "TestFiles.h"
 #include "TreeExport.h"
 
@@ -9,6 +11,8 @@
 #include <stdexcept>
 
 using fixture::Leaf;
+
+Q_DECLARE_METATYPE(TInfoNode)
 
 namespace
 {
@@ -160,9 +164,13 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8));
     }
 
+    // The tree that the information pass makes of the sample, whose nodes know their kinds.
     void xmlOfTheSample()
     {
-        SaveTreeAsXml({fixture::SampleTree()}, Folder.filePath("sample_infos.txt"), "C:\\Tools\\extract.exe");
+        const QString input = Folder.filePath("sample.mkv");
+        QVERIFY(fixture::WriteFile(input, fixture::SampleFile(), fixture::SampleSize));
+        const TMatroskaInfo info = ReadMatroskaInfo(input, TCodecNames::LoadCodecNames(Folder.path()));
+        SaveTreeAsXml({info.Root}, Folder.filePath("sample_infos.txt"), "C:\\Tools\\extract.exe");
         QVERIFY(!QFile::exists(Folder.filePath("sample_infos.txt")));
         const QByteArray document = ReadFile(Folder.filePath("sample_infos.xml"));
         QVERIFY2(document.startsWith("<tree2xml "), document.left(40)); // no declaration, no indentation
@@ -204,7 +212,7 @@ private slots:
 
     void xmlOfARootOnly()
     {
-        SaveTreeAsXml({Leaf("x.webm")}, Folder.filePath("root.xml"), "/usr/bin/qorvex-wizard");
+        SaveTreeAsXml({TInfoNode{"x.webm", {}, TNodeKind::File}}, Folder.filePath("root.xml"), "/usr/bin/qorvex-wizard");
         QCOMPARE(ReadFile(Folder.filePath("root.xml")),
                  QByteArray("<tree2xml app=\"/usr/bin/qorvex-wizard\"><item file=\"x.webm\"/></tree2xml>"));
     }
@@ -227,9 +235,113 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, readBack);
         const QString path = Folder.filePath("texts.xml");
-        SaveTreeAsXml({TInfoNode{"m.mkv", {TInfoNode{text, {}}}}}, path, text);
+        SaveTreeAsXml({TInfoNode{"m.mkv", {TInfoNode{text, {}, TNodeKind::Title}}, TNodeKind::File}}, path, text);
         QCOMPARE(XmlRows(ReadFile(path)),
                  QStringList({"0 tree2xml app=" + readBack, "1 item file=m.mkv", "2 item title=" + readBack}));
+    }
+
+    void xmlAttributeName_data()
+    {
+        QTest::addColumn<TInfoNode>("node");
+        QTest::addColumn<QString>("attribute");
+        const auto row = [](const char* name, TNodeKind kind, const char* attribute) {
+            QTest::newRow(name) << TInfoNode{"x", {}, kind} << attribute;
+        };
+        row("text", TNodeKind::Text, "text");
+        row("file", TNodeKind::File, "file");
+        row("size", TNodeKind::Size, "size");
+        row("duration", TNodeKind::Duration, "duration");
+        row("title", TNodeKind::Title, "title");
+        row("writing application", TNodeKind::WritingApp, "writingapp");
+        row("muxing application", TNodeKind::MuxingApp, "muxingapp");
+        row("date", TNodeKind::Date, "date");
+        row("one track", TNodeKind::TotalTrack, "totaltrack");
+        row("tracks", TNodeKind::TotalTracks, "totaltracks");
+        row("codec", TNodeKind::Codec, "codec");
+        row("fourcc", TNodeKind::FourCC, "fourcc");
+        row("format tag", TNodeKind::FormatTag, "wformattag");
+        row("name", TNodeKind::Name, "name");
+        row("language", TNodeKind::Language, "lang");
+        row("BCP 47 language", TNodeKind::LanguageBcp47, "bcp47");
+        row("flags", TNodeKind::Flags, "flags");
+        row("frame rate", TNodeKind::FrameRate, "fps");
+        row("pixel width", TNodeKind::PixelWidth, "width");
+        row("pixel height", TNodeKind::PixelHeight, "height");
+        row("display width", TNodeKind::DisplayWidth, "dwidth");
+        row("display height", TNodeKind::DisplayHeight, "dheight");
+        row("sampling frequency", TNodeKind::SamplingFrequency, "freq");
+        row("output sampling frequency", TNodeKind::OutputSamplingFrequency, "text");
+        row("channels", TNodeKind::Channels, "ch");
+        row("bit depth", TNodeKind::BitDepth, "text");
+        row("one attached file", TNodeKind::TotalAttachedFile, "totalattachedfile");
+        row("attached files", TNodeKind::TotalAttachedFiles, "totalattachedfiles");
+        row("attached file", TNodeKind::AttachedFile, "text");
+        row("uid", TNodeKind::Uid, "uid");
+        row("edition", TNodeKind::Edition, "chap");
+        row("chapter", TNodeKind::Chapter, "text");
+        // A track's node: the type's word and the track's number, its index plus 1.
+        const auto track = [](const char* name, std::uint8_t type, int index, const char* attribute) {
+            QTest::newRow(name) << TInfoNode{"x", {}, TNodeKind::Track, index, type} << attribute;
+        };
+        track("video track", 0x01, 0, "video1");
+        track("audio track 12", 0x02, 11, "audio12");
+        track("complex track", 0x03, 2, "complex3");
+        track("logo track", 0x10, 3, "logo4");
+        track("subtitles track", 0x11, 4, "sub5");
+        track("buttons track", 0x12, 5, "text");
+        track("control track", 0x20, 6, "text");
+        track("track of no known type", 0x81, 7, "text");
+    }
+
+    void xmlAttributeName()
+    {
+        QFETCH(TInfoNode, node);
+        QFETCH(QString, attribute);
+        QCOMPARE(XmlAttributeName(node), attribute);
+    }
+
+    // Kinds come from where the node is made, whatever its text says.
+    void xmlOfCraftedFiles_data()
+    {
+        using namespace fixture;
+        using namespace ebml;
+        QTest::addColumn<QByteArray>("segmentChildren");
+        QTest::addColumn<QStringList>("rows"); // from the root's third child on (after Size, Duration)
+        const QStringList untitled{"2 item title=Title : ", "2 item writingapp=Writing Application : ",
+                                   "2 item muxingapp=Muxing Application : "};
+        QTest::newRow("title that names a file") << ToByteArray(Info(1, {String(TitleId, "movie.mkv")}))
+                                                 << QStringList{"2 item title=Title : movie.mkv",
+                                                                "2 item writingapp=Writing Application : ",
+                                                                "2 item muxingapp=Muxing Application : "};
+        QTest::newRow("track named like a track")
+            << ToByteArray(Cat({Info(1), Element(TracksId, Track(3, 17, "S_TEXT/UTF8", {String(NameId, "clip [Video]"),
+                                                                                        UInt(FlagEnabledId, 0)}))}))
+            << untitled + QStringList{"2 item totaltrack=Total Track : 1", "3 item sub1=Track 1 [Subtitles]",
+                                      "4 item codec=Codec : UTF-8 Plain Text (S_TEXT/UTF8)",
+                                      "4 item name=Name : clip [Video]", "4 item lang=Language : English (eng)",
+                                      "4 item flags=Flags : Default, Disabled"};
+        QTest::newRow("edition flags and nested chapters")
+            << ToByteArray(Cat({Info(1), Master(ChaptersId, {Element(EditionEntryId,
+                                                                     Cat({UInt(EditionFlagOrderedId, 1),
+                                                                          Chapter(0, {Display("Track 2 [Audio]"),
+                                                                                      Chapter(5000000, {Display("Size : 1")})})}))})}))
+            << untitled + QStringList{"2 item chap=Chapters Entry : 1", "3 item flags=Flags : Ordered",
+                                      "3 item text=00:00:00.000 - Track 2 [Audio]", "4 item text=00:00:00.005 - Size : 1"};
+    }
+
+    void xmlOfCraftedFiles()
+    {
+        QFETCH(QByteArray, segmentChildren);
+        QFETCH(QStringList, rows);
+        const QString input = Folder.filePath("Title : crafted.mkv");
+        QVERIFY(fixture::WriteFile(input, fixture::MatroskaFile(segmentChildren)));
+        const TMatroskaInfo info = ReadMatroskaInfo(input, TCodecNames::LoadCodecNames(Folder.path()));
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        const QString output = Folder.filePath("crafted.xml");
+        SaveTreeAsXml({info.Root}, output, "app");
+        const QStringList written = XmlRows(ReadFile(output));
+        QCOMPARE(written.mid(0, 2), QStringList({"0 tree2xml app=app", "1 item file=Title : crafted.mkv"}));
+        QCOMPARE(written.mid(4), rows);
     }
 
     void xmlFileName_data()

@@ -196,7 +196,12 @@ void TChapterTagTest::readsTags()
     QCOMPARE(artist.SubTags.size(), std::size_t{1});
     QCOMPARE(artist.SubTags[0].TagName, std::string("SORT_WITH"));
     QCOMPARE(artist.SubTags[0].SubTags.at(0).TagString, std::string("three"));
-    QCOMPARE(tags[0].SimpleTags[2].TagString, std::string());
+    const TMatroskaSimpleTag& cover = tags[0].SimpleTags[2];
+    QCOMPARE(cover.TagString, std::string());
+    QVERIFY(cover.IsBinary);
+    QCOMPARE(cover.TagBinary, std::optional<std::string>("\x01\x02\x03"));
+    QVERIFY(!title.IsBinary);
+    QCOMPARE(title.TagBinary, std::nullopt);
 
     QCOMPARE(tags[1].Targets.TargetType, std::string("MOVIE"));
     QCOMPARE(tags[1].Targets.EditionUID, 3u);

@@ -1,5 +1,6 @@
 #include "DamageTest.h"
 
+#include "ElementIds.h"
 #include "Fixture.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include <bit>
+#include <set>
 
 namespace
 {
@@ -21,55 +23,87 @@ bool LeftInOrder(const TParseOutcome& outcome)
     return reader.EbmlReader.Depth() == 1 && outcome.File->GetPosition() == reader.SegmentInfo.FirstClusterPosition;
 }
 
-// Where the level-1 elements before the first Cluster begin, and the Cluster itself.
-QList<qint64> LevelOneStarts(const TParseOutcome& full)
+// A level-1 element of the Segment, from its first ID byte to its end.
+struct TLevelOne
 {
-    const TMatroskaSegmentInfo& segment = full.Reader->SegmentInfo;
+    qint64 Start = 0;
+    qint64 End = 0;
+    bool Cluster = false;
+};
+
+// The Segment's level-1 elements in file order, as far as their sizes are known.
+std::vector<TLevelOne> LevelOneElements(const TParseOutcome& full)
+{
     TEbmlReader ebml(*full.File);
     TEbmlElement element(ebml);
-    QList<qint64> starts;
-    full.File->Seek(segment.SegmentDataStart, TSeekOrigin::Begin);
-    while (full.File->GetPosition() < segment.FirstClusterPosition && element.ReadHeader() > 0) {
-        starts << element.Position;
+    std::vector<TLevelOne> elements;
+    full.File->Seek(full.Reader->SegmentInfo.SegmentDataStart, TSeekOrigin::Begin);
+    while (element.ReadHeader() > 0 && !element.SizeUnknown) {
+        elements.push_back({element.Position, element.Position + element.TotalLength, element.ID == ElementId::Cluster});
         element.Skip();
     }
-    return starts << segment.FirstClusterPosition;
+    return elements;
+}
+
+// The prefixes tried, longest first: every one up to past the first Cluster's header
+// and every one within a later level-1 element other than a Cluster (what the reader
+// reaches through the SeekHead); of the others, which end inside clusters whose data
+// the reader does not read, a sample drawn with a fixed seed.
+QList<qint64> PrefixLengths(const std::vector<TLevelOne>& elements, qint64 clusterHeaderEnd, qint64 size, quint32 seed)
+{
+    std::set<qint64> lengths;
+    const auto addRange = [&](qint64 from, qint64 to) {
+        for (qint64 length = from; length <= std::min(to, size - 1); ++length)
+            lengths.insert(length);
+    };
+    addRange(0, clusterHeaderEnd + 16);
+    for (const TLevelOne& element : elements)
+        if (!element.Cluster && element.Start > clusterHeaderEnd)
+            addRange(element.Start, element.End);
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 500; ++i)
+        lengths.insert(random.bounded(size));
+    return QList<qint64>(lengths.rbegin(), lengths.rend());
 }
 
 } // namespace
 
-void TDamageTest::survivesEveryPrefix_data()
+void TDamageTest::survivesPrefixes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("unknownSize");
-    QTest::newRow("mkvmerge") << "movie.mkv" << false;
-    QTest::newRow("FFmpeg to a pipe") << "ffmpeg-pipe.mkv" << true;
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("mkvmerge") << "movie.mkv" << false << 5u;
+    QTest::newRow("FFmpeg to a pipe") << "ffmpeg-pipe.mkv" << true << 6u;
 }
 
-// Every prefix within the first 64 KiB and a sample beyond: a prefix that holds the
-// first Cluster's header reads like the whole file; so does one that ends between
-// level-1 elements of a Segment of unknown size, which cannot be told from a whole
-// file without clusters; any other is refused or raises a reading error.
-void TDamageTest::survivesEveryPrefix()
+// A prefix that holds the first Cluster's header reads like the whole file; so does
+// one that ends between level-1 elements of a Segment of unknown size, which cannot be
+// told from a whole file without clusters; any other is refused or raises a reading
+// error.
+void TDamageTest::survivesPrefixes()
 {
     QFETCH(QString, name);
     QFETCH(bool, unknownSize);
+    QFETCH(quint32, seed);
     const QByteArray whole = ReadFile(MediaPath(name));
     const TParseOutcome full = ParsePath(MediaPath(name));
     QVERIFY(full.Result);
     QCOMPARE(full.Reader->EbmlReader.Top()->SizeUnknown, unknownSize);
+    const qint64 firstCluster = full.Reader->SegmentInfo.FirstClusterPosition;
     // The Cluster's four ID bytes, then a size field as long as its first byte says.
-    const qint64 sizeAt = full.Reader->SegmentInfo.FirstClusterPosition + 4;
+    const qint64 sizeAt = firstCluster + 4;
     const qint64 clusterHeaderEnd = sizeAt + std::countl_zero(static_cast<std::uint8_t>(whole[sizeAt])) + 1;
-    const QList<qint64> boundaries = unknownSize ? LevelOneStarts(full) : QList<qint64>();
+    const std::vector<TLevelOne> elements = LevelOneElements(full);
+    // Where the level-1 elements before the first Cluster begin, and the Cluster itself.
+    QList<qint64> boundaries;
+    for (const TLevelOne& element : elements)
+        if (unknownSize && element.Start <= firstCluster)
+            boundaries << element.Start;
+    QVERIFY(!unknownSize || boundaries.contains(firstCluster));
 
     TFixtureFile fixture(whole);
-    QList<qint64> lengths;
-    for (qint64 length = whole.size() - 1; length > 65'536; length -= 997)
-        lengths << length;
-    for (qint64 length = std::min<qint64>(65'536, whole.size() - 1); length >= 0; --length)
-        lengths << length;
-    for (qint64 length : lengths) {
+    for (qint64 length : PrefixLengths(elements, clusterHeaderEnd, whole.size(), seed)) {
         fixture.Truncate(length);
         const TParseOutcome outcome = ParsePath(fixture.Path());
         const bool holdsClusterHeader = length >= clusterHeaderEnd;

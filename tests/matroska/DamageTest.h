@@ -7,8 +7,8 @@ class TDamageTest : public QObject
     Q_OBJECT
 
 private slots:
-    void survivesEveryPrefix_data();
-    void survivesEveryPrefix();
+    void survivesPrefixes_data();
+    void survivesPrefixes();
     void survivesChangedHeaderBytes_data();
     void survivesChangedHeaderBytes();
 };

@@ -119,37 +119,37 @@ void TEbmlLayerTest::readsValues_data()
     row("uint of 8 bytes", Element(0xD7, {0x80, 0, 0, 0, 0, 0, 0, 5}), "uint", "9223372036854775813");
     row("uint of 9 bytes is passed over", Element(0xD7, {0, 0, 0, 0, 0, 0, 0, 0, 5}), "uint", "none");
     row("uint cut short", Cat({Id(0xD7), Size(4), {1, 2}}), "uint",
-        "ReadValueUINT TrackNumber : read error at position 3");
+        "the file ends inside the TrackNumber element at byte 3");
     row("uint of 9 bytes cut short", Cat({Id(0xD7), Size(9), {1, 2, 3}}), "uint",
-        "ReadValueUINT TrackNumber : read error at position 3");
+        "the file ends inside the TrackNumber element at byte 3");
     row("string trimmed of NULs", Element(0xD7, {'a', 'b', 'c', 0, 0}), "string", "abc");
     row("string trimmed of spaces and line breaks", String(0xD7, " \r\n a b\t\n "), "string", "a b");
     row("string keeps bytes above 0x7F", String(0xD7, "\xC3\xA9t\xC3\xA9 "), "string", "été");
     row("string cut short", Cat({Id(0xD7), Size(10), {'a'}}), "string",
-        "ReadValueString TrackNumber : read error at position 3");
+        "the file ends inside the TrackNumber element at byte 3");
     row("string larger than any file", Cat({Id(0xD7), UnknownSize(8), {'a'}}), "string",
-        "ReadValueString TrackNumber : read error at position 3");
+        "the file ends inside the TrackNumber element at byte 3");
     row("string of 1 MiB", String(0xD7, std::string(ReadLimit::TextBytes, 'x')), "string", "1048576 bytes");
     row("string beyond 1 MiB is passed over", String(0xD7, std::string(ReadLimit::TextBytes + 1, 'x')), "string",
         "none");
     row("float of 8 bytes", Float(0xD7, 48000.5), "float", "48000.5");
     row("float of 4 bytes", Float32(0xD7, 0.25f), "float", "0.25");
     row("float of size 0", Element(0xD7, {}), "float",
-        "ReadValueFloat TrackNumber : Float wrong length (0) at position 3 (length must be 4 or 8).");
+        "the TrackNumber element at byte 3 holds 0 bytes, not a number of 4 or 8");
     row("float of size 5", Element(0xD7, Bytes(5)), "float",
-        "ReadValueFloat TrackNumber : Float wrong length (5) at position 3 (length must be 4 or 8).");
+        "the TrackNumber element at byte 3 holds 5 bytes, not a number of 4 or 8");
     row("float cut short", Cat({Id(0xD7), Size(8), {0x40, 0}}), "float",
-        "ReadValueFloat TrackNumber : read error at position 3");
+        "the file ends inside the TrackNumber element at byte 3");
     row("float of 10 bytes is passed over", Element(0xD7, Bytes(10)), "float", "none");
     row("binary", Element(0xD7, {0, 0xFF, 0x20}), "binary", "00ff20");
     row("binary cut short", Cat({Id(0xD7), Size(3), {1}}), "binary",
-        "ReadValueBinary TrackNumber : read error at position 3.");
+        "the file ends inside the TrackNumber element at byte 3");
     Bytes large(1000, 0xAB);
     large[63] = 0xCD;
     row("binary keeps its first 64 bytes", Element(0xD7, large), "binary",
         QByteArray(63, '\xAB').toHex() + "cd");
     row("binary larger than any file", Cat({Id(0xD7), UnknownSize(8)}), "binary",
-        "ReadValueBinary TrackNumber : read error at position 3.");
+        "the file ends inside the TrackNumber element at byte 3");
 }
 
 void TEbmlLayerTest::readsValues()
@@ -302,16 +302,15 @@ void TEbmlLayerTest::refusesMalformedHeaders_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty file") << QByteArray() << "TEbmlReader.ReaderHeader : Can't read EBML header.";
-    QTest::newRow("RIFF") << QByteArray("RIFF\x10\0\0\0AVI ", 12)
-                          << "TEbmlReader.ReaderHeader : EBML header ID not found (found 0x5249)";
-    QTest::newRow("no size") << QByteArray::fromHex("1A45DFA3")
-                             << "TEbmlReader.ReaderHeader : Can't read EBML header length.";
+    QTest::newRow("empty file") << QByteArray() << "the file is empty";
+    QTest::newRow("RIFF") << QByteArray("RIFF\x10\0\0\0AVI ", 12) << "the file does not start with an EBML header";
+    QTest::newRow("no ID") << QByteArray("\0\0\0\0", 4) << "the file does not start with an EBML header";
+    QTest::newRow("no size") << QByteArray::fromHex("1A45DFA3") << "the file ends inside its EBML header";
     QTest::newRow("child cut short")
         << ToQBytes(Cat({Id(0x1A45DFA3), Size(20), UInt(0x4286, 1), Id(0x4282)}))
-        << "TEbmlReader.ReaderHeader : Error while reading element at position 9.";
+        << "the EBML header is damaged at byte 9";
     QTest::newRow("value cut short") << ToQBytes(Cat({Id(0x1A45DFA3), Size(20), Id(0x4282), Size(8), {'m'}}))
-                                     << "ReadValueString DocType : read error at position 5";
+                                     << "the file ends inside the DocType element at byte 5";
 }
 
 void TEbmlLayerTest::refusesMalformedHeaders()

@@ -102,17 +102,17 @@ void TLimitsTest::raisesValueErrorsBeforeTheCluster_data()
                             << message;
     };
     row("title larger than any file", Cat({Id(0x1549A966), UnknownSize()}),
-        Cat({Id(0x7BA9), UnknownSize(8), {'a', 'b'}}), "ReadValueString Title : read error at position %1");
+        Cat({Id(0x7BA9), UnknownSize(8), {'a', 'b'}}), "the file ends inside the Title element at byte %1");
     row("CodecPrivate larger than any file", Cat({Id(0x1654AE6B), UnknownSize(), Id(0xAE), UnknownSize()}),
         Cat({Id(0x63A2), Size(std::uint64_t{1} << 40), {1, 2, 3}}),
-        "ReadValueBinary CodecPrivate : read error at position %1.");
+        "the file ends inside the CodecPrivate element at byte %1");
     row("track number cut short", Cat({Id(0x1654AE6B), Size(10), Id(0xAE), Size(8)}), Cat({Id(0xD7), Size(4), {0}}),
-        "ReadValueUINT TrackNumber : read error at position %1");
+        "the file ends inside the TrackNumber element at byte %1");
     row("duration of 2 bytes", Cat({Id(0x1549A966), UnknownSize()}), Element(0x4489, {0x40, 0x40}),
-        "ReadValueFloat Duration : Float wrong length (2) at position %1 (length must be 4 or 8).");
+        "the Duration element at byte %1 holds 2 bytes, not a number of 4 or 8");
     row("tag string larger than any file",
         Cat({Id(0x1254C367), UnknownSize(), Id(0x7373), UnknownSize(), Id(0x67C8), UnknownSize()}),
-        Cat({Id(0x4487), UnknownSize(8)}), "ReadValueString TagString : read error at position %1");
+        Cat({Id(0x4487), UnknownSize(8)}), "the file ends inside the TagString element at byte %1");
 }
 
 void TLimitsTest::raisesValueErrorsBeforeTheCluster()
@@ -171,6 +171,8 @@ std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
 {
     if (list == "tracks")
         return reader.Tracks.size();
+    if (list == "content encodings")
+        return reader.Tracks.at(0).ContentEncodings.size();
     if (list == "seek entries")
         return reader.SeekEntries.size();
     if (list == "attachments")
@@ -196,6 +198,8 @@ std::uint64_t LeftOutOf(const TMatroskaReader& reader, const QString& list)
     const TLeftOutRecords& leftOut = reader.EbmlReader.Budget.LeftOut;
     if (list == "tracks")
         return leftOut.Tracks;
+    if (list == "content encodings")
+        return leftOut.ContentEncodings;
     if (list == "seek entries")
         return leftOut.SeekEntries;
     if (list == "attachments")
@@ -225,6 +229,8 @@ void TLimitsTest::capsRecordsPerList_data()
     };
     const auto more = [](const Bytes& element, std::size_t limit) { return Repeated(element, limit + 1); };
     row("tracks", ReadLimit::Tracks, Element(0x1654AE6B, more(TrackEntry({}), ReadLimit::Tracks)));
+    row("content encodings", ReadLimit::ContentEncodings,
+        Element(0x1654AE6B, TrackEntry({Element(0x6D80, more(Master(0x6240, {}), ReadLimit::ContentEncodings))})));
     row("seek entries", ReadLimit::SeekEntries,
         Element(0x114D9B74, more(Seek(0x1254C367, 1), ReadLimit::SeekEntries)));
     row("attachments", ReadLimit::Attachments,
@@ -256,8 +262,8 @@ void TLimitsTest::capsRecordsPerList()
     // That one, and nothing of any other list.
     QCOMPARE(LeftOutOf(*outcome.Reader, list), 1u);
     const TLeftOutRecords& all = outcome.Reader->EbmlReader.Budget.LeftOut;
-    QCOMPARE(all.Tracks + all.SeekEntries + all.Attachments + all.Editions + all.Chapters + all.ChapterDisplays + all.Tags
-                 + all.SimpleTags,
+    QCOMPARE(all.Tracks + all.ContentEncodings + all.SeekEntries + all.Attachments + all.Editions + all.Chapters
+                 + all.ChapterDisplays + all.Tags + all.SimpleTags,
              1u);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
 }
@@ -301,7 +307,7 @@ void TLimitsTest::boundsTheElementHeaders_data()
     QTest::addColumn<QString>("outcome");
     // The EBML header's seven children; Segment, Tracks, TrackEntry, its three values,
     // Cluster.
-    QTest::newRow("none") << 0 << "TEbmlReader.ReaderHeader : Error while reading element at position 5.";
+    QTest::newRow("none") << 0 << "the EBML header is damaged at byte 5";
     QTest::newRow("the EBML header's") << 7 << "false, 0 tracks";
     QTest::newRow("all but the Cluster's") << 13 << "false, 1 tracks";
     QTest::newRow("all") << 14 << "true, 1 tracks";
@@ -361,14 +367,19 @@ void TLimitsTest::passesOverLargeValues()
     QCOMPARE(track.FourCC, std::string("XVID"));
 
     const Bytes tag = Tags({Tag({SimpleTag({Name("LONG"), String(0x4487, std::string(ReadLimit::TextBytes + 1, 'x'))}),
-                                 SimpleTag({Name("SHORT"), Value("kept")})})});
+                                 SimpleTag({Name("SHORT"), Value("kept")}),
+                                 SimpleTag({Name("LARGE"), Binary(0x4485, Bytes(ReadLimit::TextBytes + 1, 0xAB))}),
+                                 SimpleTag({Name("LARGEST KEPT"), Binary(0x4485, Bytes(ReadLimit::TextBytes, 0xCD))})})});
     const TParseOutcome tags = ParseBytes(MatroskaFile({tag, Cluster()}));
     QVERIFY(tags.Result);
     const std::vector<TMatroskaSimpleTag>& simpleTags = tags.Reader->Tags.at(0).SimpleTags;
-    QCOMPARE(simpleTags.size(), 2u);
+    QCOMPARE(simpleTags.size(), 4u);
     QCOMPARE(simpleTags[0].TagName, std::string("LONG"));
     QCOMPARE(simpleTags[0].TagString, std::string());
     QCOMPARE(simpleTags[1].TagString, std::string("kept"));
+    QVERIFY(simpleTags[2].IsBinary);
+    QCOMPARE(simpleTags[2].TagBinary, std::nullopt);
+    QCOMPARE(simpleTags[3].TagBinary, std::optional(std::string(ReadLimit::TextBytes, '\xCD')));
 }
 
 // An element that cannot be valid, by its ID or by a size beyond its parent's end,

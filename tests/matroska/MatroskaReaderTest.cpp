@@ -33,32 +33,39 @@ Bytes OneTrack(std::uint64_t number)
 
 } // namespace
 
+// Each row: the EBML header, and why the file is refused (empty: it is accepted).
 void TMatroskaReaderTest::acceptsHeaders_data()
 {
     QTest::addColumn<QByteArray>("header");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("read version 1") << ToQBytes(Header("matroska", 1)) << true;
-    QTest::newRow("read version 2, as mkvmerge and FFmpeg write") << ToQBytes(Header("matroska", 2)) << true;
-    QTest::newRow("read version 4") << ToQBytes(Header("matroska", 4)) << true;
-    QTest::newRow("read version 5") << ToQBytes(Header("matroska", 5)) << false;
+    QTest::addColumn<QString>("refusal");
+    const QString newer = "a Matroska file of version 5, newer than this program reads";
+    const auto otherType = [](const char* docType) {
+        return QString("not a Matroska file: its EBML header names the document type \"%1\"").arg(docType);
+    };
+    QTest::newRow("read version 1") << ToQBytes(Header("matroska", 1)) << "";
+    QTest::newRow("read version 2, as mkvmerge and FFmpeg write") << ToQBytes(Header("matroska", 2)) << "";
+    QTest::newRow("read version 4") << ToQBytes(Header("matroska", 4)) << "";
+    QTest::newRow("read version 5") << ToQBytes(Header("matroska", 5)) << newer;
     QTest::newRow("read version beyond 32 bits keeps its low bits")
-        << ToQBytes(Header("matroska", 0x100000002)) << true;
-    QTest::newRow("webm") << ToQBytes(Header("webm", 2)) << true;
-    QTest::newRow("no read version") << ToQBytes(HeaderWith({String(0x4282, "matroska")})) << true;
+        << ToQBytes(Header("matroska", 0x100000002)) << "";
+    QTest::newRow("webm") << ToQBytes(Header("webm", 2)) << "";
+    QTest::newRow("no read version") << ToQBytes(HeaderWith({String(0x4282, "matroska")})) << "";
     QTest::newRow("any DocTypeVersion")
-        << ToQBytes(HeaderWith({String(0x4282, "matroska"), UInt(0x4287, 99), UInt(0x4285, 2)})) << true;
-    QTest::newRow("DocType differs in case") << ToQBytes(Header("Matroska", 2)) << false;
-    QTest::newRow("other DocType") << ToQBytes(Header("mkv", 2)) << false;
-    QTest::newRow("no DocType") << ToQBytes(HeaderWith({UInt(0x4285, 1)})) << false;
+        << ToQBytes(HeaderWith({String(0x4282, "matroska"), UInt(0x4287, 99), UInt(0x4285, 2)})) << "";
+    QTest::newRow("DocType differs in case") << ToQBytes(Header("Matroska", 2)) << otherType("Matroska");
+    QTest::newRow("other DocType") << ToQBytes(Header("mkv", 2)) << otherType("mkv");
+    QTest::newRow("no DocType") << ToQBytes(HeaderWith({UInt(0x4285, 1)})) << otherType("");
 }
 
 void TMatroskaReaderTest::acceptsHeaders()
 {
     QFETCH(QByteArray, header);
-    QFETCH(bool, accepted);
+    QFETCH(QString, refusal);
+    const bool accepted = refusal.isEmpty();
     const TParseOutcome outcome = ParseBytes(Cat({ToBytes(header), Master(0x18538067, {OneTrack(1), Cluster()})}));
     QCOMPARE(outcome.Error, QString());
     QCOMPARE(outcome.Result, accepted);
+    QCOMPARE(QString::fromStdString(outcome.Reader->Refusal), refusal);
     QCOMPARE(outcome.Reader->Tracks.size(), accepted ? 1u : 0u);
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), accepted ? 1 : 0);
 }
@@ -82,6 +89,7 @@ void TMatroskaReaderTest::needsTheSegmentAfterTheHeader()
     const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
     QCOMPARE(outcome.Error, QString());
     QVERIFY(!outcome.Result);
+    QCOMPARE(outcome.Reader->Refusal, "no Segment follows the EBML header");
     QVERIFY(outcome.Reader->Tracks.empty());
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), 0);
 }
@@ -217,6 +225,7 @@ void TMatroskaReaderTest::readsLevelOneElements()
     const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
     QCOMPARE(outcome.Error, QString());
     QCOMPARE(outcome.Result, result);
+    QCOMPARE(outcome.Reader->Refusal, result ? "" : "the file is cut short or damaged before its first Cluster");
     QStringList numbers;
     for (const TMatroskaTrackEntry& track : outcome.Reader->Tracks)
         numbers << QString::number(track.TrackNumber);

@@ -8,6 +8,7 @@
 #include "LimitsTest.h"
 #include "MatroskaReaderTest.h"
 #include "MediaTest.h"
+#include "TrackFramesTest.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -23,9 +24,10 @@ int main(int argc, char* argv[])
     TLimitsTest limits;
     TMediaTest media;
     TDamageTest damage;
+    TTrackFramesTest trackFrames;
     int failed = 0;
     for (QObject* test : std::initializer_list<QObject*>{&fileReader, &ebmlLayer, &matroskaReader, &chaptersAndTags,
-                                                        &cues, &limits, &media, &damage})
+                                                        &cues, &limits, &media, &damage, &trackFrames})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

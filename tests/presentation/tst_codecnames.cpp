@@ -115,21 +115,20 @@ void TestCodecNames::builtInBytes()
     QVERIFY(resource.open(QIODevice::ReadOnly));
     const QByteArray bytes = resource.readAll();
     // CR LF after every line, the last one included, and nothing else ends a line.
-    QCOMPARE(bytes.count("\r\n"), 649);
-    QCOMPARE(bytes.count('\r'), 649);
-    QCOMPARE(bytes.count('\n'), 649);
+    QCOMPARE(bytes.count("\r\n"), 586);
+    QCOMPARE(bytes.count('\r'), 586);
+    QCOMPARE(bytes.count('\n'), 586);
     QVERIFY(bytes.endsWith("\r\n"));
     for (const char c : bytes)
         QVERIFY(static_cast<unsigned char>(c) < 0x80);
-    QCOMPARE(BuiltIn.Lines().size(), 649);
+    QCOMPARE(BuiltIn.Lines().size(), 586);
 }
 
 void TestCodecNames::builtInSections()
 {
-    const QStringList expectedHeaders = {QStringLiteral("[Video]"), QStringLiteral("[Audio]"),
-                                         QStringLiteral("[MatroskaVideo]"), QStringLiteral("[MatroskaAudio]"),
-                                         QStringLiteral("[MatroskaSubtitles]")};
-    const QList<int> expectedEntries = {430, 153, 12, 36, 9};
+    // Matroska codec IDs are named by the codec table.
+    const QStringList expectedHeaders = {QStringLiteral("[Video]"), QStringLiteral("[Audio]")};
+    const QList<int> expectedEntries = {430, 153};
 
     QStringList headers;
     QList<int> entries;
@@ -152,7 +151,7 @@ void TestCodecNames::builtInSections()
     }
     QCOMPARE(headers, expectedHeaders);
     QCOMPARE(entries, expectedEntries);
-    QCOMPARE(blanks, 4);
+    QCOMPARE(blanks, 1);
 }
 
 void TestCodecNames::builtInKeys_data()
@@ -188,11 +187,12 @@ void TestCodecNames::lookup_data()
     row("matroska video", "V_MPEG4/ISO/ASP", "MPEG4 ISO Advanced Simple Profile (V_MPEG4/ISO/ASP)");
     row("matroska subtitles", "S_TEXT/UTF8", "UTF-8 Plain Text (S_TEXT/UTF8)");
     row("case ignored, key echoed", "v_mpeg1", "MPEG 1 (v_mpeg1)");
-    row("no entry for AVC", "V_MPEG4/ISO/AVC", "V_MPEG4/ISO/AVC");
-    row("no entry for plain AAC", "A_AAC", "A_AAC");
-    row("LTP only with tab and AAC", "A_AAC/MPEG4/LTP", "A_AAC/MPEG4/LTP");
-    row("key with tab", "A_AAC/MPEG4/LTP\tAAC", "AAC Long Term Prediction (A_AAC/MPEG4/LTP\tAAC)");
-    row("key with tab, other case", "a_aac/mpeg4/ssr\taac", "Scalable Sampling Rate (a_aac/mpeg4/ssr\taac)");
+    row("AVC", "V_MPEG4/ISO/AVC", "MPEG4 ISO Advanced Video Coding (H.264) (V_MPEG4/ISO/AVC)");
+    row("plain AAC", "A_AAC", "Advanced Audio Coding (AAC) (A_AAC)");
+    row("AAC LTP", "A_AAC/MPEG4/LTP", "AAC Long Term Prediction (A_AAC/MPEG4/LTP)");
+    row("no codec ID: tab and AAC behind it", "A_AAC/MPEG4/LTP\tAAC", "A_AAC/MPEG4/LTP\tAAC");
+    row("no codec ID: tab and AAC behind it, other case", "a_aac/mpeg4/ssr\taac", "a_aac/mpeg4/ssr\taac");
+    row("under a named prefix", "A_AAC/MPEG4/LC/PS", "A_AAC/MPEG4/LC/PS");
     row("value with tab", "A_AAC/MPEG4/SSR/SBR",
         "AAC\tScalable Sampling Rate with Spectral Band Replication (A_AAC/MPEG4/SSR/SBR)");
     row("trailing tab kept", "V_REAL/RV20", "RealVideo G2\t (V_REAL/RV20)");

@@ -27,6 +27,8 @@ private slots:
     void SafeName();
     void NumberedName_data();
     void NumberedName();
+    void SiblingName_data();
+    void SiblingName();
 };
 
 void TSafeFileNameTest::SafeName_data()
@@ -97,6 +99,30 @@ void TSafeFileNameTest::NumberedName()
     QFETCH(QString, numbered);
     QCOMPARE(NumberedFileName(name, number), numbered);
     QVERIFY(NumberedFileName(name, number).toUtf8().size() <= MaxFileNameBytes);
+}
+
+void TSafeFileNameTest::SiblingName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("sibling");
+
+    QTest::newRow("extension replaced") << "Movie_Track4.idx" << "sub" << "Movie_Track4.sub";
+    QTest::newRow("numbered name") << "Movie_Track4 (2).idx" << "sub" << "Movie_Track4 (2).sub";
+    QTest::newRow("last extension only") << "a.b.idx" << "sub" << "a.b.sub";
+    QTest::newRow("no extension") << "Movie" << "sub" << "Movie.sub";
+    QTest::newRow("hidden file") << ".idx" << "sub" << ".idx.sub";
+    QTest::newRow("longer extension, full length") << QString("a").repeated(252) + ".wv" << "wvc"
+                                                    << QString("a").repeated(251) + ".wvc";
+}
+
+void TSafeFileNameTest::SiblingName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, sibling);
+    QCOMPARE(SiblingFileName(name, extension), sibling);
+    QVERIFY(SiblingFileName(name, extension).toUtf8().size() <= MaxFileNameBytes);
 }
 
 QTEST_APPLESS_MAIN(TSafeFileNameTest)

@@ -15,7 +15,8 @@ inline QStringList PlanLines(const TPlan& plan)
     for (const TInputPlan& input : plan.Inputs) {
         QStringList outputs;
         for (const TPlannedOutput& output : input.Outputs)
-            outputs.append(QDir(input.OutputFolder).relativeFilePath(output.Path));
+            for (const TOutputFile& file : OutputFiles(output))
+                outputs.append(QDir(input.OutputFolder).relativeFilePath(file.Path));
         lines.append(QFileInfo(input.InputPath).fileName() + ": "
                      + (input.Runs() ? outputs.join(", ") : '<' + SkipText(input.Skip, input.SkipDetail) + '>'));
     }

@@ -108,6 +108,28 @@ mux -o rules-2.mkv --disable-track-statistics-tags \
 mux -o rules-3.mka --disable-track-statistics-tags --chapters chapters.xml \
     --language 0:por --track-name 0:Narration audio.aac
 
+# VobSub subtitles from a hand-made pair: an MPEG program stream of two 2048-byte
+# packs, each a subtitle picture (an SPU of a 2x2 picture, shown then hidden) padded
+# with a padding stream, and its index. mkvmerge reads the pair through the .idx.
+spu='\x00\x26\x00\x08\x00\x01\x00\x01\x00\x00\x00\x20\x03\x32\x10\x04\xff\xf0\x05\x00\x00\x01\x00\x00\x01\x06\x00\x04\x00\x06\x01\xff\x00\x64\x00\x20\x02\xff'
+pack='\x00\x00\x01\xba\x44\x00\x04\x00\x04\x01\x01\x89\xc3\xf8'
+padding() { printf '\x00\x00\x01\xbe\x07\xb7'; head -c 1975 /dev/zero | tr '\0' '\377'; }
+{
+    # Private stream 1 with the PTS of 0 and then 2 seconds, substream 0x20.
+    printf "$pack"'\x00\x00\x01\xbd\x00\x2f\x81\x80\x05\x21\x00\x01\x00\x01\x20'"$spu"; padding
+    printf "$pack"'\x00\x00\x01\xbd\x00\x2f\x81\x80\x05\x21\x00\x0b\x7e\x41\x20'"$spu"; padding
+} > vobsub.sub
+cat > vobsub.idx <<'IDX'
+# VobSub index file, v7 (do not modify this line!)
+size: 720x480
+palette: 000000, ffffff, 808080, ff0000, 00ff00, 0000ff, ffff00, ff00ff, 00ffff, 800000, 008000, 000080, 808000, 800080, 008080, c0c0c0
+
+id: en, index: 0
+timestamp: 00:00:00:000, filepos: 000000000
+timestamp: 00:00:02:000, filepos: 000000800
+IDX
+mux -o vobsub.mkv audio.ac3 --language 0:eng vobsub.idx
+
 # The long sound, and a copy cut 4 bytes into its 50th cluster: mkvextract warns and
 # ends with exit code 1.
 mux -o long.mka long.ac3

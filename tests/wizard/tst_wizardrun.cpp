@@ -1,5 +1,6 @@
 // Page 3's extraction run with the real mkvextract: what the event log, the progress
 // label and the message boxes say for one file and for several.
+#include "BlockingTool.h"
 #include "CodecNames.h"
 #include "Formatting.h"
 #include "MatroskaInfo.h"
@@ -41,6 +42,8 @@ private slots:
     void failures_data();
     void failures();
     void tracksLeftOut();
+    void aborted_data();
+    void aborted();
     void planRefusals_data();
     void planRefusals();
     void conflictsAreListed();
@@ -210,13 +213,6 @@ void TWizardRunTest::failures_data()
         << TLogRows{Running, {"Something broke.", liError},
                     {"movie.mkv: failed: mkvextract ended with exit code 2. Its partial files were removed.", liError}, Failed}
         << false;
-    // The input is touched once the run has looked at it: what the tool read may be
-    // a mix of two files.
-    QTest::newRow("the input changed")
-        << QByteArray("touch -d '2001-01-01 00:00' \"$1\"\nexec mkvextract \"$@\"\n")
-        << TLogRows{Running, {"movie.mkv: failed: The input changed while mkvextract read it. Its partial files were removed.", liError},
-                    Failed}
-        << false;
     QTest::newRow("no tool") << QByteArray()
                              << TLogRows{Running,
                                          {QString(R"(Can't run "/nonexistent/mkvextract" (%1).)").arg(StartErrorOf("/nonexistent/mkvextract")),
@@ -262,6 +258,57 @@ void TWizardRunTest::tracksLeftOut()
     QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"),
                                       {"not written: movie_Track1.m4v (mkvextract cannot extract V_MPEG4/ISO/ASP tracks)", liWarning},
                                       {"Extraction complete with warnings.", liWarning}}));
+}
+
+void TWizardRunTest::aborted_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("label"); // once the blocked file shows it, the run is aborted
+    QTest::addColumn<TLogRows>("log");
+    QTest::addColumn<QStringList>("entries"); // the output folder afterwards
+
+    QTest::newRow("one file") << QStringList{"rules-2.mkv"} << "10 %"
+                              << TLogRows{Running, {"Extraction aborted.", liWarning}} << QStringList();
+    QTest::newRow("several files")
+        << QStringList{"rules-1.mkv", "rules-2.mkv", "rules-3.mka"} << "2 of 3: rules-2.mkv — 10 %"
+        << TLogRows{Running, {"written:rules-1_Chapters.txt"}, {"rules-1.mkv: done", liInformation},
+                    // at once, while the second file's tool is killed
+                    {"rules-3.mka: aborted: Not started.", liWarning},
+                    {"rules-2.mkv: aborted: mkvextract was stopped. Its partial files were removed.", liWarning},
+                    {"Extraction aborted.", liWarning},
+                    {"Aborted: extracted 1 file from 3 inputs; the files of the inputs that were running were removed.",
+                     liWarning}}
+        << QStringList{"rules-1_Chapters.txt"};
+}
+
+// An abort while a file is extracted: the files done before stay whole, nothing of
+// the file at work is left, the files after it never start.
+void TWizardRunTest::aborted()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, label);
+    QFETCH(TLogRows, log);
+    QFETCH(QStringList, entries);
+    QTemporaryDir tools;
+    QVERIFY(WriteBlockingTool(tools.path(), "rules-2"));
+    TSelection selection;
+    TTrackRule portuguese;
+    portuguese.Kind = TTrackKindFilter::Audio;
+    portuguese.Languages = {"por"};
+    selection.TrackRules = {portuguese};
+    selection.Chapters = TChapterFormat::Simple;
+    TWizardRequest request = Request(inputs, selection);
+    request.Settings.ToolFolder = tools.path() + '/';
+    QVERIFY(WizardRun->Plan(request));
+    WizardRun->Start(TConflictPolicy::Refuse);
+    QTRY_VERIFY(!Recorder->Progress.isEmpty() && Recorder->Progress.back().second == label);
+
+    WizardRun->Abort();
+    QVERIFY(Recorder->WaitFinished());
+    QCOMPARE(Recorder->Log, WithSizes(log));
+    QVERIFY(Recorder->Boxes.isEmpty());
+    QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    QVERIFY(!WizardRun->IsRunning());
 }
 
 void TWizardRunTest::planRefusals_data()

@@ -5,6 +5,7 @@
 #include "MatroskaReader.h"
 #include "ReadError.h"
 #include "ReadLimits.h"
+#include "TrackFrames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -87,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TMatroskaReader reader(file);
         const bool result = reader.Parse();
         Check(reader, file, result);
+        // The native writers' reads of blocks, for the first tracks.
+        static const std::atomic<bool> stop = false;
+        for (std::size_t i = 0; i < std::min<std::size_t>(reader.Tracks.size(), 2); ++i) {
+            const TTrackFrames frames = ReadTrackFrames(path, reader.Tracks[i].TrackNumber, stop);
+            Require(frames.GiveWay.empty() || frames.Frames.empty());
+        }
     } catch (const TReadError&) {
     }
     return 0;

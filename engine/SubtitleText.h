@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CodecTable.h"
+#include "TrackFrames.h"
+
+#include <string>
+#include <variant>
+
+// A text subtitle track as mkvextract writes it: SRT, ASS/SSA or WebVTT, byte for
+// byte, made from the track's frames and CodecPrivate. What this cannot match
+// exactly (an ASS header of another shape, a read order that is not a number, ...)
+// gives way, with why, so that mkvextract writes the track.
+struct TSubtitleGiveWay
+{
+    std::string Reason;
+};
+
+std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track);

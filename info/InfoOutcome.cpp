@@ -1,0 +1,24 @@
+#include "InfoOutcome.h"
+
+#include "MatroskaInfo.h"
+
+TOutcomeWords OutcomeWords(const TMatroskaInfo& info)
+{
+    // What the JSON form has always said of a file refused without the reader's words.
+    const QString notMatroska = QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
+    switch (info.Outcome) {
+    case TInfoOutcome::Read:
+        return {QStringLiteral("read"), QString(), QString()};
+    case TInfoOutcome::NotOpened:
+        return {QStringLiteral("not_opened"), QStringLiteral("Can't open file ") + info.Path, info.Error};
+    case TInfoOutcome::Refused:
+        return {QStringLiteral("not_matroska"), info.Error.isEmpty() ? notMatroska : info.Error,
+                QStringLiteral("not a Matroska file")};
+    case TInfoOutcome::Unsupported:
+    case TInfoOutcome::Incomplete:
+        return {QStringLiteral("not_matroska"), notMatroska, info.Error};
+    case TInfoOutcome::ReadFailed:
+        break;
+    }
+    return {QStringLiteral("read_failed"), info.Error, info.Error};
+}

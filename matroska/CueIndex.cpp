@@ -1,0 +1,125 @@
+#include "CueIndex.h"
+
+#include "ElementScan.h"
+#include "MatroskaReader.h"
+#include "RawFile.h"
+
+#include <algorithm>
+#include <ctime>
+#include <span>
+
+namespace
+{
+
+constexpr std::uint32_t CuesId = 0x1C53BB6B;
+constexpr std::uint32_t CuePointId = 0xBB;
+constexpr std::uint32_t CueTrackPositionsId = 0xB7;
+constexpr std::uint32_t CueTrackId = 0xF7;
+constexpr std::uint32_t CueClusterPositionId = 0xF1;
+constexpr std::uint32_t CueRelativePositionId = 0xF0;
+
+// A Cues element larger than this is not read into memory.
+constexpr std::uint64_t MaxCuesBytes = 256 << 20;
+
+// Calls visit(element, data) for each child within data; false when one is damaged.
+template <class TVisit>
+bool ForEachChild(std::span<const std::uint8_t> data, TVisit visit)
+{
+    for (std::size_t at = 0; at < data.size();) {
+        const std::optional<TScannedElement> child = ScanElement(data, at);
+        if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
+            return false;
+        if (!visit(*child, data.subspan(at + child->HeaderLength, static_cast<std::size_t>(child->Size))))
+            return false;
+        at += child->HeaderLength + static_cast<std::size_t>(child->Size);
+    }
+    return true;
+}
+
+// "2026-12-15 11:54:26", the form of _STATISTICS_WRITING_DATE_UTC.
+std::string DateText(std::int64_t nanosecondsSince2001)
+{
+    constexpr std::time_t Epoch2001 = 978307200;
+    const std::time_t seconds = Epoch2001 + static_cast<std::time_t>(nanosecondsSince2001 / 1'000'000'000);
+    std::tm parts{};
+    if (gmtime_r(&seconds, &parts) == nullptr)
+        return {};
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+} // namespace
+
+std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMatroskaReader& reader,
+                                                      std::uint32_t trackNumber)
+{
+    const std::int64_t seek = reader.FindSeekPosition(CuesId);
+    if (seek < 0)
+        return std::nullopt;
+    const std::int64_t position = reader.SegmentInfo.SegmentDataStart + seek;
+    const std::vector<std::uint8_t> head = file.ReadAt(position, MaxHeaderLength);
+    const std::optional<TScannedElement> cues = ScanElement(head, 0);
+    if (!cues || cues->Id != CuesId || cues->UnknownSize || cues->Size > MaxCuesBytes)
+        return std::nullopt;
+    const std::vector<std::uint8_t> data = file.ReadAt(position + static_cast<std::int64_t>(cues->HeaderLength),
+                                                       static_cast<std::size_t>(cues->Size));
+    if (data.size() != cues->Size)
+        return std::nullopt;
+
+    std::vector<TCueEntry> entries;
+    bool complete = true;
+    const bool read = ForEachChild(data, [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
+        if (point.Id != CuePointId)
+            return true;
+        return ForEachChild(pointData, [&](const TScannedElement& positions, std::span<const std::uint8_t> values) {
+            if (positions.Id != CueTrackPositionsId)
+                return true;
+            std::optional<std::uint64_t> track, cluster, relative;
+            const bool valid = ForEachChild(values, [&](const TScannedElement& value, std::span<const std::uint8_t> bytes) {
+                if (value.Id == CueTrackId)
+                    track = ScanUInt(bytes);
+                else if (value.Id == CueClusterPositionId)
+                    cluster = ScanUInt(bytes);
+                else if (value.Id == CueRelativePositionId)
+                    relative = ScanUInt(bytes);
+                return true;
+            });
+            if (valid && track == trackNumber) {
+                if (cluster && relative)
+                    entries.push_back({*cluster, *relative});
+                else
+                    complete = false;
+            }
+            return valid;
+        });
+    });
+    if (!read || !complete)
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    return entries;
+}
+
+bool StatisticsCount(const TMatroskaReader& reader, const TMatroskaTrackEntry& track, std::uint64_t count)
+{
+    for (const TMatroskaTag& tag : reader.Tags) {
+        if (tag.Targets.TrackUID != track.TrackUID)
+            continue;
+        std::string frames, application, date;
+        for (const TMatroskaSimpleTag& simple : tag.SimpleTags) {
+            if (simple.TagName == "NUMBER_OF_FRAMES")
+                frames = simple.TagString;
+            else if (simple.TagName == "_STATISTICS_WRITING_APP")
+                application = simple.TagString;
+            else if (simple.TagName == "_STATISTICS_WRITING_DATE_UTC")
+                date = simple.TagString;
+        }
+        const TMatroskaSegmentInfo& info = reader.SegmentInfo;
+        if (frames.empty() || application.empty() || application != info.WritingApp || info.DateUTC == 0
+            || date != DateText(info.DateUTC))
+            continue;
+        return frames == std::to_string(count);
+    }
+    return false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MatroskaModel.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The frames of one track read straight from the file, for the native writers. Only
+// what is needed is read: through the Cues when they index every block of the track
+// (checked against the track's statistics tags, which must be current), otherwise by
+// walking the Clusters reading element headers, and of other tracks' blocks only
+// their first bytes.
+
+struct TTrackFrame
+{
+    std::int64_t Timestamp = 0;           // nanoseconds
+    std::optional<std::int64_t> Duration; // nanoseconds, when its block group gives one
+    std::vector<std::uint8_t> Data;       // decoded
+    std::vector<std::uint8_t> Addition;   // the first BlockAdditional of its block group
+};
+
+enum class TFramesWay
+{
+    Cues,
+    Walk,
+};
+
+struct TTrackFrames
+{
+    // Why the frames could not be read here (damage, an encoding not handled, a
+    // track not found); everything else is then empty.
+    std::string GiveWay;
+    TMatroskaTrackEntry Track;
+    std::vector<std::uint8_t> CodecPrivate; // whole and decoded
+    std::uint64_t TimestampScale = 1'000'000;
+    std::vector<TTrackFrame> Frames; // in file order
+    TFramesWay Way = TFramesWay::Walk;
+    std::uint64_t BytesRead = 0; // by the block reads, past the reader's pass
+    bool Stopped = false;
+};
+
+TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t trackNumber,
+                             const std::atomic<bool>& stop);

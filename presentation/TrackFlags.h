@@ -1,0 +1,68 @@
+#pragma once
+
+#include "MatroskaModel.h"
+
+#include <array>
+#include <cstdint>
+
+// A track's flags and every word the program has for each.
+
+enum class TTrackFlag
+{
+    Default,
+    Forced,
+    HearingImpaired,
+    VisualImpaired,
+    TextDescriptions,
+    Original,
+    Commentary,
+    Enabled,
+};
+
+struct TTrackFlagRow
+{
+    TTrackFlag Flag;
+    std::uint32_t TMatroskaTrackEntry::*Element; // the file's flag element in the model
+    const char* TreeWord;  // in the tree's "Flags" line, shown when the flag is ShownWhen
+    bool ShownWhen;
+    const char* TextWord;  // in running text: "Audio: English (eng), hearing impaired"
+    const char* JsonKey;   // in the JSON form's "flags" object
+    const char* RuleWord;  // what --with and --without name it by; nullptr: they do not
+    bool TellsContent;     // tells one stream's content from another's (forced subtitles, a commentary)
+};
+
+// In the order the "Flags" line and the lists of words show them: the element order,
+// except that a track that is not enabled says so last.
+inline constexpr std::array<TTrackFlagRow, 8> TrackFlagRows{{
+    {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, "Default", true, "default", "default", "default", false},
+    {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, "Forced", true, "forced", "forced", "forced", true},
+    {TTrackFlag::HearingImpaired, &TMatroskaTrackEntry::FlagHearingImpaired, "Hearing impaired", true,
+     "hearing impaired", "hearing_impaired", "hearing-impaired", true},
+    {TTrackFlag::VisualImpaired, &TMatroskaTrackEntry::FlagVisualImpaired, "Visual impaired", true, "visual impaired",
+     "visual_impaired", "visual-impaired", true},
+    {TTrackFlag::TextDescriptions, &TMatroskaTrackEntry::FlagTextDescriptions, "Text descriptions", true,
+     "text descriptions", "text_descriptions", "text-descriptions", true},
+    {TTrackFlag::Original, &TMatroskaTrackEntry::FlagOriginal, "Original", true, "original", "original", "original",
+     false},
+    {TTrackFlag::Commentary, &TMatroskaTrackEntry::FlagCommentary, "Commentary", true, "commentary", "commentary",
+     "commentary", true},
+    {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, "Disabled", false, "disabled", "enabled", nullptr, false},
+}};
+
+// The member that holds a flag's value in a record with one member per flag, named
+// after it (the flags of a track, the filters of a rule).
+template <class TRecord>
+constexpr auto& FlagMember(TRecord& record, TTrackFlag flag)
+{
+    switch (flag) {
+    case TTrackFlag::Default: return record.Default;
+    case TTrackFlag::Forced: return record.Forced;
+    case TTrackFlag::HearingImpaired: return record.HearingImpaired;
+    case TTrackFlag::VisualImpaired: return record.VisualImpaired;
+    case TTrackFlag::TextDescriptions: return record.TextDescriptions;
+    case TTrackFlag::Original: return record.Original;
+    case TTrackFlag::Commentary: return record.Commentary;
+    case TTrackFlag::Enabled: break;
+    }
+    return record.Enabled;
+}

@@ -1,0 +1,305 @@
+#include "NativeWriter.h"
+#include "ReadLimits.h"
+#include "TrackFrames.h"
+#include "SubtitleFiles.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+
+
+using namespace subs;
+
+namespace
+{
+
+// The mkvextract versions at hand: the one on the PATH, and a newer one when built.
+// Where our writer writes in a test: the path itself.
+TPlaceAt Target(const QString& path)
+{
+    return {AT_FDCWD, QFile::encodeName(path), path};
+}
+
+QByteArray FileBytes(const ebml::Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+TPlannedOutput TrackOutput(const QString& codecId)
+{
+    TPlannedOutput output;
+    output.Kind = TOutputKind::Track;
+    output.Writer = TWriter::Native;
+    output.Source.TrackNumber = 1;
+    output.Source.CodecId = codecId;
+    return output;
+}
+
+const std::string AssHeader = "[Script Info]\r\nScriptType: v4.00+\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\n"
+                              "Style: Default,Arial\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, "
+                              "MarginL, MarginR, MarginV, Effect, Text\r\n\r\n";
+const std::string SsaHeader = "[Script Info]\r\nScriptType: v4.00\r\n\r\n[Events]\r\nFormat: Marked, Start, End, Style, "
+                              "Name, MarginL, MarginR, MarginV, Effect, Text\r\n";
+
+// A ContentEncodings element of one compression.
+ebml::Bytes Compression(std::uint64_t scope, std::uint64_t algorithm, const std::string& settings = {})
+{
+    ebml::Bytes compression = ebml::UInt(0x4254, algorithm);
+    if (!settings.empty())
+        compression = ebml::Cat({compression, ebml::Element(0x4255, Text(settings))});
+    return ebml::Master(0x6D80, {ebml::Master(0x6240, {ebml::UInt(0x5032, scope), ebml::Element(0x5034, compression)})});
+}
+
+// A zlib stream of the text.
+std::string Zlib(const std::string& text)
+{
+    return qCompress(QByteArray::fromStdString(text)).mid(4).toStdString();
+}
+
+// Frames laced the EBML way: the first size whole, the next as a signed difference.
+ebml::Bytes EbmlLaced(const std::string& first, const std::string& second, const std::string& third)
+{
+    const int difference = static_cast<int>(second.size()) - static_cast<int>(first.size());
+    return ebml::Cat({ebml::Bytes{2}, ebml::Size(first.size()), ebml::Bytes{static_cast<std::uint8_t>(0x80 | (difference + 63))},
+                      Text(first + second + third)});
+}
+
+// The frames of an ffmpeg or mkvmerge file made from subtitle text.
+std::optional<QString> Muxed(const QTemporaryDir& folder, const QString& name, const QByteArray& text,
+                             const QStringList& options)
+{
+    const QString source = folder.filePath(name);
+    if (!WriteFile(source, text))
+        return std::nullopt;
+    const QString file = folder.filePath(name + ".mkv");
+    QStringList arguments{"--quiet", "-o", file};
+    if (!RunTool("mkvmerge", arguments + options + QStringList{source}))
+        return std::nullopt;
+    return file;
+}
+
+} // namespace
+
+// Each case is given to the real mkvextract (every version at hand) and to our
+// writer: the bytes must be equal, or our writer must give way where the case is
+// one it leaves to the tool.
+class TNativeWritersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void MatchesTheTool_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("codecId");
+        QTest::addColumn<bool>("native"); // false: our writer gives way
+
+        const TTrack srt;
+        QTest::newRow("srt: durations, order, line ends, hours")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, "Hello", 1500), Group(1000, "Line1\nLine2", 2000),
+                                            Group(4000, "crlf\r\ntext\r\n", 700), Group(3500, "earlier", 100),
+                                            Group(5000, "trailing\n", 1000), Group(6000, "a lone\rcr", 10)}),
+                                Cluster(3661001, {Group(0, "hour", 1), Group(-5, "before the cluster", 10)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: no duration lasts to the next frame, the last one goes")
+            << FileBytes(File(srt, {Cluster(0, {Simple(0, "to next"), Group(100, "x", 100), Simple(1000, "to an earlier one"),
+                                            Group(200, "y", 100), Simple(2000, "across clusters")}),
+                                Cluster(5000, {Group(0, "z", 100), Simple(300, "last, no duration")})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: empty, blank, zero duration")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, "", 100), Group(100, "\n", 100), Group(200, " ", 100),
+                                            Group(300, "zero", 0), Group(400, "after", 10)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: text cleaned: NUL, BOM, invalid UTF-8")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, std::string("nul \0 end", 9), 10),
+                                            Group(10, "\xEF\xBB\xBF" "bom", 10), Group(20, "bad \xFF end", 10),
+                                            Group(30, "trunc \xE2\x82 end", 10), Group(40, "overlong \xC0\xAF", 10),
+                                            Group(50, "surrogate \xED\xA0\x80", 10), Group(60, "big \xF4\x90\x80\x80", 10),
+                                            Group(70, "cut \xF0\x9F\x98 x", 10), Group(80, "ok \xC3\xA9 \xF0\x9F\x98\x80", 10)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: timestamps rounded down at a fine scale")
+            << FileBytes(File(srt, {Cluster(0, {Group(15, "a", 15), Group(24, "b", 26), Group(25, "c", 4), Group(9999, "d", 1)})},
+                          100'000))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: negative timestamps")
+            << FileBytes(File(srt, {Cluster(0, {Group(-100, "group", 300), Simple(-1500, "simple"), Group(100, "after", 50)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: default duration")
+            << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 250'000'000)},
+                          {Cluster(0, {Simple(0, "simple"), Group(1000, "group", std::nullopt)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: laced, with and without a duration")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, XiphLaced({"one", "two"}), std::nullopt, std::nullopt, 0x02),
+                                            Group(1000, "after", 100),
+                                            Group(2000, XiphLaced({"g1", "g2", "g3"}), 300, std::nullopt, 0x02)})}))
+            << "S_TEXT/UTF8" << true;
+
+        QTest::newRow("srt: EBML and fixed lacing")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, EbmlLaced("one", "three", "four"), 300, std::nullopt, 0x06),
+                                                Group(1000, ebml::Cat({ebml::Bytes{1}, Text("abcdef")}), 200, std::nullopt, 0x04)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: clusters of unknown size")
+            << FileBytes(File(srt, {ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 0), Group(0, "first", 100)}),
+                                    ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 1000), Group(0, "second", 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: zlib")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
+                              {Cluster(0, {Group(0, Zlib("compressed"), 100), Group(100, Zlib("again\r\n"), 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: header stripping")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 3, "Li")}, {Cluster(0, {Group(0, "ne one", 100), Group(100, "ne two", 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: bzlib is the tool's")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 1)}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/UTF8" << false;
+        const ebml::Bytes stripping = ebml::Master(0x6240, {ebml::UInt(0x5032, 1), ebml::Element(0x5034, ebml::UInt(0x4254, 3))});
+        QTest::newRow("srt: more encodings than the reader keeps give way")
+            << FileBytes(File({"S_TEXT/UTF8", {}, ebml::Master(0x6D80, {ebml::Repeated(stripping, ReadLimit::ContentEncodings + 1)})},
+                              {Cluster(0, {Group(0, "x", 100)})}))
+            << "S_TEXT/UTF8" << false;
+        QTest::newRow("srt: damaged lacing gives way")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, ebml::Bytes{5, 0xFF}, 100, std::nullopt, 0x02)})})) << "S_TEXT/UTF8" << false;
+
+        const TTrack ass{"S_TEXT/ASS", AssHeader, {}};
+        QTest::newRow("ass: zlib header and events")
+            << FileBytes(File({"S_TEXT/ASS", Zlib(AssHeader), Compression(3, 0)},
+                              {Cluster(0, {Group(0, Zlib("0,0,Default,,0,0,0,,zipped"), 100)})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: read order, missing fields, rounding")
+            << FileBytes(File(ass, {Cluster(0, {Group(1005, "5,0,Default,,0,0,0,,r5", 4), Group(1009, "3,0,Default,,0,0,0,,r3", 995),
+                                            Group(0, "3,0,Default,,0,0,0,,r3 second", 100),
+                                            Group(10, "10,2,Default,Name,1,2,3,Eff,comma, in, text", 10),
+                                            Group(30, "7,0,Default", 10), Group(40, "8", 10), Simple(50, "9,0,Default,,0,0,0,,no duration"),
+                                            Group(80, std::string("2,0,Default,,0,0,0,,nul\0after", 29), 10),
+                                            Group(90, "20,0,Default,,0,0,0,,bad\xFF", 10), Group(-1500, "13,0,Default,,0,0,0,,neg", 10)}),
+                                Cluster(3723450, {Group(0, "12,0,Default,,0,0,0,,late", 1110)})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: a section after the events")
+            << FileBytes(File({"S_TEXT/ASS", "[Script Info]\r\n\r\n[Events]\r\n" + AssHeader.substr(AssHeader.find("Format: Layer")) +
+                                             "Comment: 0,0:00:04.00,0:00:05.00,Default,,0,0,0,,c\r\n\r\n[Fonts]\r\nfontname: x.ttf\r\nABC\r\n\r\n", {}},
+                          {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,text", 10)})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: default duration, BOM")
+            << FileBytes(File({"S_ASS", "\xEF\xBB\xBF" + AssHeader, ebml::UInt(0x23E383, 250'000'000)},
+                          {Cluster(0, {Simple(0, "0,0,Default,,0,0,0,,default")})}))
+            << "S_ASS" << true;
+        QTest::newRow("ssa: Marked")
+            << FileBytes(File({"S_TEXT/SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,Marked=0,Default,,0,0,0,,one", 10),
+                                                                      Group(100, "1,0,Default,,0,0,0,,two", 10)})}))
+            << "S_TEXT/SSA" << true;
+        QTest::newRow("ssa: old codec ID")
+            << FileBytes(File({"S_SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,old", 10)})}))
+            << "S_SSA" << true;
+        QTest::newRow("ass: a read order that is not a number")
+            << FileBytes(File(ass, {Cluster(0, {Group(0, "x,0,Default,,0,0,0,,bad", 10)})})) << "S_TEXT/ASS" << false;
+        QTest::newRow("ass: no [Events] section")
+            << FileBytes(File({"S_TEXT/ASS", "[Script Info]\r\n", {}}, {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,t", 10)})}))
+            << "S_TEXT/ASS" << false;
+        QTest::newRow("ass: no header")
+            << FileBytes(File({"S_TEXT/ASS", std::nullopt, {}}, {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,t", 10)})}))
+            << "S_TEXT/ASS" << false;
+
+        const TTrack vtt{"S_TEXT/WEBVTT", "WEBVTT\n\nNOTE x\n\n", {}};
+        QTest::newRow("webvtt: settings, identifiers, comments")
+            << FileBytes(File(vtt, {Cluster(0, {Group(1005, Text("a"), 4, "align:start line:0\n1\n"), Simple(2000, "no duration"),
+                                            Group(2500, Text(""), 100), Group(3000, Text("crlf\r\ntext\r\n"), 100, "set:1\nid\nNOTE c"),
+                                            Group(3100, Text("two"), 100, "line:0\nid1\nNOTE c1\n\nNOTE c2"),
+                                            Group(-50, Text("negative"), 100), Group(32000, Text("late"), 1)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: CRLF header")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT\r\n\r\n", {}}, {Cluster(0, {Group(0, Text("x"), 100, "\n\n")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: no header")
+            << FileBytes(File({"S_TEXT/WEBVTT", std::nullopt, {}}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/WEBVTT" << false;
+    }
+
+    void MatchesTheToolOnMuxedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("cues"); // whether the Cues serve
+
+        QByteArray srt, ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
+                              "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+        QByteArray vtt = "WEBVTT\n\nNOTE header\n\n";
+        for (int i = 0; i < 300; ++i) {
+            const int s = i * 2;
+            srt += QString::asprintf("%d\n00:%02d:%02d,250 --> 00:%02d:%02d,900\nLine %d\n\n", i + 1, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+            ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+            vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        }
+        QTest::newRow("srt") << "a.srt" << srt << QStringList{} << true;
+        QTest::newRow("ass") << "a.ass" << ass << QStringList{} << true;
+        QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << true;
+        QTest::newRow("srt, zlib") << "a.srt" << srt << QStringList{"--compression", "0:zlib"} << true;
+        QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"} << false;
+        QTest::newRow("srt, no cues") << "a.srt" << srt << QStringList{"--cues", "0:none"} << false;
+        QTest::newRow("srt, small clusters") << "a.srt" << srt << QStringList{"--cluster-length", "3"} << true;
+        // The file's date changed after the statistics were written: they count for
+        // another file, and the Cues cannot be trusted to be complete.
+        QTest::newRow("srt, stale statistics") << "a.srt" << srt << QStringList{"STALE"} << false;
+    }
+
+    // Files as mkvmerge writes them: through the Cues when they are complete and
+    // current, by the walk otherwise, the same bytes as mkvextract's.
+    void MatchesTheToolOnMuxedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, options);
+        QFETCH(bool, cues);
+        QTemporaryDir folder;
+        const bool stale = options.removeAll("STALE") > 0;
+        const std::optional<QString> input = Muxed(folder, name, text, options);
+        QVERIFY(input);
+        if (stale) {
+            QByteArray bytes = ReadFile(*input);
+            const qsizetype date = bytes.indexOf(QByteArray("\x44\x61\x88", 3));
+            QVERIFY(date > 0);
+            bytes[date + 5] = static_cast<char>(bytes[date + 5] ^ 0x01); // about 18 minutes
+            QVERIFY(WriteFile(*input, bytes));
+        }
+        const std::atomic<bool> stop = false;
+        const TTrackFrames frames = ReadTrackFrames(QFile::encodeName(*input).toStdString(), 1, stop);
+        QVERIFY(frames.GiveWay.empty());
+        QCOMPARE(frames.Way == TFramesWay::Cues, cues);
+        QCOMPARE(frames.Frames.size(), std::size_t{300});
+
+        const QString codec = QString::fromStdString(frames.Track.CodecID);
+        const QString ours = folder.filePath("ours");
+        QCOMPARE(WriteNativeOutput(*input, TrackOutput(codec), Target(ours), stop), TNativeResult{});
+        const QString theirs = folder.filePath("theirs");
+        QFile::remove(theirs);
+        QVERIFY(RunTool("mkvextract", {*input, "tracks", "0:" + theirs}));
+        QCOMPARE(ReadFile(ours), ReadFile(theirs));
+    }
+
+    void MatchesTheTool()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, codecId);
+        QFETCH(bool, native);
+        QTemporaryDir folder;
+        const QString input = folder.filePath("in.mkv");
+        QVERIFY(WriteFile(input, file));
+
+        const QString ours = folder.filePath("ours");
+        const std::atomic<bool> stop = false;
+        const TNativeResult result = WriteNativeOutput(input, TrackOutput(codecId), Target(ours), stop);
+        if (!native) {
+            QCOMPARE(result.Outcome, TNativeOutcome::GiveWay);
+            QVERIFY(!result.Reason.isEmpty());
+            return;
+        }
+        QVERIFY2(result.Outcome == TNativeOutcome::Written, qPrintable(result.Reason));
+        const QString theirs = folder.filePath("theirs");
+        QFile::remove(theirs);
+        QVERIFY(RunTool("mkvextract", {input, "tracks", "0:" + theirs}));
+        QCOMPARE(ReadFile(ours), ReadFile(theirs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TNativeWritersTest)
+#include "tst_nativewriters.moc"

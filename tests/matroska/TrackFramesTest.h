@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TTrackFramesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsesLacing_data();
+    void parsesLacing();
+    void refusesDamagedZlib();
+    void readsThroughCues();
+    void survivesChangedBlockBytes_data();
+    void survivesChangedBlockBytes();
+};
