@@ -66,7 +66,7 @@ class TExtractCommandTest : public QObject
 private slots:
     void init()
     {
-        Root = std::make_unique<QTemporaryDir>();
+        Root = std::make_unique<TTemporaryFolder>();
         QVERIFY(Root->isValid());
         In = Root->filePath("in");
         Out = Root->filePath("out");
@@ -569,7 +569,7 @@ private slots:
     // The native writers open an input whose name is not UTF-8 by its very bytes.
     void nativeWritersReadNamesThatAreNotUtf8()
     {
-        QTemporaryDir folder;
+        TTemporaryFolder folder;
         const QByteArray input = QFile::encodeName(folder.path()) + "/r\xFF.mkv";
         QVERIFY(WriteFileAtBytes(input, ReadFile(QDir(In).filePath("rules-1.mkv"))));
         const QString report = Root->filePath("report.json");
@@ -650,7 +650,7 @@ private slots:
     // and written by its very bytes, shown with U+FFFD, and reported with its bytes.
     void namesThatAreNotUtf8()
     {
-        QTemporaryDir folder;
+        TTemporaryFolder folder;
         const QByteArray base = QFile::encodeName(folder.path()) + '/';
         for (const QByteArray name : {"ep\xFE.mka", "ep\xFF.mka"})
             QVERIFY(WriteFileAtBytes(base + name, ReadFile(MediaPath("audio.mka"))));
@@ -733,7 +733,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<TTemporaryFolder> Root;
     QString In;
     QString Out;
 };

@@ -451,7 +451,7 @@ private slots:
     // shown with U+FFFD and given in JSON with their bytes.
     void namesThatAreNotUtf8()
     {
-        QTemporaryDir folder;
+        TTemporaryFolder folder;
         const QByteArray base = QFile::encodeName(folder.path()) + '/';
         const QList<QByteArray> names{"ep\xFE.mka", "ep\xFF.mkv", "ep\xEF\xBF\xBD.mkv"};
         QVERIFY(WriteFileAtBytes(base + names[0], ReadFile(MediaPath("audio.mka"))));

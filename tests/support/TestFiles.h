@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 // A file of the media folder, which CTest passes in QORVEX_MEDIA_DIR.
@@ -48,6 +50,18 @@ inline bool WriteFileAtBytes(const QByteArray& path, const QByteArray& bytes)
                          == static_cast<std::size_t>(bytes.size());
     return std::fclose(file) == 0 && written;
 }
+
+// A temporary folder that goes with everything in it, also the names that are not
+// UTF-8, which QTemporaryDir leaves behind.
+class TTemporaryFolder : public QTemporaryDir
+{
+public:
+    ~TTemporaryFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(QFile::encodeName(path()).toStdString(), error);
+    }
+};
 
 // A shell script that can be run, standing in for a tool.
 inline bool WriteScript(const QString& path, const QByteArray& body)
