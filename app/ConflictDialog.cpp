@@ -1,29 +1,40 @@
 #include "ConflictDialog.h"
 
+#include "WindowPlacement.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
-std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const QStringList& conflicts)
+std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConflictList& conflicts, QSize& size)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("ConflictDialog"));
     dialog.setWindowTitle(QStringLiteral("QORVEX Wizard"));
-    dialog.resize(560, 320);
+    dialog.resize(size.isValid() ? size
+                                 : ShareOfScreen(dialog.screen()->availableSize(), 0.5, QSize(640, 400), QSize(1100, 800)));
 
-    auto* question = new QLabel(
-        conflicts.size() == 1 ? QStringLiteral("An output of this extraction exists already or has the name of another:")
-                              : QStringLiteral("%1 outputs of this extraction exist already or have the name of another:")
-                                    .arg(conflicts.size()),
-        &dialog);
+    auto* question = new QLabel(conflicts.Summary, &dialog);
+    question->setObjectName(QStringLiteral("lbConflicts"));
     question->setWordWrap(true);
-    auto* list = new QListWidget(&dialog);
+    auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("ConflictList"));
-    list->addItems(conflicts);
+    list->setAccessibleName(QStringLiteral("Outputs in conflict"));
+    list->setHeaderHidden(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(false);
+    for (const TConflictGroup& group : conflicts.Groups) {
+        auto* input = new QTreeWidgetItem(list, {QStringLiteral("%1 (%2)").arg(group.Input).arg(group.Lines.size())});
+        for (const QString& line : group.Lines)
+            new QTreeWidgetItem(input, {line});
+    }
+    list->expandAll();
     auto* choices = new QLabel(QStringLiteral(
         "Overwrite replaces the existing files (the outputs of this run never replace one another). "
         "Keep both gives the new files a number: \"movie_Track2 (2).ac3\". Skip leaves those outputs out."), &dialog);
@@ -34,6 +45,7 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const QString
     const auto addButton = [&](const QString& caption, const QString& name, TConflictPolicy policy) {
         QPushButton* button = buttons->addButton(caption, QDialogButtonBox::AcceptRole);
         button->setObjectName(name);
+        button->setAccessibleName(QString(caption).remove(u'&'));
         QObject::connect(button, &QPushButton::clicked, &dialog, [&answer, &dialog, policy] {
             answer = policy;
             dialog.accept();
@@ -52,5 +64,6 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const QString
     layout->addWidget(choices);
     layout->addWidget(buttons);
     dialog.exec();
+    size = dialog.size();
     return answer;
 }

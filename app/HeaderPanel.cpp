@@ -24,6 +24,13 @@ THeaderPanel::THeaderPanel(const QString& caption, const QString& comment, const
     setAccessibleDescription(comment);
 }
 
+void THeaderPanel::SetComment(const QString& comment)
+{
+    CommentText = comment;
+    setAccessibleDescription(comment);
+    update();
+}
+
 void THeaderPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -17,6 +17,7 @@ public:
 
     const QString& Caption() const { return CaptionText; }
     const QString& Comment() const { return CommentText; }
+    void SetComment(const QString& comment);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "SetForm.h"
 #include "UncatRun.h"
 #include "UserDialogs.h"
+#include "WindowPlacement.h"
 #include "Wizard.h"
 #include "WizardRun.h"
 
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,8 +49,11 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(Wizard);
-    resize(574, 418);
-    move(screen()->availableGeometry().center() - rect().center());
+    setAccessibleName(QStringLiteral("QORVEX Wizard"));
+    setGeometry(MainWindowGeometry(Settings.WindowGeometry, screen()->availableGeometry()));
+    if (Settings.WindowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    (Settings.XmlChapters ? Page2->rbXML : Page2->rbOGM)->setChecked(true);
     Page1->edInput->setFocus();
 
     connect(Wizard, &TWizard::NextClicked, this, [this](int page) {
@@ -66,11 +71,18 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
     ConnectInput();
     SetForm = std::make_unique<TSetForm>(Dialogs, this);
     SetForm->Load(Settings);
-    connect(SetForm.get(), &QDialog::accepted, this, [this] { Settings = SetForm->Edited(); });
+    connect(SetForm.get(), &QDialog::accepted, this, [this] {
+        Settings = SetForm->Edited();
+        ShowUncatChoice();
+    });
+    ShowUncatChoice();
 }
 
 TMainForm::~TMainForm()
 {
+    Settings.WindowGeometry = normalGeometry();
+    Settings.WindowMaximized = isMaximized();
+    Settings.XmlChapters = Page2->rbXML->isChecked();
     // The main window may already be gone from the screen: the box stands alone.
     RunUserAction(Dialogs, nullptr, [this] { SettingsFile.Write(Settings); });
 }
@@ -124,6 +136,7 @@ void TMainForm::Page1NextButtonClick()
 {
     if (StreamListStale)
         FillStreamList();
+    ShowUncatChoice();
     Wizard->ShowPage(KPage2);
 }
 

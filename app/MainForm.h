@@ -77,6 +77,8 @@ private:
 
     // Page 1 and the queue of input files (MainFormInput.cpp).
     void ConnectInput();
+    QString InputDialogFolder() const;
+    QStringList AskInputFiles();
     void ImgInputClick();
     void ImgOutputClick();
     void AddFiles1Click();
@@ -105,6 +107,7 @@ private:
     void TickEveryItem(bool ticked);
     void Page2NextButtonClick();
     void btAbortClick();
+    void ShowUncatChoice();
     void ShowRunMessage(const TMessageBox& box);
     void ShowProgress(int position, const QString& label);
     void SetPage3Buttons(bool running);

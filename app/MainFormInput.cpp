@@ -3,6 +3,7 @@
 #include "MainForm.h"
 
 #include "Formatting.h"
+#include "HeaderPanel.h"
 #include "InfoTreeView.h"
 #include "InputPage.h"
 #include "InputQueue.h"
@@ -42,14 +43,6 @@ const QStringList KInputFileTypes = {
     QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
     QStringLiteral("MKV Video Files (*.mkv)"),
     QStringLiteral("MKA Audio Files (*.mka)"),
-    QStringLiteral("WebM Files (*.webm)"),
-    QStringLiteral("All Files (*)"),
-};
-const QStringList KClassicInputFileTypes = {
-    QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
-    QStringLiteral("MKV Files (*.mkv)"),
-    QStringLiteral("MKA Files (*.mka)"),
-    QStringLiteral("MKS Files (*.mks)"),
     QStringLiteral("WebM Files (*.webm)"),
     QStringLiteral("All Files (*)"),
 };
@@ -167,32 +160,50 @@ QString TMainForm::ShownPath() const
     return info ? info->Path : QString();
 }
 
+// Where the input dialogs start: the shown file's folder, else the last one chosen.
+QString TMainForm::InputDialogFolder() const
+{
+    const QString shown = ShownPath();
+    return shown.isEmpty() ? Settings.InputFolder : FolderPart(shown);
+}
+
+// The input dialogs remember the folder of what was chosen.
+QStringList TMainForm::AskInputFiles()
+{
+    const QStringList paths = Dialogs.OpenFileNames(this, InputDialogFolder(), KInputFileTypes);
+    if (!paths.isEmpty())
+        Settings.InputFolder = FolderPart(AbsolutePaths(paths).first());
+    return paths;
+}
+
 void TMainForm::ImgInputClick()
 {
-    OpenInputs(Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
-                                     IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes));
+    OpenInputs(AskInputFiles());
 }
 
 void TMainForm::ImgOutputClick()
 {
-    const QString folder = Dialogs.ExistingFolder(this, OutputFolder);
-    if (!folder.isEmpty())
-        SetOutputFolder(FolderWithSeparator(folder));
+    const QString folder = Dialogs.ExistingFolder(this, OutputFolder.isEmpty() ? Settings.OutputFolder : OutputFolder);
+    if (folder.isEmpty())
+        return;
+    Settings.OutputFolder = FolderWithSeparator(folder);
+    SetOutputFolder(Settings.OutputFolder);
 }
 
 void TMainForm::AddFiles1Click()
 {
-    const QStringList paths = Dialogs.OpenFileNames(this, FolderPart(ShownPath()),
-                                                    IsVistaOrLater() ? KInputFileTypes : KClassicInputFileTypes);
+    const QStringList paths = AskInputFiles();
     if (!paths.isEmpty())
         AddInputs(paths);
 }
 
 void TMainForm::AddFolder1Click()
 {
-    const QString folder = Dialogs.ExistingFolder(this, FolderPart(ShownPath()));
-    if (!folder.isEmpty())
-        AddInputs({folder});
+    const QString folder = Dialogs.ExistingFolder(this, InputDialogFolder());
+    if (folder.isEmpty())
+        return;
+    Settings.InputFolder = FolderWithSeparator(folder);
+    AddInputs({folder});
 }
 
 void TMainForm::RemoveFile1Click()
@@ -293,12 +304,14 @@ void TMainForm::FillStreamList()
         list.clear();
         for (const TSelectionChoice& choice : Choices) {
             auto* item = new QListWidgetItem(choice.Text);
+            item->setToolTip(choice.ToolTip);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             const bool wasTicked = std::find(ticked.begin(), ticked.end(), choice.Part) != ticked.end();
             item->setCheckState(wasTicked ? Qt::Checked : Qt::Unchecked);
             list.addItem(item);
         }
     }
+    Page2->Header->SetComment(StreamListComment(static_cast<int>(files.size())));
     StreamsCheckListBoxClick();
 }
 

@@ -42,6 +42,8 @@ void TMainForm::ConnectRun()
     connect(&list, &QListWidget::itemChanged, this, &TMainForm::StreamsCheckListBoxClick);
     connect(Page2->CheckAll1, &QAction::triggered, this, &TMainForm::CheckAll1Click);
     connect(Page2->CheckNone1, &QAction::triggered, this, &TMainForm::CheckNone1Click);
+    connect(Page2->btCheckAll, &QPushButton::clicked, this, &TMainForm::CheckAll1Click);
+    connect(Page2->btCheckNone, &QPushButton::clicked, this, &TMainForm::CheckNone1Click);
     connect(Page3->btAbort, &QPushButton::clicked, this, &TMainForm::btAbortClick);
     Page3->btAbort->setEnabled(false);
 
@@ -86,15 +88,11 @@ void TMainForm::StreamsCheckListBoxClick()
 
 void TMainForm::CheckAll1Click()
 {
-    Page2->CheckAll1->setChecked(true);
-    Page2->CheckNone1->setChecked(false);
     TickEveryItem(true);
 }
 
 void TMainForm::CheckNone1Click()
 {
-    Page2->CheckAll1->setChecked(false);
-    Page2->CheckNone1->setChecked(true);
     TickEveryItem(false);
 }
 
@@ -122,8 +120,9 @@ void TMainForm::Page2NextButtonClick()
             return;
         // Nothing is written over without the user's answer.
         TConflictPolicy policy = TConflictPolicy::Refuse;
-        if (!Run->Conflicts().isEmpty()) {
-            const std::optional<TConflictPolicy> answer = Dialogs.AskConflicts(this, Run->Conflicts());
+        if (!Run->Conflicts().IsEmpty()) {
+            const std::optional<TConflictPolicy> answer =
+                Dialogs.AskConflicts(this, Run->Conflicts(), Settings.ConflictDialogSize);
             if (!answer)
                 return;
             policy = *answer;
@@ -137,6 +136,15 @@ void TMainForm::btAbortClick()
 {
     Run->Abort();
     Uncat->Abort();
+}
+
+// Uncat is offered only while an uncat program is found; a tick cannot stay hidden.
+void TMainForm::ShowUncatChoice()
+{
+    const bool found = Uncat->ToolFound(Settings.ToolFolder);
+    if (!found)
+        Page2->chUncat->setChecked(false);
+    Page2->chUncat->setVisible(found);
 }
 
 void TMainForm::ShowRunMessage(const TMessageBox& box)

@@ -60,7 +60,7 @@ QString TQtUserDialogs::ExistingFolder(QWidget* parent, const QString& folder)
     return QFileDialog::getExistingDirectory(parent, QString(), folder);
 }
 
-std::optional<TConflictPolicy> TQtUserDialogs::AskConflicts(QWidget* parent, const QStringList& conflicts)
+std::optional<TConflictPolicy> TQtUserDialogs::AskConflicts(QWidget* parent, const TConflictList& conflicts, QSize& size)
 {
-    return ShowConflictDialog(parent, conflicts);
+    return ShowConflictDialog(parent, conflicts, size);
 }

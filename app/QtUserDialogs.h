@@ -11,5 +11,5 @@ public:
     QStringList OpenFileNames(QWidget* parent, const QString& folder, const QStringList& filters) override;
     QString SaveFileName(QWidget* parent, const QString& defaultName, const QString& filter) override;
     QString ExistingFolder(QWidget* parent, const QString& folder) override;
-    std::optional<TConflictPolicy> AskConflicts(QWidget* parent, const QStringList& conflicts) override;
+    std::optional<TConflictPolicy> AskConflicts(QWidget* parent, const TConflictList& conflicts, QSize& size) override;
 };

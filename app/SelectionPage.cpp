@@ -1,6 +1,7 @@
 #include "SelectionPage.h"
 
 #include "HeaderPanel.h"
+#include "SelectionChoices.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -20,25 +22,38 @@ TSelectionPage::TSelectionPage(QWidget* parent)
       lbSavingChap(new QLabel(QStringLiteral("Save Chapters as :"), this)),
       rbOGM(new QRadioButton(QStringLiteral("OGM Text Format"), this)),
       rbXML(new QRadioButton(QStringLiteral("XML Format"), this)),
-      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this))
+      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this)),
+      btCheckAll(new QPushButton(QStringLiteral("Check &All"), this)),
+      btCheckNone(new QPushButton(QStringLiteral("Check &None"), this))
 {
     StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
+    StreamsCheckListBox->setAccessibleName(QStringLiteral("Streams"));
     StreamsCheckListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StreamsCheckListBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu2->popup(StreamsCheckListBox->viewport()->mapToGlobal(at));
     });
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     CheckAll1->setObjectName(QStringLiteral("CheckAll1"));
-    CheckAll1->setCheckable(true);
     CheckNone1->setObjectName(QStringLiteral("CheckNone1"));
-    CheckNone1->setCheckable(true);
+    btCheckAll->setObjectName(QStringLiteral("btCheckAll"));
+    btCheckAll->setAccessibleName(QStringLiteral("Check All"));
+    btCheckNone->setObjectName(QStringLiteral("btCheckNone"));
+    btCheckNone->setAccessibleName(QStringLiteral("Check None"));
     lbSavingChap->setObjectName(QStringLiteral("lbSavingChap"));
     rbOGM->setObjectName(QStringLiteral("rbOGM"));
+    rbOGM->setAccessibleName(QStringLiteral("Save chapters as OGM text"));
     rbOGM->setChecked(true);
     rbXML->setObjectName(QStringLiteral("rbXML"));
+    rbXML->setAccessibleName(QStringLiteral("Save chapters as XML"));
     chUncat->setObjectName(QStringLiteral("chUncat"));
+    chUncat->setAccessibleName(QStringLiteral("Use Uncat Tool"));
+    // Offered once an uncat program is found.
+    chUncat->setVisible(false);
 
     auto* options = new QVBoxLayout;
+    options->addWidget(btCheckAll);
+    options->addWidget(btCheckNone);
+    options->addSpacing(12);
     options->addWidget(lbSavingChap);
     options->addWidget(rbOGM);
     options->addWidget(rbXML);
@@ -48,13 +63,13 @@ TSelectionPage::TSelectionPage(QWidget* parent)
 
     auto* gbStreams = new QGroupBox(QStringLiteral("Streams"), this);
     gbStreams->setObjectName(QStringLiteral("gbStreams"));
+    gbStreams->setAccessibleName(QStringLiteral("Streams"));
     auto* streams = new QHBoxLayout(gbStreams);
     streams->addWidget(StreamsCheckListBox, 1);
     streams->addLayout(options);
 
-    QVBoxLayout* work = AddHeaderAndWorkArea(
-        this, QStringLiteral("Selection for Extraction"),
-        QStringLiteral("Select tracks, chapters and attached streams from your input file..."),
-        QStringLiteral(":/pictures/page-selection.svg"));
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Selection for Extraction"), StreamListComment(1),
+                                             QStringLiteral(":/pictures/page-selection.svg"));
+    Header = findChild<THeaderPanel*>();
     work->addWidget(gbStreams, 1);
 }

@@ -7,10 +7,12 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPushButton;
 class QRadioButton;
+class THeaderPanel;
 
-// Page 2's controls: the stream list with its pop-up menu, the chapter format and the
-// Uncat choice.
+// Page 2's controls: the stream list with its pop-up menu and the buttons that tick
+// or untick every row, the chapter format and the Uncat choice.
 class TSelectionPage : public QWidget
 {
     Q_OBJECT
@@ -26,4 +28,7 @@ public:
     QRadioButton* const rbOGM;
     QRadioButton* const rbXML;
     QCheckBox* const chUncat;
+    QPushButton* const btCheckAll;
+    QPushButton* const btCheckNone;
+    THeaderPanel* Header = nullptr;
 };

@@ -47,6 +47,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       edTrackNames(new QLineEdit(this)),
       lbNameExample(new QLabel(this)),
       btOk(new QPushButton(QStringLiteral("&Ok"), this)),
+      btCancel(new QPushButton(QStringLiteral("&Cancel"), this)),
       Dialogs(dialogs),
       ExamplePath(KSamplePath),
       ExampleTrack(SampleTrack())
@@ -59,6 +60,11 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     lbNameExample->setObjectName(QStringLiteral("lbNameExample"));
     lbNameExample->setTextFormat(Qt::PlainText);
     btOk->setObjectName(QStringLiteral("btOk"));
+    btOk->setAccessibleName(QStringLiteral("OK"));
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setAccessibleName(QStringLiteral("Cancel"));
+    edQORVEXSettings->setAccessibleName(QStringLiteral("MKVToolNix folder"));
+    edTrackNames->setAccessibleName(QStringLiteral("Names of the extracted tracks"));
 
     auto* gbSettings = new QGroupBox(this);
     gbSettings->setObjectName(QStringLiteral("gbSettings"));
@@ -73,6 +79,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     auto* okLine = new QHBoxLayout;
     okLine->addStretch();
     okLine->addWidget(btOk);
+    okLine->addWidget(btCancel);
     auto* settingsLayout = new QVBoxLayout(gbSettings);
     settingsLayout->addLayout(folderLine);
     settingsLayout->addSpacing(8);
@@ -95,6 +102,8 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
         ShowNameExample();
     });
     connect(btOk, &QPushButton::clicked, this, &TSetForm::btOkClick);
+    // Not reject(): that is the title bar's close, which keeps the edits.
+    connect(btCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     ShowNameExample();
 }
 

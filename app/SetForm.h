@@ -14,8 +14,8 @@ struct TMatroskaInfo;
 
 // The settings window: the MKVToolNix folder and the pattern of the tracks' output
 // names, with an example of the name it gives. It edits a copy of the settings; OK
-// accepts the copy unless its pattern cannot be used, which a message box says.
-// Closing the window by its title bar does what OK does.
+// accepts the copy unless its pattern cannot be used, which a message box says;
+// Cancel drops it. Closing the window by its title bar does what OK does.
 class TSetForm : public QDialog
 {
     Q_OBJECT
@@ -38,6 +38,7 @@ public:
     QLineEdit* const edTrackNames;
     QLabel* const lbNameExample;
     QPushButton* const btOk;
+    QPushButton* const btCancel;
 
     // Closing by the title bar or Escape: what OK does.
     void reject() override;

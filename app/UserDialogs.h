@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plan.h"
+#include "ConflictList.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QSize;
 class QWidget;
 
 enum class TMessageKind { Information, Warning, Error, Confirmation };
@@ -37,9 +38,10 @@ public:
     // when cancelled.
     virtual QString ExistingFolder(QWidget* parent, const QString& folder) = 0;
 
-    // What to do with outputs that exist already or collide, one text each: Overwrite,
-    // Rename (keep both), Skip; nothing when cancelled.
-    virtual std::optional<TConflictPolicy> AskConflicts(QWidget* parent, const QStringList& conflicts) = 0;
+    // What to do with outputs that exist already or collide, listed by input file:
+    // Overwrite, Rename (keep both), Skip; nothing when cancelled. The dialog opens at
+    // size, when valid, and leaves its last size there.
+    virtual std::optional<TConflictPolicy> AskConflicts(QWidget* parent, const TConflictList& conflicts, QSize& size) = 0;
 
     // The standard error box: an error box with the text and an OK button.
     void ShowError(QWidget* parent, const QString& text);

@@ -37,7 +37,7 @@ public:
     QStringList OpenFileNames(QWidget*, const QString&, const QStringList&) override { return {}; }
     QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString ExistingFolder(QWidget*, const QString&) override { return {}; }
-    std::optional<TConflictPolicy> AskConflicts(QWidget*, const QStringList&) override { return std::nullopt; }
+    std::optional<TConflictPolicy> AskConflicts(QWidget*, const TConflictList&, QSize&) override { return std::nullopt; }
 };
 
 // The largest gap between ticks of a 2 ms timer, from Start on.

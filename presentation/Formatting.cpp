@@ -2,8 +2,6 @@
 
 #include "TrackTypes.h"
 
-#include <QOperatingSystemVersion>
-
 #include <chrono>
 
 QString TrackTypeName(std::uint8_t trackType)
@@ -111,13 +109,4 @@ QString Utf8ToText(std::string_view bytes)
         text += QChar(char16_t(payload));
     }
     return text;
-}
-
-bool IsVistaOrLater()
-{
-#ifdef Q_OS_WIN
-    return QOperatingSystemVersion::current().majorVersion() > 5;
-#else
-    return true;
-#endif
 }

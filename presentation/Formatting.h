@@ -25,6 +25,3 @@ QString SizeToText(std::int64_t bytes, const QLocale& locale = QLocale::system()
 // Decodes UTF-8 into UTF-16, stopping silently where a continuation byte is missing.
 // Four-byte forms become surrogate pairs.
 QString Utf8ToText(std::string_view bytes);
-
-// True outside Windows: the modern file dialogs serve everywhere.
-bool IsVistaOrLater();

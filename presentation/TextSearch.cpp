@@ -1,13 +1,5 @@
 #include "TextSearch.h"
 
-QString TextAfter(const QString& marker, const QString& text)
-{
-    if (marker.isEmpty())
-        return {};
-    const qsizetype at = text.indexOf(marker);
-    return at < 0 ? QString() : text.mid(at + marker.size());
-}
-
 QString TextBefore(const QString& marker, const QString& text)
 {
     if (marker.isEmpty())

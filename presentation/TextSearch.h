@@ -2,10 +2,6 @@
 
 #include <QString>
 
-// The part of text after the first occurrence of marker; empty when the marker does
-// not occur or is empty. Case-sensitive.
-QString TextAfter(const QString& marker, const QString& text);
-
 // The part of text before the first occurrence of marker; empty when the marker does
 // not occur, stands at the very start, or is empty. Case-sensitive.
 QString TextBefore(const QString& marker, const QString& text);

@@ -1,9 +1,8 @@
 #include "SelectionChoices.h"
 
-#include "LanguageCodes.h"
-#include "LanguageNames.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
+#include "StreamTexts.h"
 #include "TrackFlags.h"
 #include "TrackTypes.h"
 
@@ -114,29 +113,6 @@ QString GlobsText(const TAttachmentRule& rule)
     return text;
 }
 
-// The language a choice names a track's by: the tag when it names more than the
-// language ("pt-BR"), otherwise the language's ISO 639-2 code; and the key that
-// tells one from another in any case and form ("ja", "jpn").
-struct TChoiceLanguage
-{
-    QString Code;
-    QString Key;
-    QString Name;
-};
-
-TChoiceLanguage ChoiceLanguage(const TTrackInfo& track)
-{
-    QString language = TrackLanguage(track);
-    if (language.isEmpty())
-        language = QStringLiteral("und");
-    const qsizetype dash = language.indexOf(u'-');
-    const QString primary = LanguageKey(QStringView(language).left(dash < 0 ? language.size() : dash));
-    const QString name = LanguageName(primary.toStdString());
-    if (dash < 0)
-        return {primary, primary, name};
-    return {language, primary + language.mid(dash).toLower(), name};
-}
-
 struct TTrackGroup
 {
     QString Key;
@@ -156,10 +132,9 @@ std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
     TTrackGroup group{QLatin1String(type->RuleWord), {}};
     group.Choice.Text = QLatin1String(type->TreeWord);
     if (track.Type != TrackType::Video) {
-        const TChoiceLanguage language = ChoiceLanguage(track);
+        const TStreamLanguage language = StreamLanguage(track);
         rule.Languages = QStringList(language.Code);
-        group.Choice.Text += QStringLiteral(": ")
-            + (language.Name.isEmpty() ? language.Code : language.Name + QStringLiteral(" (") + language.Code + u')');
+        group.Choice.Text += QStringLiteral(": ") + StreamLanguageText(language);
         group.Key += u' ' + language.Key;
         for (const TTrackFlagRow& flag : TrackFlagRows) {
             if (!flag.TellsContent)

@@ -14,6 +14,7 @@ struct TSelectionChoice
 {
     TSelection Part; // what ticking it adds to the selection
     QString Text;    // "Audio: Japanese (jpn) — 12 of 12 files"
+    QString ToolTip; // a stream's every detail; empty for the others
     int Files = 0;   // how many of the files it selects something in
 };
 
@@ -27,7 +28,7 @@ std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>&
 std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files);
 
 // The rows of page 2's check list. For one file: one per track, attachment and chapter
-// edition, with the texts of its stream list; then tags and the cue sheet when the file
+// edition, each named as StreamTexts.h names it, with its details as tooltip; then tags and the cue sheet when the file
 // has them (a cue sheet needs chapters and tags), the timestamps of the ticked tracks
 // when it has tracks, and their cues when a track has cue points. For several
 // files: their SelectionChoices, then the cue sheet, timestamps and cues in the same
@@ -37,3 +38,7 @@ std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files);
 // The selection that the ticked choices make together, the chapters in the format
 // given: every rule of every choice, every flag any of them sets.
 TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat);
+
+// Page 2's comment for the number of files read: "... from your input file..." for
+// one, "... from your 12 input files..." for more.
+QString StreamListComment(int files);

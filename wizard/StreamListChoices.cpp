@@ -1,6 +1,7 @@
 #include "SelectionChoices.h"
 
 #include "MatroskaInfo.h"
+#include "StreamTexts.h"
 
 #include <algorithm>
 
@@ -18,18 +19,26 @@ TSelectionChoice Choice(const QString& text, int files)
 // A row of the file's stream list, as the part of the selection it names by number.
 TSelectionChoice RowChoice(const TMatroskaInfo& file, const TStreamRow& row)
 {
-    TSelectionChoice choice = Choice(row.Text, 1);
+    TSelectionChoice choice = Choice(QString(), 1);
     switch (row.Kind) {
     case TStreamKind::Track: {
+        const TTrackInfo& track = file.Tracks.at(row.Index);
+        choice.Text = TrackRowText(track);
+        choice.ToolTip = TrackRowToolTip(track);
         TTrackRule rule;
-        rule.Numbers = {file.Tracks.at(row.Index).Number};
+        rule.Numbers = {track.Number};
         choice.Part.TrackRules.push_back(rule);
         break;
     }
-    case TStreamKind::Attachment:
-        choice.Part.Attachments.Numbers = {file.Attachments.at(row.Index).Number};
+    case TStreamKind::Attachment: {
+        const TAttachmentInfo& attachment = file.Attachments.at(row.Index);
+        choice.Text = AttachmentRowText(attachment);
+        choice.ToolTip = AttachmentRowToolTip(attachment);
+        choice.Part.Attachments.Numbers = {attachment.Number};
         break;
+    }
     case TStreamKind::Chapters:
+        choice.Text = row.Text;
         choice.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
         break;
     }
@@ -103,4 +112,11 @@ std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files)
     }
     AddWholeFileChoices(files, false, choices);
     return choices;
+}
+
+QString StreamListComment(int files)
+{
+    if (files > 1)
+        return QStringLiteral("Select tracks, chapters and attached streams from your %1 input files...").arg(files);
+    return QStringLiteral("Select tracks, chapters and attached streams from your input file...");
 }

@@ -3,21 +3,54 @@
 #include "PathText.h"
 #include "Plan.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
-QString UncatToolPath(const QString& programFolder)
+namespace
 {
-    return JoinPath(programFolder, ExecutableFileName(QStringLiteral("uncat")));
+
+QString UncatName()
+{
+    return ExecutableFileName(QStringLiteral("uncat"));
 }
 
-bool UncatToolExists(const QString& programFolder)
+QStringList Folders(const TUncatSearch& search)
 {
-    return QFileInfo(UncatToolPath(programFolder)).isFile();
+    QStringList folders;
+    for (const QString& folder : {search.ToolFolder.trimmed(), search.ProgramFolder})
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders.append(folder);
+    return folders;
 }
 
-TCommand BuildUncatCommand(const QString& programFolder, const QString& inputPath)
+} // namespace
+
+QString FindUncatTool(const TUncatSearch& search)
 {
-    TCommand command(UncatToolPath(programFolder));
+    for (const QString& folder : Folders(search))
+        if (const QString tool = JoinPath(folder, UncatName()); QFileInfo(tool).isFile())
+            return tool;
+    return QStandardPaths::findExecutable(QStringLiteral("uncat"));
+}
+
+QString MissingUncatText(const TUncatSearch& search)
+{
+    QStringList places;
+    for (const QString& folder : Folders(search))
+        places.append(QDir::toNativeSeparators(folder));
+    places.append(QStringLiteral("on the PATH"));
+    const QString where = places.size() == 1 ? places.front()
+                                             : places.mid(0, places.size() - 1).join(QStringLiteral(", "))
+                                                   + QStringLiteral(" or ") + places.back();
+    return QStringLiteral("The Uncat tool (%1) cannot be found in %2.\r\nPut it in one of these folders, "
+                          "or set the MKVToolNix folder in the settings to the folder that holds it...")
+        .arg(UncatName(), where);
+}
+
+TCommand BuildUncatCommand(const QString& tool, const QString& inputPath)
+{
+    TCommand command(tool);
     command.AddPath(InputArgument(inputPath));
     return command;
 }

@@ -4,14 +4,6 @@
 #include "Progress.h"
 #include "UncatCommand.h"
 
-namespace
-{
-
-const QString MissingUncatText = QStringLiteral(
-    "Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory...");
-
-} // namespace
-
 TUncatRun::TUncatRun(const QString& programFolder, QObject* parent)
     : QObject(parent)
     , ProgramFolder(programFolder)
@@ -28,15 +20,22 @@ bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
         return false;
     }
-    if (!UncatToolExists(ProgramFolder)) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Yes, MissingUncatText});
+    const TUncatSearch search{toolFolder, ProgramFolder};
+    const QString tool = FindUncatTool(search);
+    if (tool.isEmpty()) {
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Yes, MissingUncatText(search)});
         return false;
     }
     ErrorLinesLogged = false;
     emit RunStarted();
     emit EventLogged(QStringLiteral("Uncat is running..."), liInformation);
-    Runner.Start(BuildUncatCommand(ProgramFolder, inputPath));
+    Runner.Start(BuildUncatCommand(tool, inputPath));
     return true;
+}
+
+bool TUncatRun::ToolFound(const QString& toolFolder) const
+{
+    return !FindUncatTool({toolFolder, ProgramFolder}).isEmpty();
 }
 
 void TUncatRun::Abort()

@@ -66,9 +66,7 @@ bool TWizardRun::Plan(const TWizardRequest& request)
         return false;
     }
     Planned = MakeWizardPlan(request);
-    ConflictLines.clear();
-    for (const TConflict& conflict : FindConflicts(Planned))
-        ConflictLines.append(ConflictLine(Planned, conflict));
+    ConflictList = ListConflicts(Planned, FindConflicts(Planned), request.Files);
     return true;
 }
 
@@ -77,7 +75,7 @@ void TWizardRun::Start(TConflictPolicy policy)
     if (IsRunning())
         return;
     ResolveConflicts(Planned, policy);
-    ConflictLines.clear();
+    ConflictList = {};
     FileLabel.clear();
     InputPercent = 0;
     Position = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchRun.h"
+#include "ConflictList.h"
 #include "RunMessages.h"
 #include "WizardPlan.h"
 
@@ -26,9 +27,9 @@ public:
     // that cannot be used, nothing ticked) or while a run is in progress.
     bool Plan(const TWizardRequest& request);
 
-    // The planned outputs that exist already or collide, one text each; nothing may
-    // be written over them without the user's answer.
-    const QStringList& Conflicts() const { return ConflictLines; }
+    // The planned outputs that exist already or collide, by input file; nothing may be
+    // written over them without the user's answer.
+    const TConflictList& Conflicts() const { return ConflictList; }
 
     // Starts the planned run, its conflicts resolved by the policy chosen for them
     // (Refuse when there are none).
@@ -59,7 +60,7 @@ private:
 
     TBatchRun Batch;
     TPlan Planned;
-    QStringList ConflictLines;
+    TConflictList ConflictList;
     void ShowProgress();
 
     QString FileLabel; // "2 of 12: movie.mkv — "

@@ -44,6 +44,12 @@ TSettingKey Key(const char* key)
 const TSettingKey KKeys[] = {
     Key<&TWizardSettings::ToolFolder>("Main/MKVToolnix_path"),
     Key<&TWizardSettings::TrackNamePattern>("Names/Tracks"),
+    Key<&TWizardSettings::WindowGeometry>("Window/Geometry"),
+    Key<&TWizardSettings::WindowMaximized>("Window/Maximized"),
+    Key<&TWizardSettings::ConflictDialogSize>("Window/ConflictDialogSize"),
+    Key<&TWizardSettings::XmlChapters>("Window/XmlChapters"),
+    Key<&TWizardSettings::InputFolder>("Window/InputFolder"),
+    Key<&TWizardSettings::OutputFolder>("Window/OutputFolder"),
 };
 
 // True when the file can be replaced, or created in an existing folder.

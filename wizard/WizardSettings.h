@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,13 @@ struct TWizardSettings
 {
     QString ToolFolder;       // the MKVToolNix folder, as browsed or typed
     QString TrackNamePattern; // the tracks' output names; empty: the default
+    // What the window remembers; empty or invalid: the window's own choice.
+    QRect WindowGeometry{};   // the main window's, when not maximized
+    bool WindowMaximized = false;
+    QSize ConflictDialogSize{};
+    bool XmlChapters = false; // page 2's chapter format: XML, else simple text
+    QString InputFolder{};    // where the last input files were chosen
+    QString OutputFolder{};   // the last output folder browsed
 
     bool operator==(const TWizardSettings& other) const = default;
 };
@@ -24,7 +33,9 @@ QStringList InstalledProgramFolders();
 
 // The settings file "QORVEXWizard.cfg" in INI form: the MKVToolNix folder as key
 // "MKVToolnix_path" of section "Main", the tracks' name pattern as key "Tracks" of
-// section "Names". Other sections and keys of the file are kept when it is written.
+// section "Names", what the window remembers in section "Window" (Geometry,
+// Maximized, ConflictDialogSize, XmlChapters, InputFolder, OutputFolder). Other
+// sections and keys of the file are kept when it is written.
 //
 // Which file: the one in the program's folder while that folder can be written and is
 // not one of installed programs (a build or a copy the user owns); otherwise the one

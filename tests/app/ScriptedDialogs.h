@@ -2,6 +2,7 @@
 
 #include "UserDialogs.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ struct TAskedDialog
     TMessageKind Kind = TMessageKind::Information;
     TMessageButtons Buttons = TMessageButtons::Ok;
     QString Text;        // the message, the default name, or the start folder
-    QStringList Filters; // file types of a file dialog; the conflicts listed
+    QStringList Filters; // file types of a file dialog; the conflicts listed: each input, then its lines
 };
 
 // Answers every dialog from a script and records what was asked. A dialog without a
@@ -60,9 +61,14 @@ public:
         return TakePath();
     }
 
-    std::optional<TConflictPolicy> AskConflicts(QWidget*, const QStringList& conflicts) override
+    std::optional<TConflictPolicy> AskConflicts(QWidget*, const TConflictList& conflicts, QSize& size) override
     {
-        Asked.push_back({TAskedDialog::Conflicts, {}, {}, {}, conflicts});
+        QStringList listed;
+        for (const TConflictGroup& group : conflicts.Groups)
+            listed << group.Input << group.Lines;
+        Asked.push_back({TAskedDialog::Conflicts, {}, {}, conflicts.Summary, listed});
+        // What a person does who makes the dialog larger.
+        size = size.isValid() ? size + QSize(10, 10) : QSize(700, 450);
         return Policies.empty() ? std::nullopt : Take(Policies);
     }
 

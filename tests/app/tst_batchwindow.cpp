@@ -83,7 +83,7 @@ void TBatchWindowTest::conflictDialog()
 
     QCOMPARE(Dialogs.Asked.back().What, TAskedDialog::Conflicts);
     QCOMPARE(Dialogs.Asked.back().Filters,
-             QStringList(Out->filePath("movie_Track2.ac3") + " (track 2 of " + Media("movie.mkv") + "): it exists already"));
+             QStringList({Media("movie.mkv"), "track 2 \"Surround\": " + Out->filePath("movie_Track2.ac3") + " — it exists already"}));
     if (!answer) {
         QCOMPARE(Wizard().CurrentPage(), 1);
         QCOMPARE(Log().topLevelItemCount(), logRows);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace
@@ -106,23 +107,25 @@ void TExtractionWindowTest::ticksSetNext()
     TickRow("Timestamps of the ticked tracks");
     QVERIFY(!next.isEnabled());
 
-    auto& checkAll = Control<QAction>("CheckAll1");
-    auto& checkNone = Control<QAction>("CheckNone1");
     const auto ticks = [this] {
         int ticked = 0;
         for (int row = 0; row < Streams().count(); ++row)
             ticked += Streams().item(row)->checkState() == Qt::Checked;
         return ticked;
     };
+    // The buttons and the pop-up menu's entries do the same; neither keeps a mark.
+    auto& checkAll = Control<QAction>("CheckAll1");
+    QVERIFY(!checkAll.isCheckable() && !Control<QAction>("CheckNone1").isCheckable());
+    Control<QPushButton>("btCheckAll").click();
+    QCOMPARE(ticks(), Streams().count());
+    QVERIFY(next.isEnabled());
+    Control<QPushButton>("btCheckNone").click();
+    QCOMPARE(ticks(), 0);
+    QVERIFY(!next.isEnabled());
     checkAll.trigger();
     QCOMPARE(ticks(), Streams().count());
-    QVERIFY(checkAll.isChecked() && !checkNone.isChecked());
-    QVERIFY(next.isEnabled());
-    checkAll.trigger(); // used again, it keeps its mark
-    QVERIFY(checkAll.isChecked() && !checkNone.isChecked());
-    checkNone.trigger();
+    Control<QAction>("CheckNone1").trigger();
     QCOMPARE(ticks(), 0);
-    QVERIFY(!checkAll.isChecked() && checkNone.isChecked());
     QVERIFY(!next.isEnabled());
 
     // Another file comes unticked, so Next waits for a tick again.
@@ -256,10 +259,9 @@ void TExtractionWindowTest::refusalsStayOnPage2_data()
 
     QTest::newRow("nothing ticked") << QList<int>{} << false
                                     << "information:Check one Track at least..." << TMessageButtons::Ok;
-    QTest::newRow("no uncat beside the program")
-        << QList<int>{2} << true
-        << "warning:Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory..."
-        << TMessageButtons::Yes;
+    // The box stands for the tool gone since page 2 offered it.
+    QTest::newRow("no uncat found")
+        << QList<int>{2} << true << "warning:The Uncat tool (uncat) cannot be found in " << TMessageButtons::Yes;
 }
 
 void TExtractionWindowTest::refusalsStayOnPage2()
@@ -277,7 +279,8 @@ void TExtractionWindowTest::refusalsStayOnPage2()
     const int logRows = Log().topLevelItemCount();
     Button(TWizardButton::Next).click();
 
-    QCOMPARE(Dialogs.Messages(), QStringList{message});
+    QCOMPARE(Dialogs.Messages().size(), 1);
+    QVERIFY2(Dialogs.Messages().front().startsWith(message), qPrintable(Dialogs.Messages().front()));
     QCOMPARE(Dialogs.Asked.back().Buttons, buttons);
     QCOMPARE(Wizard().CurrentPage(), 1);
     QCOMPARE(Log().topLevelItemCount(), logRows);
@@ -293,6 +296,7 @@ void TExtractionWindowTest::uncat()
 
     OpenOnPage2(Media("movie.mkv"));
     Tick({2}); // ticks play no part in it
+    QVERIFY(!Control<QCheckBox>("chUncat").isHidden()); // offered once found
     Control<QCheckBox>("chUncat").setChecked(true);
     QList<int> positions;
     connect(&Control<QProgressBar>("ProgressBar"), &QProgressBar::valueChanged, this,

@@ -1,11 +1,13 @@
 #include "HeaderPanel.h"
 #include "MainFormFixture.h"
+#include "WindowPlacement.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -31,6 +33,7 @@ private slots:
     void finishAsks();
     void closeRefusedWhileProcessRuns();
     void settingsFileThatIsNotSettingsIsKept();
+    void windowRemembersItsState();
 };
 
 void TMainFormTest::startUp()
@@ -283,3 +286,29 @@ void TMainFormTest::settingsFileThatIsNotSettingsIsKept()
 
 QTEST_MAIN(TMainFormTest)
 #include "tst_mainform.moc"
+
+// Size, chapter format and the dialogs' folders come back at the next start, through
+// the settings file.
+void TMainFormTest::windowRemembersItsState()
+{
+    QCOMPARE(Form->geometry(), MainWindowGeometry(QRect(), Form->screen()->availableGeometry()));
+    const QRect geometry(Form->geometry().topLeft() + QPoint(5, 5), QSize(700, 500));
+    Form->setGeometry(geometry);
+    Control<QRadioButton>("rbXML").setChecked(true);
+    OpenByDialog(Media("movie.mkv"));
+    const QString output = Root->filePath(QStringLiteral("out"));
+    Dialogs.Paths.push_back(output);
+    Control<QToolButton>("ImgOutput").click();
+    Form.reset();
+
+    Dialogs = TScriptedDialogs();
+    Form = std::make_unique<TMainForm>(Dialogs, Root->path());
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QCOMPARE(Form->geometry().size(), geometry.size());
+    QVERIFY(Control<QRadioButton>("rbXML").isChecked());
+    OpenByDialog(QString());
+    QCOMPARE(Dialogs.Asked.back().Text, MediaDir + u'/');
+    Control<QToolButton>("ImgOutput").click();
+    QCOMPARE(Dialogs.Asked.back().Text, output + u'/');
+}

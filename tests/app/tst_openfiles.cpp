@@ -94,7 +94,7 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     // Page 2: the file's streams, then what else it offers.
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
     QCOMPARE(streams.count(), 4 + 2 + 2 + 4);
-    QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : Video ")));
+    QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1: Video, ")));
     QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
     QCOMPARE(streams.item(8)->text(), QStringLiteral("Tags"));
     // The settings window's example of a track name is made from the file.
@@ -257,7 +257,7 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
         QCOMPARE(Tree().topLevelItemCount(), left);
         // One file left: its own streams.
         if (left == 1)
-            QVERIFY2(streams.item(0)->text().startsWith(QStringLiteral("Track 1 : ")), qPrintable(streams.item(0)->text()));
+            QVERIFY2(streams.item(0)->text().startsWith(QStringLiteral("Track 1: ")), qPrintable(streams.item(0)->text()));
     }
     QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
     QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);

@@ -23,6 +23,7 @@ private slots:
     void loadShowsTheSettings();
     void okGivesTheEditedCopy_data();
     void okGivesTheEditedCopy();
+    void cancelDropsTheEdits();
     void brokenPatternIsRefused_data();
     void brokenPatternIsRefused();
     void browsing_data();
@@ -85,6 +86,23 @@ void TSetFormTest::okGivesTheEditedCopy()
     QCOMPARE(accepted.size(), 1);
     QVERIFY(!Form->isVisible());
     QCOMPARE(Form->Edited(), (TWizardSettings{folder, pattern}));
+    QVERIFY(Dialogs.Asked.empty());
+}
+
+// Cancel closes without accepting: whoever showed the window keeps its settings.
+void TSetFormTest::cancelDropsTheEdits()
+{
+    Form->Load({QStringLiteral("/before/"), QStringLiteral("{file}")});
+    Form->show();
+    QSignalSpy accepted(Form.get(), &QDialog::accepted);
+    QSignalSpy rejected(Form.get(), &QDialog::rejected);
+    Form->edTrackNames->setText(QStringLiteral("{broken"));
+
+    Form->btCancel->click();
+
+    QCOMPARE(accepted.size(), 0);
+    QCOMPARE(rejected.size(), 1);
+    QVERIFY(!Form->isVisible());
     QVERIFY(Dialogs.Asked.empty());
 }
 

@@ -1,7 +1,10 @@
 #include "CodecNames.h"
+#include "Formatting.h"
 #include "MatroskaInfo.h"
 #include "SelectionChoices.h"
+#include "StreamTexts.h"
 #include "TestFiles.h"
+#include "TrackTypes.h"
 
 #include <QtTest>
 
@@ -37,6 +40,12 @@ private slots:
     void oneFile();
     void tickedChoicesCombine();
     void streamListOfOneFile();
+    void rowsNameEveryStream_data();
+    void rowsNameEveryStream();
+    void trackRowText_data();
+    void trackRowText();
+    void toolTipsGiveTheDetails();
+    void commentCountsTheFiles();
     void streamListOfSeveralFiles();
 };
 
@@ -188,12 +197,11 @@ void TSelectionChoicesTest::streamListOfOneFile()
     const TMatroskaInfo movie = ReadMatroskaInfo(MediaPath("movie.mkv"), TCodecNames());
     const std::vector<TSelectionChoice> choices = StreamListChoices({&movie});
 
-    QStringList rows;
-    for (const TStreamRow& row : movie.StreamRows)
-        rows.append(row.Text);
-    QCOMPARE(Texts(choices),
-             rows + QStringList({"Tags", "Cue sheet", "Timestamps of the ticked tracks", "Cues of the ticked tracks"}));
-    QCOMPARE(rows.size(), 8);
+    QCOMPARE(Texts(choices).mid(4),
+             QStringList({"Attachment 1: cover.jpg, image/jpeg, " + SizeToText(3000), "Attachment 2: notes.txt, text/plain, 15 bytes",
+                          "Chapters", "Chapters", "Tags", "Cue sheet", "Timestamps of the ticked tracks",
+                          "Cues of the ticked tracks"}));
+    QVERIFY(Texts(choices)[1].startsWith("Track 2: Audio, A_AC3, German (ger), \"Surround\""));
 
     // Track 3, attachment 2 and both editions, with the rest but the cues.
     const TSelection selection =
@@ -211,12 +219,12 @@ void TSelectionChoicesTest::streamListOfOneFile()
     // A file without chapters offers no cue sheet; one without tags neither tags; one
     // whose tracks have no cue points no cues.
     const TMatroskaInfo audio = ReadMatroskaInfo(MediaPath("audio.mka"), TCodecNames());
-    QCOMPARE(Texts(StreamListChoices({&audio})), QStringList({audio.StreamRows[0].Text, "Tags",
+    QCOMPARE(Texts(StreamListChoices({&audio})), QStringList({TrackRowText(audio.Tracks[0]), "Tags",
                                                               "Timestamps of the ticked tracks", "Cues of the ticked tracks"}));
     TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
     rules3.Tracks[0].HasCues = false;
     QCOMPARE(Texts(StreamListChoices({&rules3})),
-             QStringList({rules3.StreamRows[0].Text, "Chapters", "Chapters", "Timestamps of the ticked tracks"}));
+             QStringList({TrackRowText(rules3.Tracks[0]), "Chapters", "Chapters", "Timestamps of the ticked tracks"}));
     QVERIFY(StreamListChoices({}).empty());
 }
 
@@ -235,6 +243,89 @@ void TSelectionChoicesTest::streamListOfSeveralFiles()
     QVERIFY(choices[expected.size() - 3].Part.Cuesheet);
     QVERIFY(choices[expected.size() - 2].Part.Timestamps);
     QVERIFY(choices.back().Part.Cues);
+}
+
+void TSelectionChoicesTest::rowsNameEveryStream_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("video") << 0 << "Track 1: Video, V_MS/VFW/FOURCC, Undetermined (und), 320x240, default";
+    QTest::newRow("audio") << 1 << "Track 2: Audio, A_AC3, Japanese (jpn), 2 ch 48 kHz, default";
+    QTest::newRow("named commentary, not default")
+        << 2 << "Track 3: Audio, A_AAC, English (eng), \"Director's commentary\", 2 ch 48 kHz, commentary";
+    QTest::newRow("language tag, forced") << 3 << "Track 4: Subtitles, S_TEXT/UTF8, Portuguese (pt-BR), default, forced";
+    QTest::newRow("two English subtitles told apart")
+        << 4 << "Track 5: Subtitles, S_TEXT/UTF8, English (eng), \"English SDH\", default, hearing impaired";
+    QTest::newRow("attachment in bytes") << 5 << "Attachment 1: font.ttf, font/ttf, 18 bytes";
+    QTest::newRow("attachment in KB") << 6 << "Attachment 2: cover.jpg, image/jpeg, " + SizeToText(3000);
+}
+
+// One file: a row says which stream it is, from the file as mkvmerge made it.
+void TSelectionChoicesTest::rowsNameEveryStream()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    const TMatroskaInfo file = ReadMatroskaInfo(MediaPath("rules-1.mkv"), TCodecNames());
+    QCOMPARE(StreamListChoices({&file}).at(row).Text, text);
+}
+
+void TSelectionChoicesTest::trackRowText_data()
+{
+    QTest::addColumn<QString>("codecName");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("hertz");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("friendly codec name, 44.1 kHz")
+        << "Advanced Audio Coding (AAC) (A_AAC)" << "eng" << 44100.0 << true
+        << "Track 7: Audio, Advanced Audio Coding (AAC) (A_AAC), English (eng), 6 ch 44.1 kHz";
+    QTest::newRow("no codec name: its ID; language without a name: its code; disabled last")
+        << "" << "xyz" << 48000.0 << false << "Track 7: Audio, A_AAC, xyz, 6 ch 48 kHz, disabled";
+    QTest::newRow("no sampling rate") << "" << "fre" << 0.0 << true << "Track 7: Audio, A_AAC, French (fre), 6 ch";
+}
+
+void TSelectionChoicesTest::trackRowText()
+{
+    QFETCH(QString, codecName);
+    QFETCH(QString, language);
+    QFETCH(double, hertz);
+    QFETCH(bool, enabled);
+    QFETCH(QString, text);
+    TTrackInfo track;
+    track.Number = 7;
+    track.Type = TrackType::Audio;
+    track.CodecId = "A_AAC";
+    track.CodecName = codecName;
+    track.Language = language;
+    track.SamplingFrequency = hertz;
+    track.Channels = 6;
+    track.Flags.Default = false;
+    track.Flags.Enabled = enabled;
+    QCOMPARE(TrackRowText(track), text);
+}
+
+// The tooltip holds what the row leaves out: the codec ID, the tag, every flag, the IDs.
+void TSelectionChoicesTest::toolTipsGiveTheDetails()
+{
+    const TMatroskaInfo file = ReadMatroskaInfo(MediaPath("rules-1.mkv"), TCodecNames());
+    const std::vector<TSelectionChoice> choices = StreamListChoices({&file});
+    const QStringList commentary = choices.at(2).ToolTip.split('\n');
+    QVERIFY(commentary.contains("Codec ID: A_AAC"));
+    QVERIFY(commentary.contains("Language: English (eng) (BCP 47: en, ISO 639-2: eng)"));
+    QVERIFY(commentary.contains("Name: \"Director's commentary\""));
+    QVERIFY(commentary.contains("Flags: commentary"));
+    QVERIFY(commentary.contains("Channels: 2"));
+    QVERIFY(commentary.last().startsWith("Track number in the file: 3; mkvextract ID: 2; UID: "));
+    const QStringList font = choices.at(5).ToolTip.split('\n');
+    QVERIFY(font.contains("MIME type: font/ttf"));
+    QVERIFY(font.last().startsWith("mkvextract ID: 1; UID: "));
+    QVERIFY(choices.at(7).ToolTip.isEmpty()); // chapters
+}
+
+void TSelectionChoicesTest::commentCountsTheFiles()
+{
+    QCOMPARE(StreamListComment(1), "Select tracks, chapters and attached streams from your input file...");
+    QCOMPARE(StreamListComment(12), "Select tracks, chapters and attached streams from your 12 input files...");
 }
 
 QTEST_GUILESS_MAIN(TSelectionChoicesTest)

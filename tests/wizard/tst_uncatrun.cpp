@@ -45,6 +45,8 @@ private slots:
     void Aborted();
     void ToolMissing_data();
     void ToolMissing();
+    void ToolFoundWhereLooked_data();
+    void ToolFoundWhereLooked();
     void ToolThatCannotStart();
 
 private:
@@ -124,7 +126,10 @@ void TUncatRunTest::ToolMissing_data()
     QTest::addColumn<bool>("folderInstead");
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("text");
-    const QString noUncat = "Uncat tool cannot be found in the Wizard folder.\r\nPlease, put it in the same directory...";
+    // It names where it looked; <program> is the program's folder.
+    const QString noUncat = "The Uncat tool (uncat) cannot be found in /usr/bin/, <program> or on the PATH.\r\n"
+                            "Put it in one of these folders, or set the MKVToolNix folder in the settings to the "
+                            "folder that holds it...";
     // The MKVToolNix folder is asked for first, as for an extraction.
     QTest::newRow("no MKVToolNix folder") << "" << false << int(TMessageBox::Ok)
                                           << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
@@ -140,8 +145,10 @@ void TUncatRunTest::ToolMissing()
     QFETCH(QString, text);
     if (folderInstead)
         QVERIFY(QDir(ProgramFolder->path()).mkdir("uncat"));
+    text.replace("<program>", ProgramFolder->path());
     TUncatRun run(ProgramFolder->path());
     TRunRecorder recorder(run);
+    QVERIFY(!run.ToolFound(toolFolder));
     QVERIFY(!run.Start(toolFolder, InputPath));
     QCOMPARE(recorder.Boxes.size(), 1);
     QCOMPARE(recorder.Boxes.front().Icon, TMessageBox::Warning);
@@ -149,6 +156,37 @@ void TUncatRunTest::ToolMissing()
     QCOMPARE(recorder.Boxes.front().Text, text);
     QVERIFY(recorder.Log.isEmpty());
     QVERIFY(!run.IsRunning());
+}
+
+void TUncatRunTest::ToolFoundWhereLooked_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("the MKVToolNix folder") << "tools";
+    QTest::newRow("the program's folder") << "program";
+    QTest::newRow("the PATH") << "path";
+}
+
+// Looked for in the MKVToolNix folder, beside the program, then on the PATH; the one
+// found runs.
+void TUncatRunTest::ToolFoundWhereLooked()
+{
+    QFETCH(QString, place);
+    const QTemporaryDir elsewhere;
+    const QString folder = place == "program" ? ProgramFolder->path() : elsewhere.path();
+    QVERIFY(PlaceTool(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    if (place == "path")
+        qputenv("PATH", folder.toUtf8() + ":" + path);
+    const QString toolFolder = place == "tools" ? folder : ToolFolder;
+    TUncatRun run(ProgramFolder->path());
+    TRunRecorder recorder(run);
+    QVERIFY(run.ToolFound(toolFolder));
+    QVERIFY(run.Start(toolFolder, InputPath));
+    qputenv("PATH", path);
+    QVERIFY(recorder.WaitFinished());
+    QFile argument(QDir(folder).filePath("argument"));
+    QVERIFY(argument.open(QIODevice::ReadOnly));
+    QCOMPARE(argument.readAll(), InputPath.toUtf8());
 }
 
 void TUncatRunTest::ToolThatCannotStart()

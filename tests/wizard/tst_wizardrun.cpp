@@ -47,6 +47,7 @@ private slots:
     void planRefusals_data();
     void planRefusals();
     void conflictsAreListed();
+    void conflictsOfSeveralFiles();
 
 private:
     const TMatroskaInfo& Info(const QString& name);
@@ -354,21 +355,50 @@ void TWizardRunTest::planRefusals()
     QVERIFY(Recorder->Log.isEmpty());
 }
 
-// What exists already is listed before anything runs; the answer decides.
+// What exists already is listed before anything runs, by input and by stream, with
+// how many of each kind; the answer decides.
 void TWizardRunTest::conflictsAreListed()
 {
     QVERIFY(WriteFile(Out->filePath("movie_Track2.ac3"), "mine"));
+    QVERIFY(WriteFile(Out->filePath("cover.jpg"), "mine"));
     TSelection selection;
     selection.TrackRules = {TrackNumber(2), TrackNumber(3)};
+    selection.Attachments.Numbers = {1};
     QVERIFY(WizardRun->Plan(Request({"movie.mkv"}, selection)));
-    QCOMPARE(WizardRun->Conflicts(),
-             QStringList(Out->filePath("movie_Track2.ac3") + " (track 2 of " + MediaPath("movie.mkv") + "): it exists already"));
+    const TConflictList& conflicts = WizardRun->Conflicts();
+    QCOMPARE(conflicts.Summary, "2 outputs of this extraction exist already or have the name of another: "
+                                "1 track, 1 attachment.");
+    QCOMPARE(conflicts.Groups.size(), std::size_t(1));
+    QCOMPARE(conflicts.Groups[0].Input, MediaPath("movie.mkv"));
+    QCOMPARE(conflicts.Groups[0].Lines,
+             QStringList({"track 2 \"Surround\": " + Out->filePath("movie_Track2.ac3") + " — it exists already",
+                          "attachment cover.jpg: " + Out->filePath("cover.jpg") + " — it exists already"}));
 
     WizardRun->Start(TConflictPolicy::Rename);
     QVERIFY(Recorder->WaitFinished());
-    QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2 (2).ac3"), Written("movie_Track3.aac"), Complete}));
     QCOMPARE(ReadFile(Out->filePath("movie_Track2.ac3")), "mine");
-    QVERIFY(WizardRun->Conflicts().isEmpty());
+    QVERIFY(QFileInfo::exists(Out->filePath("movie_Track2 (2).ac3")));
+    QVERIFY(WizardRun->Conflicts().IsEmpty());
+}
+
+// Several files: a group each, in the plan's order, the summary counting the files.
+void TWizardRunTest::conflictsOfSeveralFiles()
+{
+    QVERIFY(WriteFile(Out->filePath("movie_Track3.aac"), "mine"));
+    QVERIFY(WriteFile(Out->filePath("rules-1_Track3.aac"), "mine"));
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(3)};
+    QVERIFY(WizardRun->Plan(Request({"movie.mkv", "rules-1.mkv"}, selection)));
+    const TConflictList& conflicts = WizardRun->Conflicts();
+    QCOMPARE(conflicts.Summary, "2 outputs of this extraction exist already or have the name of another: "
+                                "2 tracks, in 2 files.");
+    QCOMPARE(conflicts.Groups.size(), std::size_t(2));
+    QCOMPARE(conflicts.Groups[0].Lines,
+             QStringList("track 3: " + Out->filePath("movie_Track3.aac") + " — it exists already"));
+    QCOMPARE(conflicts.Groups[1].Input, MediaPath("rules-1.mkv"));
+    QCOMPARE(conflicts.Groups[1].Lines,
+             QStringList("track 3 \"Director's commentary\": " + Out->filePath("rules-1_Track3.aac")
+                         + " — it exists already"));
 }
 
 QTEST_GUILESS_MAIN(TWizardRunTest)

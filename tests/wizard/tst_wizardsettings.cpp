@@ -21,6 +21,7 @@ private slots:
     void readToolFolder_data();
     void readToolFolder();
     void writtenFileHoldsEveryKey();
+    void windowStateReadsBackUnchanged();
     void writeKeepsOtherSectionsAndKeys();
     void trackNamePatternReadsBackUnchanged_data();
     void trackNamePatternReadsBackUnchanged();
@@ -130,7 +131,23 @@ void TWizardSettingsTest::writtenFileHoldsEveryKey()
     QFile file(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Tracks={file}/{number}.{ext}"}));
+    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Tracks={file}/{number}.{ext}",
+                                 "[Window]", "ConflictDialogSize=@Size(-1 -1)", "Geometry=@Rect(0 0 0 0)", "InputFolder=",
+                                 "Maximized=false", "OutputFolder=", "XmlChapters=false"}));
+}
+
+// What the window remembers comes back as it was written.
+void TWizardSettingsTest::windowStateReadsBackUnchanged()
+{
+    TWizardSettings settings{QStringLiteral("/opt/"), QString()};
+    settings.WindowGeometry = QRect(40, 30, 900, 640);
+    settings.WindowMaximized = true;
+    settings.ConflictDialogSize = QSize(700, 450);
+    settings.XmlChapters = true;
+    settings.InputFolder = QStringLiteral("/home/user/Видео/");
+    settings.OutputFolder = QStringLiteral("/media/out, 2/");
+    TSettingsFile(ProgramFolder()).Write(settings);
+    QCOMPARE(TSettingsFile(ProgramFolder()).Read(), settings);
 }
 
 void TWizardSettingsTest::writeKeepsOtherSectionsAndKeys()

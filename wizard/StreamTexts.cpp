@@ -1,0 +1,153 @@
+#include "StreamTexts.h"
+
+#include "Formatting.h"
+#include "LanguageCodes.h"
+#include "LanguageNames.h"
+#include "Selection.h"
+#include "StreamEntries.h"
+#include "TrackFlags.h"
+#include "TrackTypes.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace
+{
+
+// "48 kHz", "44.1 kHz", with the locale's decimal point as sizes have it.
+QString KilohertzText(double hertz)
+{
+    return QString::number(hertz / 1000.0, 'g', 6).replace(u'.', QLocale::system().decimalPoint())
+           + QStringLiteral(" kHz");
+}
+
+QString TypeWord(const TTrackInfo& track)
+{
+    const TTrackTypeRow* type = FindTrackType(track.Type);
+    return type && *type->TreeWord ? QLatin1String(type->TreeWord) : track.TypeName;
+}
+
+// The flags as set, in the table's words: "default, commentary"; "disabled" last.
+QStringList FlagWords(const TTrackInfo& track)
+{
+    QStringList words;
+    for (const TTrackFlagRow& flag : TrackFlagRows)
+        if (FlagMember(track.Flags, flag.Flag) == flag.ShownWhen)
+            words.append(QLatin1String(flag.TextWord));
+    return words;
+}
+
+QString PictureText(const TTrackInfo& track)
+{
+    if (track.PixelWidth == 0 || track.PixelHeight == 0)
+        return {};
+    return QStringLiteral("%1x%2").arg(track.PixelWidth).arg(track.PixelHeight);
+}
+
+QString SoundText(const TTrackInfo& track)
+{
+    QStringList parts;
+    if (track.Channels > 0)
+        parts.append(QStringLiteral("%1 ch").arg(track.Channels));
+    if (track.SamplingFrequency > 0)
+        parts.append(KilohertzText(track.SamplingFrequency));
+    return parts.join(u' ');
+}
+
+QString QuotedName(const TTrackInfo& track)
+{
+    return track.Name.isEmpty() ? QString() : u'"' + track.Name + u'"';
+}
+
+} // namespace
+
+TStreamLanguage StreamLanguage(const TTrackInfo& track)
+{
+    QString language = TrackLanguage(track);
+    if (language.isEmpty())
+        language = QStringLiteral("und");
+    const qsizetype dash = language.indexOf(u'-');
+    const QString primary = LanguageKey(QStringView(language).left(dash < 0 ? language.size() : dash));
+    const QString name = LanguageName(primary.toStdString());
+    if (dash < 0)
+        return {primary, primary, name};
+    return {language, primary + language.mid(dash).toLower(), name};
+}
+
+QString StreamLanguageText(const TStreamLanguage& language)
+{
+    return language.Name.isEmpty() ? language.Code : language.Name + QStringLiteral(" (") + language.Code + u')';
+}
+
+QString TrackRowText(const TTrackInfo& track)
+{
+    QStringList parts{QStringLiteral("Track %1: %2").arg(track.Number).arg(TypeWord(track))};
+    parts.append(track.CodecName.isEmpty() ? track.CodecId : track.CodecName);
+    parts.append(StreamLanguageText(StreamLanguage(track)));
+    parts.append(QuotedName(track));
+    if (track.Type == TrackType::Video)
+        parts.append(PictureText(track));
+    else if (track.Type == TrackType::Audio)
+        parts.append(SoundText(track));
+    parts.append(FlagWords(track));
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString TrackRowToolTip(const TTrackInfo& track)
+{
+    QStringList lines{QStringLiteral("Track %1: %2").arg(track.Number).arg(TypeWord(track))};
+    lines.append(QStringLiteral("Codec: %1").arg(track.CodecName.isEmpty() ? track.CodecId : track.CodecName));
+    lines.append(QStringLiteral("Codec ID: %1").arg(track.CodecId));
+    QString language = QStringLiteral("Language: ") + StreamLanguageText(StreamLanguage(track));
+    if (!track.LanguageBcp47.isEmpty())
+        language += QStringLiteral(" (BCP 47: %1, ISO 639-2: %2)").arg(track.LanguageBcp47, track.Language);
+    lines.append(language);
+    if (!track.Name.isEmpty())
+        lines.append(QStringLiteral("Name: ") + QuotedName(track));
+    const QStringList flags = FlagWords(track);
+    lines.append(QStringLiteral("Flags: ") + (flags.isEmpty() ? QStringLiteral("none") : flags.join(QStringLiteral(", "))));
+    if (const QString picture = PictureText(track); !picture.isEmpty()) {
+        QString line = QStringLiteral("Picture: ") + picture;
+        if (track.DisplayWidth > 0 && track.DisplayHeight > 0
+            && (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight))
+            line += QStringLiteral(", shown at %1x%2").arg(track.DisplayWidth).arg(track.DisplayHeight);
+        lines.append(line);
+    }
+    if (track.Channels > 0)
+        lines.append(QStringLiteral("Channels: %1").arg(track.Channels));
+    if (track.SamplingFrequency > 0) {
+        QString line = QStringLiteral("Sampling rate: ") + KilohertzText(track.SamplingFrequency);
+        if (track.OutputSamplingFrequency > 0 && track.OutputSamplingFrequency != track.SamplingFrequency)
+            line += QStringLiteral(" (output %1)").arg(KilohertzText(track.OutputSamplingFrequency));
+        lines.append(line);
+    }
+    if (track.BitDepth > 0)
+        lines.append(QStringLiteral("Bit depth: %1").arg(track.BitDepth));
+    lines.append(QStringLiteral("Track number in the file: %1; mkvextract ID: %2; UID: %3")
+                     .arg(track.TrackNumber)
+                     .arg(track.ExtractId)
+                     .arg(track.Uid));
+    return lines.join(u'\n');
+}
+
+QString AttachmentRowText(const TAttachmentInfo& attachment)
+{
+    QStringList parts{QStringLiteral("Attachment %1: %2").arg(attachment.Number).arg(attachment.FileName)};
+    parts.append(attachment.MimeType);
+    parts.append(SizeToText(attachment.Size));
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString AttachmentRowToolTip(const TAttachmentInfo& attachment)
+{
+    QStringList lines{QStringLiteral("Attachment %1: %2").arg(attachment.Number).arg(attachment.FileName)};
+    lines.append(QStringLiteral("MIME type: %1").arg(attachment.MimeType));
+    lines.append(QStringLiteral("Size: %1").arg(SizeToText(attachment.Size)));
+    if (!attachment.Description.isEmpty())
+        lines.append(QStringLiteral("Description: %1").arg(attachment.Description));
+    lines.append(attachment.ExtractId > 0 ? QStringLiteral("mkvextract ID: %1; UID: %2").arg(attachment.ExtractId).arg(attachment.Uid)
+                                          : QStringLiteral("mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
+    return lines.join(u'\n');
+}
