@@ -6,7 +6,10 @@
 #include "InputFiles.h"
 #include "InputRecords.h"
 #include "OutcomeTexts.h"
+#include "PathText.h"
 #include "PlanText.h"
+#include "SignalWatch.h"
+#include "TerminalText.h"
 #include "ToolLocation.h"
 
 #include <QCoreApplication>
@@ -23,7 +26,7 @@ namespace
 
 void PrintLine(FILE* stream, const QString& line)
 {
-    std::fputs((line + u'\n').toUtf8().constData(), stream);
+    std::fputs((TerminalText(line) + u'\n').toUtf8().constData(), stream);
 }
 
 void PrintLines(FILE* stream, const QStringList& lines)
@@ -70,6 +73,8 @@ QStringList OutputsNeedingTool(const TPlan& plan)
 
 int Extract(const TExtractOptions& options)
 {
+    // From the start: Ctrl-C while the inputs are read and planned aborts cleanly too.
+    TSignalWatch watch;
     // Our own writers alone need no tool; otherwise a missing one matters only when
     // the plan gives it something to write.
     const TToolLocation tool = options.Writers == TWriterChoice::Native
@@ -95,7 +100,13 @@ int Extract(const TExtractOptions& options)
     }
 
     std::vector<TMatroskaInfo> infos;
-    for (TInputRecord& record : ReadInputRecords(inputs.Files, LoadCodecNamesOrNone())) {
+    std::vector<TInputRecord> records =
+        ReadInputRecords(inputs.Files, LoadCodecNamesOrNone(), [&watch] { return watch.Received() != 0; });
+    if (watch.Received() != 0) {
+        TExtractRun run(options, anyFolderRefused, watch);
+        return run.Run({tool.Path, {}});
+    }
+    for (TInputRecord& record : records) {
         if (!record.OpenError.isEmpty())
             PrintLine(stderr, record.OpenError);
         infos.push_back(std::move(record.Info));
@@ -145,7 +156,7 @@ int Extract(const TExtractOptions& options)
                                             [](const TInputPlan& input) { return !input.LeftOut.empty(); });
         return anyLeftOut ? ExitWarnings : ExitDone;
     }
-    TExtractRun run(options, anyFolderRefused);
+    TExtractRun run(options, anyFolderRefused, watch);
     return run.Run(plan);
 }
 
@@ -157,7 +168,7 @@ int main(int argc, char* argv[])
     // A reader of standard output that went away must not end the run half-way: the
     // private folders would stay.
     std::signal(SIGPIPE, SIG_IGN);
-    const std::variant<TExtractOptions, int> options = ParseExtractOptions(application.arguments());
+    const std::variant<TExtractOptions, int> options = ParseExtractOptions(ArgumentsFromBytes(argc, argv));
     if (const int* status = std::get_if<int>(&options))
         return *status;
     return Extract(std::get<TExtractOptions>(options));

@@ -91,11 +91,13 @@ const TCommandHelp& ExtractHelp()
                         "(the tool is killed, partial files and private folders removed).")},
         {{ExitDone, QStringLiteral("all done")},
          {ExitWarnings, QStringLiteral("done, with warnings, or a selected track left out (an input whose every "
-                                       "selected track is left out is skipped)")},
+                                       "selected track is left out is skipped), or selected tracks or attachments "
+                                       "past the reader's limits not read")},
          {ExitFailed, QStringLiteral("some input refused or failed (the others still extracted), a folder could not "
                                      "be searched, or the report could not be written")},
          {ExitUsage, QStringLiteral("bad arguments or nothing selected (also: conflicts without --on-conflict; "
-                                    "mkvextract missing, when some output needs it, or older than version 17)")},
+                                    "mkvextract missing, when some output needs it, older than version 17, or not "
+                                    "answering --version within 10 seconds)")},
          {ExitInterrupted, QStringLiteral("aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)")}},
         {}};
     return help;

@@ -2,31 +2,68 @@
 
 #include "Formatting.h"
 #include "OutcomeTexts.h"
+#include "SaveWholeFile.h"
+#include "TerminalText.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace
 {
 
 QString Shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return TerminalText(QDir::toNativeSeparators(path));
+}
+
+// The tool's errors, then its warnings, each followed by the count of those not kept.
+QStringList ToolMessageLines(const TInputReport& report)
+{
+    QStringList lines;
+    for (const QString& error : report.Errors)
+        lines.append(QStringLiteral("  error: ") + error);
+    if (report.MoreErrors > 0)
+        lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreErrors, TGuiLineKind::Error));
+    for (const QString& warning : report.Warnings)
+        lines.append(QStringLiteral("  warning: ") + warning);
+    if (report.MoreWarnings > 0)
+        lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreWarnings, TGuiLineKind::Warning));
+    return lines;
+}
+
+// The report on standard output, every byte written; empty, else the error with the
+// system's reason.
+QString WriteToStandardOutput(const QByteArray& bytes)
+{
+    std::fflush(stdout);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return QStringLiteral("Can't write the report to standard output (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO)));
+        done += written;
+    }
+    return {};
 }
 
 } // namespace
 
-TExtractRun::TExtractRun(const TExtractOptions& options, bool anyFolderRefused, QObject* parent)
+TExtractRun::TExtractRun(const TExtractOptions& options, bool anyFolderRefused, TSignalWatch& watch, QObject* parent)
     : QObject(parent),
       Options(options),
       AnyFolderRefused(anyFolderRefused),
       ResultsOnOutput(!options.Quiet && options.Report != u"-"),
-      Display(TProgressDisplay::StyleFor(options.Quiet))
+      Display(TProgressDisplay::StyleFor(options.Quiet)),
+      Watch(watch)
 {
     connect(&Batch, &TBatchRun::InputStarted, this, &TExtractRun::InputStarted);
     connect(&Batch, &TBatchRun::InputProgress, &Display, &TProgressDisplay::InputProgress);
@@ -40,6 +77,8 @@ TExtractRun::TExtractRun(const TExtractOptions& options, bool anyFolderRefused, 
 int TExtractRun::Run(const TPlan& plan)
 {
     Batch.Start(plan, Options.Policy, Options.Jobs);
+    if (const int signalNumber = Watch.Received())
+        Interrupted(signalNumber);
     return QCoreApplication::exec();
 }
 
@@ -77,16 +116,14 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
         break;
     case TInputOutcome::DoneWithWarnings:
         Result(outcome);
-        for (const QString& warning : report.Warnings)
-            Result(QStringLiteral("  warning: ") + warning);
+        for (const QString& line : ToolMessageLines(report))
+            Result(line);
         break;
     case TInputOutcome::Failed:
         onErrorStream = true;
         InputError(outcome);
-        for (const QString& error : report.Errors)
-            InputError(QStringLiteral("  error: ") + error);
-        for (const QString& warning : report.Warnings)
-            InputError(QStringLiteral("  warning: ") + warning);
+        for (const QString& line : ToolMessageLines(report))
+            InputError(line);
         break;
     case TInputOutcome::Aborted:
         // Inputs that never started are counted in the final line only.
@@ -131,16 +168,22 @@ bool TExtractRun::WriteReport(const TRunReport& report)
     if (Options.Report.isEmpty())
         return true;
     const QByteArray json = RunReportJson(report).toJson(QJsonDocument::Indented);
+    QString error;
     if (Options.Report == u"-") {
-        QFile output;
-        return output.open(stdout, QIODevice::WriteOnly) && output.write(json) == json.size() && output.flush();
+        error = WriteToStandardOutput(json);
+    } else {
+        try {
+            SaveWholeFile(Options.Report, [&](QIODevice& file) {
+                if (file.write(json) != json.size())
+                    throw std::runtime_error("write failed");
+            });
+        } catch (const std::runtime_error& failure) {
+            error = QString::fromUtf8(failure.what());
+        }
     }
-    QSaveFile file(Options.Report);
-    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
-        return true;
-    Display.WriteLine(stderr, QStringLiteral("qorvex-extract: Can't write the report %1 (%2)")
-                                  .arg(Shown(Options.Report), file.errorString()));
-    return false;
+    if (!error.isEmpty())
+        Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + error);
+    return error.isEmpty();
 }
 
 int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const

@@ -17,8 +17,9 @@ class TExtractRun : public QObject
     Q_OBJECT
 
 public:
-    // anyFolderRefused: a folder could not be searched.
-    TExtractRun(const TExtractOptions& options, bool anyFolderRefused, QObject* parent = nullptr);
+    // anyFolderRefused: a folder could not be searched. watch: made at the program's
+    // start; an interrupt it has received aborts the run at once.
+    TExtractRun(const TExtractOptions& options, bool anyFolderRefused, TSignalWatch& watch, QObject* parent = nullptr);
 
     // Runs the plan to its end and returns the exit status.
     int Run(const TPlan& plan);
@@ -41,7 +42,7 @@ private:
     const bool ResultsOnOutput;
     TBatchRun Batch;
     TProgressDisplay Display;
-    TSignalWatch Watch;
+    TSignalWatch& Watch;
     std::set<int> StartedInputs;
     int InterruptSignal = 0; // the first one; 0 while none came
     int Status = ExitDone;

@@ -6,6 +6,8 @@
 #include "InputFiles.h"
 #include "MapInOrder.h"
 #include "MatroskaInfo.h"
+#include "PathText.h"
+#include "TerminalText.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
@@ -72,7 +74,7 @@ struct TArguments
 
 void PrintLine(const QString& line)
 {
-    std::fputs((line + "\n").toUtf8().constData(), stderr);
+    std::fputs((TerminalText(line) + "\n").toUtf8().constData(), stderr);
 }
 
 // A message on standard error, after the program's name.
@@ -152,6 +154,13 @@ private:
     QFile File;
 };
 
+QStringList TerminalLines(QStringList lines)
+{
+    for (QString& line : lines)
+        line = TerminalText(line);
+    return lines;
+}
+
 // What one file gives, made on a worker: what to print and how it went.
 struct TFileReport
 {
@@ -174,7 +183,7 @@ TFileReport ReportFile(const QString& path, TFormat format, const TCodecNames& c
     else if (info.Outcome == TInfoOutcome::NotOpened)
         return report;
     else if (format == TFormat::Text)
-        report.Printed = (TreeTextLines({info.Root}).join('\n') + '\n').toUtf8();
+        report.Printed = (TerminalLines(TreeTextLines({info.Root})).join('\n') + '\n').toUtf8();
     else
         report.Root = std::move(info.Root);
     return report;
@@ -226,7 +235,7 @@ int Run(const TArguments& arguments)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const std::variant<TArguments, int> arguments = ParseArguments(application.arguments());
+    const std::variant<TArguments, int> arguments = ParseArguments(ArgumentsFromBytes(argc, argv));
     if (const int* status = std::get_if<int>(&arguments))
         return *status;
     try {

@@ -1,8 +1,7 @@
 #include "InputRecords.h"
 
 #include "MapInOrder.h"
-
-#include <QFileInfo>
+#include "NativePath.h"
 
 namespace
 {
@@ -11,8 +10,9 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 {
     TInputRecord record;
     record.Info.Path = path;
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile()) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
         record.OpenError = QStringLiteral("Can't open file %1 (not a regular file)").arg(path);
         return record;
     }
@@ -24,12 +24,14 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
 
 } // namespace
 
-std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames)
+std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames,
+                                           const std::function<bool()>& stopped)
 {
     std::vector<TInputRecord> records;
     records.reserve(static_cast<std::size_t>(paths.size()));
     MapInOrder(
-        paths, [&](const QString& path) { return ReadInputRecord(path, codecNames); },
+        paths,
+        [&](const QString& path) { return stopped() ? TInputRecord{} : ReadInputRecord(path, codecNames); },
         [&](TInputRecord&& record) { records.push_back(std::move(record)); });
     return records;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class TCodecNames;
@@ -21,5 +22,7 @@ struct TInputRecord
 };
 
 // In the order of the paths. A path that is neither a regular file nor a link to one
-// (a pipe, a device) is not opened: reading it could block.
-std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames);
+// (a pipe, a device) is not opened: reading it could block. Once stopped (asked
+// between files, from any thread) says so, the files not yet read stay unread.
+std::vector<TInputRecord> ReadInputRecords(const QStringList& paths, const TCodecNames& codecNames,
+                                           const std::function<bool()>& stopped = [] { return false; });

@@ -32,8 +32,10 @@ QStringList DryRunLines(const TPlan& plan)
             for (const TOutputFile& file : OutputFiles(output))
                 lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(file.Path)));
         for (const TLeftOutOutput& leftOut : input.LeftOut)
-            lines.append(QStringLiteral("  %1 -> %2 (not written: %3)")
-                             .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
+            lines.append(leftOut.Output.Path.isEmpty()
+                             ? QStringLiteral("  not written: ") + leftOut.Reason
+                             : QStringLiteral("  %1 -> %2 (not written: %3)")
+                                   .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
         if (!nothing && NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }

@@ -1,6 +1,7 @@
 #include "ProgressDisplay.h"
 
 #include "PathText.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +130,7 @@ void TProgressDisplay::WriteLine(FILE* stream, const QString& line)
 {
     if (stream == stderr || isatty(fileno(stream)))
         Clear();
-    Put(stream, line + u'\n');
+    Put(stream, TerminalText(line) + u'\n');
     // Drawn again at the next tick.
 }
 

@@ -1,6 +1,7 @@
 #include "SignalWatch.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -14,10 +15,15 @@ constexpr std::array<int, 4> WatchedSignals{SIGINT, SIGTERM, SIGHUP, SIGWINCH};
 
 // Written by the handler; one watch at a time.
 int SignalPipe[2] = {-1, -1};
+std::atomic<int> FirstSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch lock-free atomics");
 
 void WriteSignalNumber(int signalNumber)
 {
     const int savedErrno = errno;
+    int none = 0;
+    if (signalNumber != SIGWINCH)
+        FirstSignal.compare_exchange_strong(none, signalNumber);
     const auto byte = static_cast<unsigned char>(signalNumber);
     // A full pipe already holds enough to wake the watch.
     [[maybe_unused]] const ssize_t written = write(SignalPipe[1], &byte, 1);
@@ -56,6 +62,12 @@ TSignalWatch::~TSignalWatch()
     close(SignalPipe[0]);
     close(SignalPipe[1]);
     SignalPipe[0] = SignalPipe[1] = -1;
+    FirstSignal = 0;
+}
+
+int TSignalWatch::Received() const
+{
+    return FirstSignal;
 }
 
 void TSignalWatch::PipeReadable()

@@ -1,7 +1,8 @@
 #include "ByteCopy.h"
 
+#include "PathText.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,7 +49,7 @@ QString SystemError(const QString& action, const QString& path, int error)
 
 int OpenInput(const QString& path)
 {
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    return ::open(PathBytes(path).constData(), O_RDONLY | O_CLOEXEC);
 }
 
 int CreateTarget(const TPlaceAt& target)

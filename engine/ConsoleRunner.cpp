@@ -1,22 +1,26 @@
 #include "ConsoleRunner.h"
 
+#ifdef Q_OS_UNIX
+#include "ProcessTree.h"
+#endif
+
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <unistd.h>
 #endif
 
 namespace
 {
 
-// Ends the process and every process in its group.
+// Ends the process, every process in its group, and every process below it that left
+// the group.
 void KillGroup(QProcess& process)
 {
 #ifdef Q_OS_UNIX
     // Until the child has made its group there is none, and killing the process is enough.
     if (const qint64 pid = process.processId(); pid > 0)
-        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+        KillProcessTree(static_cast<pid_t>(pid));
 #endif
     process.kill();
 }

@@ -13,7 +13,8 @@
 // nothing here ever waits for a process.
 //
 // The command runs in a process group of its own, so that stopping it also ends
-// whatever it started (the children of a wrapper script).
+// whatever it started (the children of a wrapper script); a child that made a group or
+// a session of its own is found below it and ended too.
 class TConsoleRunner : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #include "FilePlacement.h"
 
+#include "PathText.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,11 +15,6 @@
 
 namespace
 {
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
 
 QString Reason(int error)
 {
@@ -96,13 +92,13 @@ QString CreateFolderPath(const QString& path, QStringList& made)
 {
     const QString clean = QDir::cleanPath(path);
     struct stat status {};
-    if (::stat(Native(clean).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+    if (::stat(PathBytes(clean).constData(), &status) == 0 && S_ISDIR(status.st_mode))
         return {};
     const QString parent = QDir::cleanPath(clean + QStringLiteral("/.."));
     if (parent != clean)
         if (QString error = CreateFolderPath(parent, made); !error.isEmpty())
             return error;
-    if (::mkdir(Native(clean).constData(), 0777) != 0)
+    if (::mkdir(PathBytes(clean).constData(), 0777) != 0)
         return CreateError(clean, errno);
     made.append(clean);
     return {};

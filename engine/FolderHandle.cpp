@@ -1,6 +1,6 @@
 #include "FolderHandle.h"
 
-#include <QFile>
+#include "PathText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -45,7 +45,7 @@ TFolderHandle& TFolderHandle::operator=(TFolderHandle&& other) noexcept
 
 TFolderHandle TFolderHandle::Open(const QString& path)
 {
-    return Adopt(::open(QFile::encodeName(path).constData(), FolderFlags));
+    return Adopt(::open(PathBytes(path).constData(), FolderFlags));
 }
 
 TFolderHandle TFolderHandle::OpenAt(int folder, const QByteArray& name)

@@ -9,16 +9,30 @@
 #include "RunFolders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
-
 #include <utility>
 
 namespace
 {
+
+// The first messages are kept; the others only counted.
+bool Keep(QStringList& messages, int& more, const QString& message)
+{
+    if (messages.size() < MaxToolMessages) {
+        messages.append(message);
+        return true;
+    }
+    ++more;
+    return false;
+}
+
+// The link to an input whose name is not UTF-8; no output's private name.
+constexpr const char* InputLinkName = "source";
 
 // How often removing a private folder is tried: a process of a killed group may
 // still be creating a file in it.
@@ -175,18 +189,26 @@ QString TInputJob::Prepare()
             return error;
         HeldFolders.append(folder);
     }
-    return CreateFolderAt(PrivatePlace(), true, PrivateFolder);
+    if (QString error = CreateFolderAt(PrivatePlace(), true, PrivateFolder); !error.isEmpty())
+        return error;
+    // The tool gets its arguments as text: an input whose name is not UTF-8 is named
+    // by a link in the private folder, which goes with it.
+    if (HoldsRawBytes(Input.InputPath)
+        && ::symlinkat(PathBytes(Input.InputPath).constData(), PrivateFolder.Fd(), InputLinkName) != 0)
+        return QStringLiteral("Can't link to \"%1\" (%2).")
+            .arg(Native(Input.InputPath), QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
 }
 
 TPlaceAt TInputJob::PrivatePlace() const
 {
-    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), QFile::encodeName(FileNamePart(Input.PrivateFolder)),
+    return {Folders.Handle(FolderPart(Input.PrivateFolder)).Fd(), PathBytes(FileNamePart(Input.PrivateFolder)),
             Input.PrivateFolder};
 }
 
 TPlaceAt TInputJob::PrivateFile(const TPlannedOutput& output) const
 {
-    return {PrivateFolder.Fd(), QFile::encodeName(output.PrivateName), Input.PrivateFolder + u'/' + output.PrivateName};
+    return {PrivateFolder.Fd(), PathBytes(output.PrivateName), Input.PrivateFolder + u'/' + output.PrivateName};
 }
 
 // An output a native writer gave way on: its partial file goes, and the tool writes
@@ -216,6 +238,8 @@ void TInputJob::StartTool()
     TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
     TInputPlan call = Input;
     call.PrivateFolder = QStringLiteral(".");
+    if (HoldsRawBytes(Input.InputPath))
+        call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
     for (const QString& argument : ToolArguments(call))
         command.AddWord(argument);
     InputReport.Program = command.Program();
@@ -235,10 +259,12 @@ void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
         emit ProgressChanged(parsed->Percent);
         return;
     case TGuiLineKind::Warning:
-        InputReport.Warnings.append(parsed->Text);
+        if (!Keep(InputReport.Warnings, InputReport.MoreWarnings, parsed->Text))
+            return;
         break;
     case TGuiLineKind::Error:
-        InputReport.Errors.append(parsed->Text);
+        if (!Keep(InputReport.Errors, InputReport.MoreErrors, parsed->Text))
+            return;
         break;
     }
     emit ToolMessage(parsed->Kind, parsed->Text);
@@ -290,6 +316,10 @@ void TInputJob::PlaceIfUnchanged(const QString& reader)
 {
     if (FingerprintOf(Input.InputPath) != Fingerprint)
         Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1.").arg(reader));
+    // An error the tool reported ends the input even where its exit code says success.
+    else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
+        Fail(TInputOutcome::Failed,
+             QStringLiteral("%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
     else
         Place();
     Finish();
@@ -312,7 +342,8 @@ void TInputJob::Place()
         emit FileWritten(file.Path, file.Size);
 
     // No exit code: no tool ran, as when native writers wrote everything.
-    const bool warned = InputReport.ExitCode.value_or(0) != 0 || !InputReport.Warnings.isEmpty();
+    const bool warned =
+        InputReport.ExitCode.value_or(0) != 0 || !InputReport.Warnings.isEmpty() || !InputReport.Errors.isEmpty();
     InputReport.Outcome = warned || !InputReport.NotWritten.empty() ? TInputOutcome::DoneWithWarnings : TInputOutcome::Done;
     // Only what was not placed is left in it.
     RemovePrivateFolder();
@@ -366,6 +397,16 @@ void TInputJob::StopNativeWriters()
 
 void TInputJob::Finish()
 {
+    SayMessagesNotKept();
     Active = false;
     emit Finished();
+}
+
+// Once, at the end, how many of the tool's messages were counted but not kept.
+void TInputJob::SayMessagesNotKept()
+{
+    if (InputReport.MoreWarnings > 0)
+        emit ToolMessage(TGuiLineKind::Warning, MoreMessagesText(InputReport.MoreWarnings, TGuiLineKind::Warning));
+    if (InputReport.MoreErrors > 0)
+        emit ToolMessage(TGuiLineKind::Error, MoreMessagesText(InputReport.MoreErrors, TGuiLineKind::Error));
 }

@@ -77,6 +77,7 @@ private:
     TPlaceAt PrivatePlace() const;
     TPlaceAt PrivateFile(const TPlannedOutput& output) const; // where the output is written in the private folder
     void Finish();
+    void SayMessagesNotKept();
 
     const QString Tool;
     TInputPlan Input; // an output a native writer gave way on moves to the tool, or out

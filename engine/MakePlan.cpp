@@ -164,6 +164,24 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TL
     return outputs;
 }
 
+// Selected tracks and attachments that the reader passed over at its limits cannot be
+// planned: each kind is one entry without a path, so that the run says what it did not
+// write.
+void AddUnread(const TInputContext& context, std::vector<TLeftOutOutput>& leftOut)
+{
+    const TLeftOutRecords& unread = context.Info.LeftOut;
+    const auto add = [&](TOutputKind kind, std::uint64_t count, const char* words) {
+        TPlannedOutput output;
+        output.Kind = kind;
+        leftOut.push_back(
+            {output, QStringLiteral("%1 %2 were not read (past the reader's limits)").arg(count).arg(QLatin1String(words))});
+    };
+    if (unread.Tracks > 0 && !context.Selection.TrackRules.empty())
+        add(TOutputKind::Track, unread.Tracks, "tracks");
+    if (unread.Attachments > 0 && context.Selection.Attachments.SelectsAny())
+        add(TOutputKind::Attachment, unread.Attachments, "attachments");
+}
+
 // A hidden folder name that nothing on disk and no other input of the plan uses.
 QString PrivateFolder(const QString& outputFolder, const QSet<QString>& taken)
 {
@@ -219,7 +237,9 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
                                               ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, settings.Writers, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
-            if (input.Outputs.empty() && !input.LeftOut.empty()) {
+            const bool toolLeftOut = !input.LeftOut.empty();
+            AddUnread(context, input.LeftOut);
+            if (input.Outputs.empty() && toolLeftOut) {
                 // Each track is named with its own reason in LeftOut.
                 input.Skip = TSkipReason::AllLeftOut;
             } else if (input.Outputs.empty()) {

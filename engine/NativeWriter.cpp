@@ -2,10 +2,9 @@
 
 #include "ByteCopy.h"
 #include "CodecTable.h"
+#include "NativePath.h"
 #include "SubtitleText.h"
 #include "TrackFrames.h"
-
-#include <QFile>
 
 namespace
 {
@@ -13,8 +12,7 @@ namespace
 TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& source, const TPlaceAt& target,
                              const std::atomic<bool>& stop)
 {
-    const std::filesystem::path path(QFile::encodeName(inputPath).toStdString());
-    const TTrackFrames frames = ReadTrackFrames(path, source.TrackNumber, stop);
+    const TTrackFrames frames = ReadTrackFrames(NativePath(inputPath), source.TrackNumber, stop);
     if (frames.Stopped)
         return {TNativeOutcome::Stopped, {}};
     if (!frames.GiveWay.empty())

@@ -3,6 +3,7 @@
 #include "PathText.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include <utility>
@@ -141,12 +142,23 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict)
 
 QString NotWrittenText(const QString& shownPath, const QString& reason)
 {
+    if (shownPath.isEmpty())
+        return QStringLiteral("not written: ") + reason;
     return QStringLiteral("not written: %1 (%2)").arg(shownPath, reason);
 }
 
 QString SkippedOutputReason()
 {
     return QStringLiteral("skipped: something already stands in its place");
+}
+
+QString MoreMessagesText(int count, TGuiLineKind kind)
+{
+    const bool one = count == 1;
+    const QString word = kind == TGuiLineKind::Error ? (one ? QStringLiteral("error") : QStringLiteral("errors"))
+                                                     : (one ? QStringLiteral("warning") : QStringLiteral("warnings"));
+    // English grouping whatever the locale: the tool's own words around it are English.
+    return QStringLiteral("... and %1 more %2").arg(QLocale(QLocale::English).toString(count), word);
 }
 
 QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseconds)

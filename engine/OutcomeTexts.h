@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandOutcome.h"
+#include "GuiModeLine.h"
 #include "Plan.h"
 #include "RunReport.h"
 
@@ -46,12 +47,17 @@ QString ConflictText(const TConflict& conflict);
 QString ConflictLine(const TPlan& plan, const TConflict& conflict);
 
 // A planned output that was not written: "not written: <path> (<reason>)", the path as
-// the front end shows it.
+// the front end shows it; "not written: <reason>" for what has no path (tracks the
+// reader passed over).
 QString NotWrittenText(const QString& shownPath, const QString& reason);
 
 // Why the conflict policy Skip left an output out: "skipped: something already stands
 // in its place".
 QString SkippedOutputReason();
+
+// The tool's messages past those an input keeps: "... and 1,999,900 more warnings"
+// (or errors).
+QString MoreMessagesText(int count, TGuiLineKind kind);
 
 // The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.",
 // then the files of the plan that are not there, when some are: "; not written: 12

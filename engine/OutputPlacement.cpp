@@ -6,7 +6,6 @@
 #include "SafeFileName.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <fcntl.h>
@@ -49,7 +48,7 @@ std::optional<struct stat> StatusAt(int folder, const QByteArray& name, bool fol
 
 TPlaceAt PlaceAt(int folder, const QString& path)
 {
-    return {folder, QFile::encodeName(FileNamePart(path)), path};
+    return {folder, PathBytes(FileNamePart(path)), path};
 }
 
 // A file placed, so that it can be taken back.
@@ -297,6 +296,17 @@ TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const T
                         const TFolderHandle& privateFolder)
 {
     return TPlacer(input, policy, folders, privateFolder).Place();
+}
+
+bool EveryOutputWritten(const TInputPlan& input, const TFolderHandle& privateFolder)
+{
+    for (const TPlannedOutput& output : input.Outputs)
+        for (const TOutputFile& file : OutputFiles(output)) {
+            const std::optional<struct stat> written = StatusAt(privateFolder.Fd(), PathBytes(file.PrivateName), false);
+            if (!written || !S_ISREG(written->st_mode))
+                return false;
+        }
+    return true;
 }
 
 QString NumberedPath(const QString& path, int number)

@@ -31,6 +31,9 @@ struct TPlacement
 TPlacement PlaceOutputs(const TInputPlan& input, TConflictPolicy policy, const TRunFolders& folders,
                         const TFolderHandle& privateFolder);
 
+// Whether a regular file stands in the private folder for every file of every output.
+bool EveryOutputWritten(const TInputPlan& input, const TFolderHandle& privateFolder);
+
 // The path with " (n)" before its extension; a " (k)" already there is replaced:
 // "a/movie_Track2 (2).ac3", 3 gives "a/movie_Track2 (3).ac3".
 QString NumberedPath(const QString& path, int number);

@@ -141,7 +141,8 @@ struct TInputPlan
     QString SkipDetail;
     std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
     // Selected outputs that the tool cannot write, with why: the run reports them as
-    // not written.
+    // not written. One without a path stands for the selected tracks or attachments
+    // that the reader passed over at its limits.
     std::vector<TLeftOutOutput> LeftOut;
 
     bool Runs() const { return Skip == TSkipReason::None; }

@@ -4,7 +4,6 @@
 #include "PathText.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -80,7 +79,7 @@ QString TRunFolders::AcquireBelow(const QString& outputFolder, const QString& fo
     const int above = Entries.at(parent).Handle.Fd();
     TEntry entry;
     entry.Parent = parent;
-    entry.Name = QFile::encodeName(FileNamePart(folder));
+    entry.Name = PathBytes(FileNamePart(folder));
     if (::mkdirat(above, entry.Name.constData(), 0777) == 0)
         entry.Made = true;
     else if (errno != EEXIST) {
@@ -116,14 +115,14 @@ void TRunFolders::Release(const QString& folder)
 void TRunFolders::Remove(const QString& folder, TEntry& entry)
 {
     if (entry.Made && entry.Parent.isEmpty() && FileIdOf(folder) == entry.Handle.Id())
-        ::rmdir(QFile::encodeName(folder).constData());
+        ::rmdir(PathBytes(folder).constData());
     if (entry.Made && !entry.Parent.isEmpty()) {
         const int above = Entries.at(entry.Parent).Handle.Fd();
         if (FileIdAt(above, entry.Name) == entry.Handle.Id())
             ::unlinkat(above, entry.Name.constData(), AT_REMOVEDIR);
     }
     for (auto made = entry.MadeAbove.crbegin(); made != entry.MadeAbove.crend(); ++made)
-        ::rmdir(QFile::encodeName(*made).constData());
+        ::rmdir(PathBytes(*made).constData());
 }
 
 const TFolderHandle& TRunFolders::Handle(const QString& folder) const

@@ -1,6 +1,7 @@
 #include "RunReport.h"
 
 #include "OutcomeTexts.h"
+#include "PathText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,8 +32,9 @@ QJsonObject OutputJson(const TOutput& output)
 {
     return {{QStringLiteral("kind"), OutputKindName(output.Kind)},
             {QStringLiteral("id"), NumberOrNull(output.Id, HasId(output.Kind) && output.Id >= 0)},
-            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind))},
-            {QStringLiteral("path"), output.Path}};
+            {QStringLiteral("number"), NumberOrNull(output.Number, HasId(output.Kind) && output.Number > 0)},
+            {QStringLiteral("path"), ShownPath(output.Path)},
+            {QStringLiteral("path_bytes"), PathBytesJson(output.Path)}};
 }
 
 QJsonObject InputJson(const TInputReport& input)
@@ -51,14 +53,17 @@ QJsonObject InputJson(const TInputReport& input)
         object.insert(QStringLiteral("reason"), output.Reason);
         notWritten.append(object);
     }
-    return {{QStringLiteral("input"), input.InputPath},
+    return {{QStringLiteral("input"), ShownPath(input.InputPath)},
+            {QStringLiteral("input_bytes"), PathBytesJson(input.InputPath)},
             {QStringLiteral("outcome"), OutcomeName(input.Outcome)},
-            {QStringLiteral("message"), TextOrNull(input.Message)},
+            {QStringLiteral("message"), TextOrNull(ShownPath(input.Message))},
             {QStringLiteral("program"), TextOrNull(input.Program)},
             {QStringLiteral("arguments"), QJsonArray::fromStringList(input.Arguments)},
             {QStringLiteral("exit_code"), NumberOrNull(input.ExitCode.value_or(0), input.ExitCode.has_value())},
             {QStringLiteral("warnings"), QJsonArray::fromStringList(input.Warnings)},
             {QStringLiteral("errors"), QJsonArray::fromStringList(input.Errors)},
+            {QStringLiteral("more_warnings"), input.MoreWarnings},
+            {QStringLiteral("more_errors"), input.MoreErrors},
             {QStringLiteral("written"), written},
             {QStringLiteral("not_written"), notWritten},
             {QStringLiteral("partial_files_removed"), input.PartialFilesRemoved},

@@ -43,6 +43,10 @@ struct TUnwrittenOutput
     bool LeftOut = false; // the plan left it out: the tool cannot write it
 };
 
+// How many of each kind of the tool's messages an input's report keeps; the rest are
+// counted. A tool that warns two million times must not fill the memory or the report.
+inline constexpr int MaxToolMessages = 100;
+
 struct TInputReport
 {
     QString InputPath;
@@ -53,8 +57,10 @@ struct TInputReport
     QString Program;       // the command, once planned
     QStringList Arguments;
     std::optional<int> ExitCode; // when the tool ended by itself
-    QStringList Warnings;  // the tool's own words
+    QStringList Warnings;  // the tool's own words, the first MaxToolMessages
     QStringList Errors;
+    int MoreWarnings = 0;  // past those kept
+    int MoreErrors = 0;
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
     std::vector<TUnwrittenOutput> Skipped; // files the conflict policy Skip left out

@@ -1,7 +1,9 @@
 #include "InfoJson.h"
 
 #include "Formatting.h"
+#include "LeftOutRecords.h"
 #include "MatroskaInfo.h"
+#include "PathText.h"
 #include "TrackFlags.h"
 
 #include <QIODevice>
@@ -201,13 +203,25 @@ QJsonArray ArrayOf(const std::vector<T>& items, F toJson)
     return array;
 }
 
+// Null when the lists are whole; else how many records of each kind they lack.
+QJsonValue TruncatedObject(const TLeftOutRecords& leftOut)
+{
+    if (!leftOut.Any())
+        return QJsonValue::Null;
+    QJsonObject counts;
+    for (const TLeftOutKind& kind : LeftOutKinds)
+        counts.insert(QLatin1String(kind.Key), static_cast<qint64>(leftOut.*kind.Count));
+    return counts;
+}
+
 } // namespace
 
 QJsonObject InfoJsonObject(const TMatroskaInfo& info)
 {
     const TOutcomeWords outcome = OutcomeWords(info);
     const std::uint64_t duration = DurationNanoseconds(info.Duration);
-    return {{u"path"_s, info.Path},
+    return {{u"path"_s, ShownPath(info.Path)},
+            {u"path_bytes"_s, PathBytesJson(info.Path)},
             {u"outcome"_s, outcome.Word},
             {u"message"_s, outcome.Message},
             {u"size"_s, info.Size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(qint64(info.Size))},
@@ -221,7 +235,8 @@ QJsonObject InfoJsonObject(const TMatroskaInfo& info)
             {u"tracks"_s, ArrayOf(info.Tracks, TrackObject)},
             {u"attachments"_s, ArrayOf(info.Attachments, AttachmentObject)},
             {u"editions"_s, ArrayOf(info.Editions, EditionObject)},
-            {u"tags"_s, ArrayOf(info.Tags, TagObject)}};
+            {u"tags"_s, ArrayOf(info.Tags, TagObject)},
+            {u"truncated"_s, TruncatedObject(info.LeftOut)}};
 }
 
 TJsonArrayWriter::TJsonArrayWriter(QIODevice& device)

@@ -53,6 +53,15 @@ int CompareNatural(QStringView a, QStringView b)
     return (i < a.size()) - (j < b.size());
 }
 
+// Folders of the system's own, which hold no media but links across the whole system
+// (/proc/PID/root) or endless files: a link found on the way is not followed there.
+bool IsSystemFolder(const fs::path& canonical)
+{
+    const auto first = ++canonical.begin();
+    return canonical.has_root_directory() && first != canonical.end()
+           && (*first == "proc" || *first == "sys" || *first == "dev");
+}
+
 // The given path joined with a name below it, "/" as the separator.
 QString JoinShown(const QString& folder, const QString& name)
 {
@@ -131,7 +140,7 @@ private:
         fs::path canonical = inFolder;
         if (link) {
             canonical = fs::canonical(inFolder, error);
-            if (error)
+            if (error || (folder && IsSystemFolder(canonical)))
                 return;
         }
         if (folder)

@@ -29,8 +29,9 @@ struct TInputFiles
 // folder, names in natural order (case folded, digit runs by value: "Part 2" before
 // "Part 10"), ties by code units. The found paths are the given folder joined with
 // the names below it. A file reached twice, by any path or link, is kept at its first
-// place; a folder reached twice (a link loop) is searched once. Folders that cannot be
-// listed are skipped and named in UnreadableFolders.
+// place; a folder reached twice (a link loop) is searched once; a link into /proc,
+// /sys or /dev is not followed. Folders that cannot be listed are skipped and named in
+// UnreadableFolders.
 TInputFiles ExpandInputs(const QStringList& paths);
 
 // The order of names within a folder, as ExpandInputs uses it.

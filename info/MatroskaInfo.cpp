@@ -11,11 +11,14 @@
 #include "TrackFlags.h"
 #include "TreeNodes.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -152,6 +155,7 @@ void ReadModel(TMatroskaInfo& info, const TMatroskaReader& reader, const TCodecN
         info.Editions.push_back(EditionInfo(edition, ++number));
     for (const TMatroskaTag& tag : reader.Tags)
         info.Tags.push_back(TagInfo(tag));
+    info.LeftOut = reader.EbmlReader.Budget.LeftOut;
 }
 
 // Whether the EBML header read names a Matroska document.
@@ -165,11 +169,15 @@ bool NamesMatroska(const TMatroskaReader& reader)
 // would block.
 QString OpenFailure(const QString& path)
 {
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile())
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return QStringLiteral("not a regular file");
-    QFile opened(path);
-    return opened.open(QIODevice::ReadOnly) ? QStringLiteral("the file could not be opened") : opened.errorString();
+    const int handle = ::open(PathBytes(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(handle);
+    return QStringLiteral("the file could not be opened");
 }
 
 // The outcome of a Parse that returned false, and what the reader said of it.

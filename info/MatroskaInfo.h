@@ -2,6 +2,7 @@
 
 #include "InfoNode.h"
 #include "InfoOutcome.h"
+#include "ReadLimits.h"
 #include "StreamEntries.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct TMatroskaInfo
     std::vector<TAttachmentInfo> Attachments;
     std::vector<TEditionInfo> Editions;
     std::vector<TTagInfo> Tags;
+    // The records the reader passed over at its limits, which the lists above lack;
+    // none when it kept everything.
+    TLeftOutRecords LeftOut;
     // The stream list in its order: the tracks, the attachments, one row per edition.
     std::vector<TStreamRow> StreamRows;
 

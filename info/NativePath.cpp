@@ -1,13 +1,13 @@
 #include "NativePath.h"
 
-#include <QFile>
+#include "PathText.h"
 
 std::filesystem::path NativePath(const QString& path)
 {
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdWString());
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(PathBytes(path).toStdString());
 #endif
 }
 
@@ -16,6 +16,6 @@ QString NativePathText(const std::filesystem::path& path)
 #ifdef Q_OS_WIN
     return QString::fromStdWString(path.native());
 #else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+    return PathFromBytes(path.native());
 #endif
 }

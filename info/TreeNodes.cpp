@@ -1,6 +1,7 @@
 #include "TreeNodes.h"
 
 #include "Formatting.h"
+#include "LeftOutRecords.h"
 #include "MatroskaInfo.h"
 #include "NumberText.h"
 #include "TrackNodes.h"
@@ -117,4 +118,6 @@ void AddTreeNodes(TMatroskaInfo& info, const TCodecNames& codecNames)
         root.Children.push_back(EditionNode(edition, edition.Number - 1));
         info.StreamRows.push_back({TStreamKind::Chapters, edition.Number - 1, QStringLiteral("Chapters")});
     }
+    if (info.LeftOut.Any())
+        Add(root, TNodeKind::Text, "Not read, past the reader's limits : " + LeftOutText(info.LeftOut));
 }

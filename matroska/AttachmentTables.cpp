@@ -33,7 +33,8 @@ constexpr TChild<TMatroskaAttachedFile> AttachedFileChildren[] = {
     {0x465C, "FileData", LocateFileData},
 };
 constexpr TMasterTable<TMatroskaAttachedFile> AttachedFileTable{
-    .SectionLine = "Attached file :", .Children = AttachedFileChildren, .MaxRecords = ReadLimit::Attachments};
+    .SectionLine = "Attached file :", .Children = AttachedFileChildren, .MaxRecords = ReadLimit::Attachments,
+    .LeftOut = &TLeftOutRecords::Attachments};
 
 constexpr TChild<TMatroskaReader> AttachmentsChildren[] = {
     {0x61A7, "AttachedFile", AppendTo<&TMatroskaReader::Attachments, AttachedFileTable>},

@@ -24,7 +24,8 @@ constexpr TChild<TMatroskaChapterDisplay> ChapterDisplayChildren[] = {
     {0x437E, "ChapCountry", ReadString<&TMatroskaChapterDisplay::ChapCountry>},
 };
 constexpr TMasterTable<TMatroskaChapterDisplay> ChapterDisplayTable{
-    .SectionLine = "Chapter Display :", .Children = ChapterDisplayChildren, .MaxRecords = ReadLimit::ChapterDisplays};
+    .SectionLine = "Chapter Display :", .Children = ChapterDisplayChildren, .MaxRecords = ReadLimit::ChapterDisplays,
+    .LeftOut = &TLeftOutRecords::ChapterDisplays};
 
 constexpr TChild<TMatroskaChapterAtom> ChapterTrackChildren[] = {
     {0x89, "ChapterTrackNumber", AddTrackNumber},
@@ -46,7 +47,8 @@ constexpr TChild<TMatroskaChapterAtom> ChapterAtomChildren[] = {
     {0xB6, "ChapterAtom", AppendTo<&TMatroskaChapterAtom::SubChapters, ChapterAtomTable>},
 };
 constexpr TMasterTable<TMatroskaChapterAtom> ChapterAtomTable{
-    .SectionLine = "Chapter Atom :", .Children = ChapterAtomChildren, .MaxRecords = ReadLimit::ChaptersPerLevel};
+    .SectionLine = "Chapter Atom :", .Children = ChapterAtomChildren, .MaxRecords = ReadLimit::ChaptersPerLevel,
+    .LeftOut = &TLeftOutRecords::Chapters};
 
 constexpr TChild<TMatroskaEdition> EditionEntryChildren[] = {
     {0x45BC, "EditionUID", ReadUInt<&TMatroskaEdition::EditionUID>},
@@ -56,7 +58,8 @@ constexpr TChild<TMatroskaEdition> EditionEntryChildren[] = {
     {0xB6, "ChapterAtom", AppendTo<&TMatroskaEdition::Chapters, ChapterAtomTable>},
 };
 constexpr TMasterTable<TMatroskaEdition> EditionEntryTable{
-    .SectionLine = "Edition entry :", .Children = EditionEntryChildren, .MaxRecords = ReadLimit::Editions};
+    .SectionLine = "Edition entry :", .Children = EditionEntryChildren, .MaxRecords = ReadLimit::Editions,
+    .LeftOut = &TLeftOutRecords::Editions};
 
 constexpr TChild<TMatroskaReader> ChaptersChildren[] = {
     {0x45B9, "EditionEntry", AppendTo<&TMatroskaReader::Editions, EditionEntryTable>},

@@ -48,6 +48,7 @@ struct TMasterTable
     void (*Begin)(TRecord& record) = nullptr; // before the first child
     void (*End)(TRecord& record) = nullptr;   // after the loop, however it ended
     std::size_t MaxRecords = 0;               // in one list, for a table read by AppendTo (ReadLimits.h)
+    std::uint64_t TLeftOutRecords::*LeftOut = nullptr; // where AppendTo counts the records it passes over
 };
 
 // Reads one child whose header has just been read, by its row of the table; a child
@@ -167,12 +168,15 @@ TNext Into(TEbmlElement& element, std::string_view, RecordOf<Part>& record)
 
 // AppendTo: the child makes a new record, added to the parent's list only when the
 // child was read to its end. Beyond the table's MaxRecords or the model's memory
-// budget the child is skipped.
+// budget the child is skipped, and counted.
 template <auto List, const auto& Table>
 TNext AppendTo(TEbmlElement& element, std::string_view, RecordOf<List>& owner)
 {
     static_assert(Table.MaxRecords > 0, "a list's table names its limit");
-    if (!element.Reader().Budget.TakeRecord((owner.*List).size(), Table.MaxRecords, sizeof(TableRecord<Table>))) {
+    static_assert(Table.LeftOut != nullptr, "a list's table names where its records passed over are counted");
+    TReadBudget& budget = element.Reader().Budget;
+    if (!budget.TakeRecord((owner.*List).size(), Table.MaxRecords, sizeof(TableRecord<Table>))) {
+        ++(budget.LeftOut.*Table.LeftOut);
         element.Skip();
         return TNext::Continue;
     }

@@ -35,10 +35,30 @@ inline constexpr std::uint64_t ElementHeaders = 8'000'000;
 inline constexpr std::uint64_t ModelBytes = 32 << 20;
 } // namespace ReadLimit
 
+// The records a pass passed over, at a list's limit or past the memory budget, by
+// kind of list: what the information then says it does not show.
+struct TLeftOutRecords
+{
+    std::uint64_t Tracks = 0;
+    std::uint64_t ContentEncodings = 0; // of all tracks
+    std::uint64_t SeekEntries = 0;
+    std::uint64_t Attachments = 0;
+    std::uint64_t Editions = 0;
+    std::uint64_t Chapters = 0; // at every level
+    std::uint64_t ChapterDisplays = 0;
+    std::uint64_t Tags = 0;
+    std::uint64_t SimpleTags = 0; // at every level
+
+    bool Any() const { return *this != TLeftOutRecords{}; }
+    bool operator==(const TLeftOutRecords& other) const = default;
+};
+
 // What one pass has used of its limits; the one place where they are checked.
 class TReadBudget
 {
 public:
+    TLeftOutRecords LeftOut;
+
     // Counts an element header about to be read; false once the pass has read its share.
     bool TakeHeader() { return ++Headers <= ReadLimit::ElementHeaders; }
     // Reserves memory for the model; false, reserving nothing, beyond the budget.

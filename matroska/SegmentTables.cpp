@@ -35,7 +35,8 @@ constexpr TChild<TMatroskaSeekEntry> SeekChildren[] = {
     {0x53AC, "SeekPosition", ReadUInt<&TMatroskaSeekEntry::SeekPosition>},
 };
 constexpr TMasterTable<TMatroskaSeekEntry> SeekTable{
-    .SectionLine = "MetaSeek seek Info :", .Children = SeekChildren, .MaxRecords = ReadLimit::SeekEntries};
+    .SectionLine = "MetaSeek seek Info :", .Children = SeekChildren, .MaxRecords = ReadLimit::SeekEntries,
+    .LeftOut = &TLeftOutRecords::SeekEntries};
 
 constexpr TChild<TMatroskaReader> SeekHeadChildren[] = {
     {0x4DBB, "Seek", AppendTo<&TMatroskaReader::SeekEntries, SeekTable>},

@@ -39,13 +39,15 @@ constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
 };
 constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{
-    .SectionLine = "SimpleTag :", .Children = SimpleTagChildren, .MaxRecords = ReadLimit::SimpleTagsPerLevel};
+    .SectionLine = "SimpleTag :", .Children = SimpleTagChildren, .MaxRecords = ReadLimit::SimpleTagsPerLevel,
+    .LeftOut = &TLeftOutRecords::SimpleTags};
 
 constexpr TChild<TMatroskaTag> TagChildren[] = {
     {0x63C0, "Targets", Into<&TMatroskaTag::Targets, TargetsTable>},
     {0x67C8, "SimpleTag", AppendTo<&TMatroskaTag::SimpleTags, SimpleTagTable>},
 };
-constexpr TMasterTable<TMatroskaTag> TagTable{.SectionLine = "Tag :", .Children = TagChildren, .MaxRecords = ReadLimit::Tags};
+constexpr TMasterTable<TMatroskaTag> TagTable{.SectionLine = "Tag :", .Children = TagChildren, .MaxRecords = ReadLimit::Tags,
+    .LeftOut = &TLeftOutRecords::Tags};
 
 constexpr TChild<TMatroskaReader> TagsChildren[] = {
     {0x7373, "Tag", AppendTo<&TMatroskaReader::Tags, TagTable>},

@@ -340,6 +340,9 @@ TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t tr
                                         [&](const TMatroskaTrackEntry& entry) { return entry.TrackNumber == trackNumber; });
         if (track == reader.Tracks.end())
             return GaveWay("the track is not in the file");
+        // A decoding with encodings left out would write wrong frames.
+        if (reader.EbmlReader.Budget.LeftOut.ContentEncodings > 0)
+            return GaveWay("the file has more content encodings than the reader keeps");
         if (const std::string unsupported = UnsupportedEncoding(track->ContentEncodings); !unsupported.empty())
             return GaveWay("the track uses " + unsupported);
         result.Track = *track;

@@ -91,7 +91,8 @@ constexpr TChild<TMatroskaContentEncoding> ContentEncodingChildren[] = {
 };
 constexpr TMasterTable<TMatroskaContentEncoding> ContentEncodingTable{.SectionLine = "ContentEncoding :",
                                                                       .Children = ContentEncodingChildren,
-                                                                      .MaxRecords = ReadLimit::ContentEncodings};
+                                                                      .MaxRecords = ReadLimit::ContentEncodings,
+                                                                      .LeftOut = &TLeftOutRecords::ContentEncodings};
 
 constexpr TChild<TMatroskaTrackEntry> ContentEncodingsChildren[] = {
     {0x6240, "ContentEncoding", AppendTo<&TMatroskaTrackEntry::ContentEncodings, ContentEncodingTable>},
@@ -152,7 +153,8 @@ constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
 constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.SectionLine = "TrackEntry :",
                                                              .Children = TrackEntryChildren,
                                                              .End = DeriveCodecTags,
-                                                             .MaxRecords = ReadLimit::Tracks};
+                                                             .MaxRecords = ReadLimit::Tracks,
+                                                             .LeftOut = &TLeftOutRecords::Tracks};
 
 constexpr TChild<TMatroskaReader> TracksChildren[] = {
     {0xAE, "TrackEntry", AppendTo<&TMatroskaReader::Tracks, TrackEntryTable>},

@@ -1,5 +1,7 @@
 #include "SafeFileName.h"
 
+#include "PathText.h"
+
 namespace
 {
 
@@ -24,9 +26,11 @@ bool IsBidirectionalControl(QChar c)
            || (code >= 0x2066 && code <= 0x2069);
 }
 
+// The bytes the text takes in a file name; a byte kept from a name that was not UTF-8
+// takes one.
 qsizetype Utf8Size(QStringView text)
 {
-    return text.toUtf8().size();
+    return PathBytes(text.toString()).size();
 }
 
 // The extension from the name's last ".", when there is a name before it and the

@@ -174,12 +174,14 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
     if (!Batch.Report().Refusal.isEmpty())
         return;
     const QDir folder(Planned.Inputs.at(input).OutputFolder);
+    // What the reader passed over has no path.
+    const auto shown = [&folder](const QString& path) {
+        return path.isEmpty() ? QString() : QDir::toNativeSeparators(folder.relativeFilePath(path));
+    };
     for (const TUnwrittenOutput& output : report.NotWritten)
-        emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
-                         liWarning);
+        emit EventLogged(NotWrittenText(shown(output.Path), output.Reason), liWarning);
     for (const TUnwrittenOutput& output : report.Skipped)
-        emit EventLogged(NotWrittenText(QDir::toNativeSeparators(folder.relativeFilePath(output.Path)), output.Reason),
-                         liInformation);
+        emit EventLogged(NotWrittenText(shown(output.Path), output.Reason), liInformation);
     if (!report.CleanupError.isEmpty())
         emit EventLogged(report.CleanupError, liWarning);
 

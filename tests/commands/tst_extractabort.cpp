@@ -1,6 +1,9 @@
 #include "ExtractCommandFixture.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -42,6 +45,18 @@ QString LastBar(const QByteArray& screen)
     QString bar = drawn.last();
     bar.truncate(bar.indexOf(QRegularExpression("[ \b]*(\n|$)")));
     return bar;
+}
+
+// Whether the process has a handler of its own for the signal (/proc/PID/status).
+bool Catches(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    return false;
 }
 
 } // namespace
@@ -139,6 +154,31 @@ private slots:
                  slow + ": aborted: mkvextract was stopped. Its partial files were removed.\n");
         if (master >= 0)
             close(master);
+    }
+
+    // Ctrl-C as soon as the program watches for it, while thousands of inputs are still
+    // read: the program ends as an abort, with its report, before any input is planned.
+    void interruptedWhileReading()
+    {
+        QTemporaryDir root;
+        const QString in = root.filePath("in");
+        QVERIFY(QDir().mkdir(in));
+        const QByteArray movie = QFile::encodeName(MediaPath("movie.mkv"));
+        for (int i = 0; i < 5000; ++i)
+            QCOMPARE(::link(movie.constData(), QFile::encodeName(in + QStringLiteral("/%1.mkv").arg(i)).constData()), 0);
+        const QString report = root.filePath("report.json");
+        QProcess process;
+        process.start(QORVEX_EXTRACT_PATH, {"-t", "all", "--report", report, "-o", root.filePath("out"), in});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(Catches(process.processId(), SIGINT), 20000);
+        QCOMPARE(kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        const QJsonObject written = QJsonDocument::fromJson(ReadFile(report)).object();
+        QVERIFY(written["aborted"].toBool());
+        QCOMPARE(written["inputs"].toArray().size(), 0);
+        QCOMPARE(Tree(root.path()).filter("out"), QStringList());
     }
 };
 

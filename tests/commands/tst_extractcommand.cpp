@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
 namespace
 {
 
@@ -64,7 +66,7 @@ class TExtractCommandTest : public QObject
 private slots:
     void init()
     {
-        Root = std::make_unique<QTemporaryDir>();
+        Root = std::make_unique<TTemporaryFolder>();
         QVERIFY(Root->isValid());
         In = Root->filePath("in");
         Out = Root->filePath("out");
@@ -470,6 +472,40 @@ private slots:
         QCOMPARE(report["counts"]["skipped"].toInt(), 1);
     }
 
+    // A name holding a line break and an escape sequence stays on its line, and
+    // sends the terminal nothing.
+    void namesWithControlCharacters()
+    {
+        QTemporaryDir folder;
+        const QString input = folder.filePath("a\x1b[31m\nb.mka");
+        QVERIFY(QFile::copy(MediaPath("audio.mka"), input));
+        const TCommandRun run = RunExtract({"-t", "audio", "-o", Out, input});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(!run.Output.contains('\x1b') && !run.Errors.contains('\x1b'));
+        const QString shown = folder.path() + "/a\\x1b[31m\\x0ab.mka";
+        QVERIFY2(run.OutputLines().contains(shown + ": done"), run.Output.constData());
+    }
+
+    // Every error the tool reports is shown, also with exit code 0, and past the first
+    // hundred warnings only their count.
+    void toolMessagesOnStandardOutput()
+    {
+        const QString tool = Root->filePath("mkvextract");
+        QVERIFY(WriteScript(tool, "[ \"$1\" = --version ] && exec mkvextract --version\n"
+                                  "i=0; while [ $i -lt 150 ]; do i=$((i+1)); echo \"#GUI#warning w$i\"; done\n"
+                                  "mkvextract \"$@\"\nprintf '#GUI#error last words'\nexit 0\n"));
+        const QString input = QDir(In).filePath("rules-3.mka");
+        const TCommandRun run = RunExtract({"-t", "all", "--mkvextract", tool, "-o", Out, input});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains(input + ": done with warnings"), run.Output.constData());
+        const int error = lines.indexOf("  error: last words");
+        QVERIFY(error > 0);
+        QCOMPARE(lines.mid(error + 1, 2), QStringList({"  warning: w1", "  warning: w2"}));
+        QCOMPARE(lines.filter("  warning: ").size(), 100);
+        QCOMPARE(lines.last(), "  ... and 50 more warnings");
+    }
+
     // The plan: each output and the command line, quoted so that a shell reads back
     // the very words; nothing is written, not even the output folder.
     void dryRunPrintsThePlan()
@@ -528,6 +564,27 @@ private slots:
             QCOMPARE(entry["writer"].toString(), "native");
             QVERIFY(entry["fallback"].isNull());
         }
+    }
+
+    // The native writers open an input whose name is not UTF-8 by its very bytes.
+    void nativeWritersReadNamesThatAreNotUtf8()
+    {
+        TTemporaryFolder folder;
+        const QByteArray input = QFile::encodeName(folder.path()) + "/r\xFF.mkv";
+        QVERIFY(WriteFileAtBytes(input, ReadFile(QDir(In).filePath("rules-1.mkv"))));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-a", "-t", "subtitles", "--mkvextract", Root->filePath("none"), "--report",
+                                            report, "-o", Out, folder.path()});
+        QVERIFY2(run.ExitCode == 0, (run.Output + run.Errors).constData());
+        const QByteArray out = QFile::encodeName(Out) + '/';
+        for (const QByteArray name : {"r\xFF_Track4.srt", "r\xFF_Track5.srt", "font.ttf", "cover.jpg"}) {
+            std::FILE* file = std::fopen((out + name).constData(), "rb");
+            QVERIFY2(file, name.constData());
+            std::fclose(file);
+        }
+        const QJsonObject only = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray()[0].toObject();
+        QCOMPARE(QByteArray::fromBase64(only["input_bytes"].toString().toLatin1()), input);
+        QCOMPARE(only["written"].toArray().size(), 4);
     }
 
     void missingToolForSomeOutputs_data()
@@ -589,6 +646,69 @@ private slots:
         QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
     }
 
+    // Inputs whose names are not UTF-8, two of them told apart by one byte: each is read
+    // and written by its very bytes, shown with U+FFFD, and reported with its bytes.
+    void namesThatAreNotUtf8()
+    {
+        TTemporaryFolder folder;
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        for (const QByteArray name : {"ep\xFE.mka", "ep\xFF.mka"})
+            QVERIFY(WriteFileAtBytes(base + name, ReadFile(MediaPath("audio.mka"))));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-t", "audio", "--report", report, "-o", Out, folder.path()});
+        QCOMPARE(run.ExitCode, 0);
+        const QByteArray out = QFile::encodeName(Out) + '/';
+        for (const QByteArray name : {"ep\xFE_Track1.flac", "ep\xFF_Track1.flac"}) {
+            std::FILE* file = std::fopen((out + name).constData(), "rb");
+            QVERIFY2(file, name.constData());
+            std::fclose(file);
+        }
+        const QString shown = folder.path() + "/ep" + QChar::ReplacementCharacter + ".mka";
+        QCOMPARE(run.OutputLines().filter(": done"), QStringList({shown + ": done", shown + ": done"}));
+
+        const QJsonArray inputs = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray();
+        QCOMPARE(inputs.size(), 2);
+        QCOMPARE(inputs[0]["input"].toString(), shown);
+        QCOMPARE(QByteArray::fromBase64(inputs[1]["input_bytes"].toString().toLatin1()), base + "ep\xFF.mka");
+        const QJsonObject written = inputs[1]["written"].toArray()[0].toObject();
+        QCOMPARE(written["path"].toString(), Out + "/ep" + QChar::ReplacementCharacter + "_Track1.flac");
+        QCOMPARE(QByteArray::fromBase64(written["path_bytes"].toString().toLatin1()), out + "ep\xFF_Track1.flac");
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+    }
+
+    void reportOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("toOutput");
+        QTest::newRow("into a file") << false;
+        QTest::newRow("on standard output") << true;
+    }
+
+    // The report that cannot be written says why, in the system's words.
+    void reportOnAFullDisk()
+    {
+        QFETCH(bool, toOutput);
+        QTemporaryDir full;
+        if (!toOutput) {
+            if (::mount("tmpfs", QFile::encodeName(full.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("mounting a tmpfs needs root");
+            WriteFile(full.filePath("filler"), QByteArray(64 * 1024, 'x'));
+        }
+        const QString report = full.filePath("report.json");
+        QProcess process;
+        if (toOutput)
+            process.setStandardOutputFile("/dev/full");
+        process.start(QORVEX_EXTRACT_PATH, {"-t", "audio:jpn", "--report", toOutput ? "-" : report, "-o", Out, In});
+        QVERIFY(process.waitForFinished(120000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        if (!toOutput)
+            ::umount2(QFile::encodeName(full.path()).constData(), MNT_DETACH);
+        QCOMPARE(process.exitCode(), 2);
+        const QString expected = toOutput ? "qorvex-extract: Can't write the report to standard output (No space left on device)"
+                                          : "qorvex-extract: Can't write file " + report + " (No space left on device)";
+        QVERIFY2(errors.split('\n').contains(expected), qPrintable(errors));
+        QCOMPARE(Files(Out), QStringList{"rules-1_Track2.ac3"});
+    }
+
     // Standard error is no terminal here: a plain line per input and a final line.
     void plainProgressLines()
     {
@@ -613,7 +733,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<TTemporaryFolder> Root;
     QString In;
     QString Out;
 };

@@ -428,6 +428,59 @@ private slots:
         QCOMPARE(printed[2].toObject(), InfoJsonObject(ReadMatroskaInfo(paths[2], builtIn)));
     }
 
+    // Text from the file reaches the terminal with its control characters escaped.
+    void controlCharactersEscaped()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("title.mkv");
+        // mkvmerge in a locale that is surely there: this test's own may be missing.
+        QProcess mkvmerge;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        mkvmerge.setProcessEnvironment(environment);
+        mkvmerge.start("mkvmerge", {"-q", "-o", path, "--title", "a\x1b[2Jb\x07" "c", MediaPath("audio.mka")});
+        QVERIFY(mkvmerge.waitForFinished(60000));
+        QCOMPARE(mkvmerge.exitCode(), 0);
+        const TRun text = RunInfo({path});
+        QCOMPARE(text.ExitCode, 0);
+        QVERIFY(!text.Output.contains('\x1b') && !text.Output.contains('\x07'));
+        QVERIFY2(text.Output.contains("\tTitle : a\\x1b[2Jb\\x07c\n"), text.Output.constData());
+    }
+
+    // Names that are not UTF-8 are read by their bytes, never taken for another file,
+    // shown with U+FFFD and given in JSON with their bytes.
+    void namesThatAreNotUtf8()
+    {
+        TTemporaryFolder folder;
+        const QByteArray base = QFile::encodeName(folder.path()) + '/';
+        const QList<QByteArray> names{"ep\xFE.mka", "ep\xFF.mkv", "ep\xEF\xBF\xBD.mkv"};
+        QVERIFY(WriteFileAtBytes(base + names[0], ReadFile(MediaPath("audio.mka"))));
+        QVERIFY(WriteFileAtBytes(base + names[1], "not Matroska"));
+        QVERIFY(WriteFileAtBytes(base + names[2], ReadFile(MediaPath("movie.mkv"))));
+
+        const TRun json = RunInfo({"--json", folder.path()});
+        QCOMPARE(json.ExitCode, 2);
+        const QJsonArray printed = QJsonDocument::fromJson(json.Output).array();
+        QCOMPARE(printed.size(), 3);
+        const QString replaced = folder.path() + "/ep" + QChar::ReplacementCharacter;
+        const QStringList paths{replaced + ".mka", replaced + ".mkv", replaced + ".mkv"};
+        const QStringList outcomes{"read", "not_matroska", "read"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(printed[i]["path"].toString(), paths[i]);
+            QCOMPARE(printed[i]["outcome"].toString(), outcomes[i]);
+        }
+        QCOMPARE(QByteArray::fromBase64(printed[0]["path_bytes"].toString().toLatin1()), base + names[0]);
+        QCOMPARE(QByteArray::fromBase64(printed[1]["path_bytes"].toString().toLatin1()), base + names[1]);
+        QVERIFY(printed[2]["path_bytes"].isNull());
+        QCOMPARE(printed[0]["tracks"].toArray().size(), 1);
+
+        const TRun text = RunInfo({folder.path()});
+        QStringList roots;
+        for (const TLine& root : ParseOwnOutput(text.Output).Children)
+            roots.append(root.Text);
+        QCOMPARE(roots, QStringList({"ep\uFFFD.mka", "ep\uFFFD.mkv", "ep\uFFFD.mkv"}));
+    }
+
     void foldersSearched()
     {
         QTemporaryDir folder;

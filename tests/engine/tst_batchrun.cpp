@@ -128,6 +128,9 @@ private slots:
     void SignalsForAProgressDisplay();
     void OneInputFailsTheOthersComplete();
     void ExitOneIsDoneWithWarnings();
+    void ErrorsWhateverTheExitCode_data();
+    void ErrorsWhateverTheExitCode();
+    void MessagesPastTheFirstHundredCounted();
     void AbortInTheMiddle_data();
     void AbortInTheMiddle();
     void DestroyedWhileRunning();
@@ -320,6 +323,72 @@ void TBatchRunTest::ExitOneIsDoneWithWarnings()
     QCOMPARE(Entries(out.path()), QStringList{"truncated.ac3"});
 }
 
+void TBatchRunTest::ErrorsWhateverTheExitCode_data()
+{
+    QTest::addColumn<QByteArray>("script"); // a stand-in's body; it exits 0
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("every output written") << QByteArray("mkvextract \"$@\"\necho '#GUI#error last words'\n")
+                                          << "done_with_warnings" << "";
+    QTest::newRow("last line without its end") << QByteArray("mkvextract \"$@\"\nprintf '#GUI#error last words'\n")
+                                               << "done_with_warnings" << "";
+    QTest::newRow("an output missing") << QByteArray("echo '#GUI#error last words'\n") << "failed"
+                                       << "mkvextract reported an error and did not write every output. Its partial files "
+                                          "were removed.";
+}
+
+// An error the tool reports ends its input with it, even when its exit code is 0.
+void TBatchRunTest::ErrorsWhateverTheExitCode()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, outcome);
+    QFETCH(QString, message);
+    QTemporaryDir tools;
+    QTemporaryDir out;
+    TPlan plan{{}, {Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("movie.ac3"), "1.ac3")})}};
+    plan.Tool = StandIn(tools, script + "exit 0\n");
+    TBatchRun run;
+    TRecorder recorder(run);
+    run.Start(plan, TConflictPolicy::Refuse, 1);
+    QVERIFY(recorder.Wait());
+    const TInputReport input = recorder.Report().Inputs.at(0);
+    QCOMPARE(OutcomeName(input.Outcome), outcome);
+    QCOMPARE(input.ExitCode, 0);
+    QCOMPARE(input.Errors, QStringList{"last words"});
+    QCOMPARE(input.Message, message);
+    QVERIFY(recorder.Events.contains("error 0: last words"));
+    QCOMPARE(Entries(out.path()), outcome == "failed" ? QStringList() : QStringList{"movie.ac3"});
+}
+
+// The first hundred warnings and errors are kept; the rest are counted, and the count
+// is said once, at the end.
+void TBatchRunTest::MessagesPastTheFirstHundredCounted()
+{
+    QTemporaryDir tools;
+    QTemporaryDir out;
+    TPlan plan{{}, {Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("movie.ac3"), "1.ac3")})}};
+    plan.Tool = StandIn(tools, "i=0; while [ $i -lt 2500 ]; do i=$((i+1)); echo \"#GUI#warning w$i\"; done\n"
+                               "echo '#GUI#error e1'; echo '#GUI#error e2'\n"
+                               "exec mkvextract \"$@\"\n");
+    TBatchRun run;
+    TRecorder recorder(run);
+    run.Start(plan, TConflictPolicy::Refuse, 1);
+    QVERIFY(recorder.Wait());
+    const TInputReport input = recorder.Report().Inputs.at(0);
+    QCOMPARE(OutcomeName(input.Outcome), "done_with_warnings");
+    QCOMPARE(input.Warnings.size(), 100);
+    QCOMPARE(input.Warnings.front(), "w1");
+    QCOMPARE(input.Warnings.back(), "w100");
+    QCOMPARE(input.MoreWarnings, 2400);
+    QCOMPARE(input.Errors, (QStringList{"e1", "e2"}));
+    QCOMPARE(input.MoreErrors, 0);
+    const QStringList warnings = recorder.Events.filter("warning 0:");
+    QCOMPARE(warnings.size(), 101);
+    QCOMPARE(warnings.back(), "warning 0: ... and 2,400 more warnings");
+    QCOMPARE(recorder.Events.filter("error 0:").size(), 2);
+}
+
 // A tool that writes part of its output, says so, and blocks with a child of its
 // own, whose process ID it keeps in children.
 QString BlockingStandIn(const QTemporaryDir& tools)
@@ -417,6 +486,9 @@ void TBatchRunTest::InputChangedDuringTheRun_data()
     QTest::addColumn<QString>("change"); // %1: the input
     QTest::newRow("touched") << "touch -d '2001-01-01 00:00' '%1'";
     QTest::newRow("cut short") << "truncate -s 100000 '%1'";
+    QTest::newRow("rewritten, its size and time restored")
+        << "stamp=$(stat -c %y '%1'); dd if='%1' bs=1 skip=1000 count=1 2>/dev/null | "
+           "dd of='%1' bs=1 seek=1000 conv=notrunc 2>/dev/null; touch -d \"$stamp\" '%1'";
 }
 
 // The input changes once the run has taken its fingerprint: the tool succeeds, but

@@ -41,11 +41,12 @@ TRecorded Run(const TCommand& command)
     return recorded;
 }
 
-// A wrapper script: it starts a child that would outlive it, says the child's
-// process ID, and waits.
-TCommand WrapperWithChild()
+// A wrapper script: it starts a child that would outlive it (in a session of its
+// own, out of the wrapper's process group, when asked), says the child's process ID,
+// and waits.
+TCommand WrapperWithChild(bool ownSession = false)
 {
-    return Shell("sleep 60 & echo $!; wait");
+    return Shell(ownSession ? "setsid sleep 60 & echo $!; wait" : "sleep 60 & echo $!; wait");
 }
 
 QByteArrayList EntireLines(const QList<TOutputLine>& lines)
@@ -71,6 +72,7 @@ private slots:
     void StartFailure();
     void StopKillsAtOnce();
     void RestartKillsTheFormerCommandSilently();
+    void StopEndsTheWholeProcessGroup_data();
     void StopEndsTheWholeProcessGroup();
     void DestructionEndsTheWholeProcessGroup();
 };
@@ -165,13 +167,21 @@ void TConsoleRunnerTest::RestartKillsTheFormerCommandSilently()
     QCOMPARE(lines, (QList<QByteArray>{"first", "second"}));
 }
 
+void TConsoleRunnerTest::StopEndsTheWholeProcessGroup_data()
+{
+    QTest::addColumn<bool>("ownSession");
+    QTest::newRow("a child in the group") << false;
+    QTest::newRow("a child in a session of its own") << true;
+}
+
 void TConsoleRunnerTest::StopEndsTheWholeProcessGroup()
 {
+    QFETCH(bool, ownSession);
     TConsoleRunner runner;
     QByteArray child;
     connect(&runner, &TConsoleRunner::NewLine, [&](const QByteArray& line) { child = line; });
     QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
-    runner.Start(WrapperWithChild());
+    runner.Start(WrapperWithChild(ownSession));
     QTRY_VERIFY(!child.isEmpty());
     QVERIFY(IsAlive(child));
     runner.Stop();

@@ -30,6 +30,7 @@ private slots:
     void ChaptersAsSimpleText();
     void AttachmentsTheToolCannotReach();
     void TracksTheToolCannotWrite();
+    void WhatTheReaderPassedOver();
     void VobSubWithItsSub();
     void CodecNamesChangeOnlyWhatIsShown();
     void OutputFolders();
@@ -252,6 +253,42 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
     QCOMPARE(plan.Inputs[0].Skip, TSkipReason::AllLeftOut);
     QCOMPARE(plan.Inputs[0].LeftOut.size(), 1u);
+}
+
+// Tracks and attachments the reader passed over cannot be planned: the plan says so
+// wherever the selection asks for them, so that "all" never means fewer.
+void TMakePlanTest::WhatTheReaderPassedOver()
+{
+    TMatroskaInfo info = Info("movie.mkv");
+    info.LeftOut.Tracks = 904;
+    info.LeftOut.Attachments = 3616;
+    info.LeftOut.Chapters = 10;
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.Chapters = TChapterFormat::Xml;
+    TPlan plan = MakePlan({info}, selection, Settings());
+    QCOMPARE(plan.Inputs[0].Outputs.size(), 4u);
+    QStringList reasons;
+    for (const TLeftOutOutput& leftOut : plan.Inputs[0].LeftOut)
+        if (leftOut.Output.Path.isEmpty())
+            reasons.append(leftOut.Reason);
+    QCOMPARE(reasons, QStringList{"904 tracks were not read (past the reader's limits)"});
+
+    TSelection attachments;
+    attachments.Attachments.All = true;
+    plan = MakePlan({info}, attachments, Settings());
+    QCOMPARE(plan.Inputs[0].LeftOut.back().Reason, "3616 attachments were not read (past the reader's limits)");
+    QCOMPARE(plan.Inputs[0].LeftOut.back().Output.Kind, TOutputKind::Attachment);
+
+    // Nothing read matches, yet the tracks not read may: the input has nothing to run,
+    // and still names them.
+    TSelection codec;
+    codec.TrackRules.push_back({});
+    codec.TrackRules.back().CodecGlob = "V_NONE";
+    plan = MakePlan({info}, codec, Settings());
+    QCOMPARE(plan.Inputs[0].Skip, TSkipReason::NothingSelected);
+    QCOMPARE(plan.Inputs[0].LeftOut.size(), 1u);
+    QCOMPARE(plan.Inputs[0].LeftOut[0].Output.Path, QString());
 }
 
 // mkvextract writes a VobSub track as name.idx and name.sub when asked for the .idx.

@@ -1,4 +1,5 @@
 #include "NativeWriter.h"
+#include "ReadLimits.h"
 #include "TrackFrames.h"
 #include "SubtitleFiles.h"
 #include "TestFiles.h"
@@ -152,6 +153,11 @@ private slots:
             << "S_TEXT/UTF8" << true;
         QTest::newRow("srt: bzlib is the tool's")
             << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 1)}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/UTF8" << false;
+        const ebml::Bytes stripping = ebml::Master(0x6240, {ebml::UInt(0x5032, 1), ebml::Element(0x5034, ebml::UInt(0x4254, 3))});
+        QTest::newRow("srt: more encodings than the reader keeps give way")
+            << FileBytes(File({"S_TEXT/UTF8", {}, ebml::Master(0x6D80, {ebml::Repeated(stripping, ReadLimit::ContentEncodings + 1)})},
+                              {Cluster(0, {Group(0, "x", 100)})}))
+            << "S_TEXT/UTF8" << false;
         QTest::newRow("srt: damaged lacing gives way")
             << FileBytes(File(srt, {Cluster(0, {Group(0, ebml::Bytes{5, 0xFF}, 100, std::nullopt, 0x02)})})) << "S_TEXT/UTF8" << false;
 

@@ -147,6 +147,8 @@ void TOutcomeTextsTest::conflictLines()
     QCOMPARE(labels, QStringList({"cues of track 3", "attachment 1", "timestamps of track 1", "tags", "cue sheet"}));
     QCOMPARE(NotWrittenText("movie_Track1.m4v", "mkvextract did not write it."),
              "not written: movie_Track1.m4v (mkvextract did not write it.)");
+    QCOMPARE(NotWrittenText("", "904 tracks were not read (past the reader's limits)"),
+             "not written: 904 tracks were not read (past the reader's limits)");
 }
 
 void TOutcomeTextsTest::summaries()

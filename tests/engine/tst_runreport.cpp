@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 class TRunReportTest : public QObject
@@ -8,6 +10,7 @@ class TRunReportTest : public QObject
 
 private slots:
     void Json();
+    void WhatTheReaderPassedOver();
 };
 
 // Every key, in the document the command writes for --report.
@@ -23,6 +26,7 @@ void TRunReportTest::Json()
     done.Arguments = QStringList{"/video/movie.mkv", "--gui-mode", "tracks", "1:/video/.q/1.ac3"};
     done.ExitCode = 1;
     done.Warnings = QStringList{"A warning"};
+    done.MoreWarnings = 1999900;
     done.Written.push_back({TOutputKind::Track, 1, 2, "/video/movie_Track2.ac3", 32256, TWriter::Tool, {}});
     done.Written.push_back({TOutputKind::Track, 3, 4, "/video/movie_Track4.srt", 900, TWriter::Native, {}});
     done.Written.push_back({TOutputKind::Track, 4, 5, "/video/movie_Track5.ass", 800, TWriter::Tool, "bzlib compression"});
@@ -65,13 +69,17 @@ void TRunReportTest::Json()
             ],
             "exit_code": 1,
             "input": "/video/movie.mkv",
+            "input_bytes": null,
             "message": null,
+            "more_errors": 0,
+            "more_warnings": 1999900,
             "not_written": [
                 {
                     "id": null,
                     "kind": "chapters",
                     "number": null,
                     "path": "/video/movie_Chapters.xml",
+                    "path_bytes": null,
                     "reason": "mkvextract did not write it."
                 }
             ],
@@ -88,6 +96,7 @@ void TRunReportTest::Json()
                     "kind": "track",
                     "number": 2,
                     "path": "/video/movie_Track2.ac3",
+                    "path_bytes": null,
                     "size": 32256,
                     "writer": "mkvextract"
                 },
@@ -97,6 +106,7 @@ void TRunReportTest::Json()
                     "kind": "track",
                     "number": 4,
                     "path": "/video/movie_Track4.srt",
+                    "path_bytes": null,
                     "size": 900,
                     "writer": "native"
                 },
@@ -106,6 +116,7 @@ void TRunReportTest::Json()
                     "kind": "track",
                     "number": 5,
                     "path": "/video/movie_Track5.ass",
+                    "path_bytes": null,
                     "size": 800,
                     "writer": "mkvextract"
                 },
@@ -115,6 +126,7 @@ void TRunReportTest::Json()
                     "kind": "attachment",
                     "number": 3,
                     "path": "/video/font.ttf",
+                    "path_bytes": null,
                     "size": 700,
                     "writer": "native"
                 }
@@ -129,7 +141,10 @@ void TRunReportTest::Json()
             ],
             "exit_code": null,
             "input": "/video/other.mkv",
+            "input_bytes": null,
             "message": "mkvextract crashed. Its partial files were removed.",
+            "more_errors": 0,
+            "more_warnings": 0,
             "not_written": [
             ],
             "outcome": "failed",
@@ -148,7 +163,10 @@ void TRunReportTest::Json()
             ],
             "exit_code": null,
             "input": "/video/empty.mkv",
+            "input_bytes": null,
             "message": "Nothing selected in it.",
+            "more_errors": 0,
+            "more_warnings": 0,
             "not_written": [
             ],
             "outcome": "skipped",
@@ -166,6 +184,25 @@ void TRunReportTest::Json()
 }
 )";
     QCOMPARE(RunReportJson(report).toJson(QJsonDocument::Indented), expected);
+}
+
+// Tracks the reader passed over are one entry with no path, no ID and no number.
+void TRunReportTest::WhatTheReaderPassedOver()
+{
+    TInputPlan input;
+    TPlannedOutput unread;
+    unread.Kind = TOutputKind::Track;
+    input.LeftOut.push_back({unread, "904 tracks were not read (past the reader's limits)"});
+    TRunReport report;
+    TInputReport skipped;
+    skipped.NotWritten = PlannedReport(input).NotWritten;
+    report.Inputs.push_back(skipped);
+    const QJsonObject entry = RunReportJson(report).object()["inputs"][0]["not_written"][0].toObject();
+    QCOMPARE(entry["kind"].toString(), "track");
+    QVERIFY(entry["id"].isNull());
+    QVERIFY(entry["number"].isNull());
+    QCOMPARE(entry["path"].toString(), "");
+    QCOMPARE(entry["reason"].toString(), "904 tracks were not read (past the reader's limits)");
 }
 
 QTEST_GUILESS_MAIN(TRunReportTest)

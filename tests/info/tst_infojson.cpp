@@ -2,6 +2,7 @@
 #include "InfoJson.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
+#include "ReadLimits.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
@@ -462,6 +463,26 @@ private slots:
         QCOMPARE(own.keys(), NotOpened().keys());
     }
 
+    // Lists cut at the reader's limits say so: the JSON counts what they lack, and the
+    // tree's last line names it.
+    void listsCutAtTheReadersLimits()
+    {
+        QCOMPARE(ReadBytes(SampleFile())["truncated"], QJsonValue(QJsonValue::Null));
+        const Bytes attachments = Element(AttachmentsId, Repeated(Attachment("a.txt", 1), ReadLimit::Attachments + 3));
+        const Bytes tracks = Element(TracksId, Repeated(Track(1, 2, "A_AC3"), ReadLimit::Tracks + 2));
+        const QByteArray bytes = MatroskaFile(ToByteArray(Cat({tracks, attachments})));
+        const QJsonObject own = ReadBytes(bytes);
+        QCOMPARE(own["outcome"].toString(), QString("read"));
+        QCOMPARE(own["attachments"].toArray().size(), int(ReadLimit::Attachments));
+        QCOMPARE(own["truncated"].toObject(),
+                 (QJsonObject{{"tracks", 2}, {"content_encodings", 0}, {"seek_entries", 0}, {"attachments", 3},
+                              {"editions", 0}, {"chapters", 0}, {"chapter_names", 0}, {"tags", 0}, {"simple_tags", 0}}));
+        const QString path = Folder.filePath("cut.mkv");
+        QVERIFY(fixture::WriteFile(path, bytes));
+        QCOMPARE(ReadMatroskaInfo(path, CodecNames).Root.Children.back().Text,
+                 QString("Not read, past the reader's limits : 2 tracks, 3 attached files"));
+    }
+
     void notOpenedKeepsEveryKey()
     {
         const QJsonObject own = NotOpened();
@@ -471,8 +492,8 @@ private slots:
         QCOMPARE(own["size"], QJsonValue(QJsonValue::Null));
         QCOMPARE(own["tracks"].toArray(), QJsonArray());
         QCOMPARE(own.keys(), QStringList({"attachments", "date_utc", "duration", "duration_ns", "editions", "message",
-                                          "muxing_app", "outcome", "path", "size", "tags", "title", "tracks",
-                                          "writing_app"}));
+                                          "muxing_app", "outcome", "path", "path_bytes", "size", "tags", "title",
+                                          "tracks", "truncated", "writing_app"}));
     }
 
     // Matroska's default for an OutputSamplingFrequency not given is the SamplingFrequency.

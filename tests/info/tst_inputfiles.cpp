@@ -151,6 +151,21 @@ private slots:
         QVERIFY(inputs.UnreadableFolders.empty());
     }
 
+    // A search of /proc would reach the folder elsewhere through /proc/PID/cwd, and the
+    // whole system through /proc/PID/root.
+    void systemFoldersNotEntered()
+    {
+        Make({"top/a.mkv", "elsewhere/e.mkv"});
+        for (const QString system : {"/proc", "/sys", "/dev"})
+            QVERIFY(QFile::link(system, Path("top" + system)));
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Path("elsewhere")));
+        const TInputFiles inputs = ExpandInputs({Path("top")});
+        QVERIFY(QDir::setCurrent(current));
+        QCOMPARE(Relative(inputs.Files), QStringList{"top/a.mkv"});
+        QVERIFY(inputs.UnreadableFolders.empty());
+    }
+
     void unreadableFoldersSkippedAndNamed()
     {
         Make({"top/a.mkv", "top/locked/hidden.mkv", "top/z.mkv"});

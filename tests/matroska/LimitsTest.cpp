@@ -171,6 +171,8 @@ std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
 {
     if (list == "tracks")
         return reader.Tracks.size();
+    if (list == "content encodings")
+        return reader.Tracks.at(0).ContentEncodings.size();
     if (list == "seek entries")
         return reader.SeekEntries.size();
     if (list == "attachments")
@@ -190,10 +192,33 @@ std::size_t ListSize(const TMatroskaReader& reader, const QString& list)
     return reader.Tags.at(0).SimpleTags.at(0).SubTags.size();
 }
 
+// The records of that kind of list the reader passed over.
+std::uint64_t LeftOutOf(const TMatroskaReader& reader, const QString& list)
+{
+    const TLeftOutRecords& leftOut = reader.EbmlReader.Budget.LeftOut;
+    if (list == "tracks")
+        return leftOut.Tracks;
+    if (list == "content encodings")
+        return leftOut.ContentEncodings;
+    if (list == "seek entries")
+        return leftOut.SeekEntries;
+    if (list == "attachments")
+        return leftOut.Attachments;
+    if (list == "editions")
+        return leftOut.Editions;
+    if (list == "chapters" || list == "sub-chapters")
+        return leftOut.Chapters;
+    if (list == "displays")
+        return leftOut.ChapterDisplays;
+    if (list == "tags")
+        return leftOut.Tags;
+    return leftOut.SimpleTags;
+}
+
 } // namespace
 
-// One record more than the list's limit: the last is skipped, and what follows the
-// list is still read.
+// One record more than the list's limit: the last is skipped and counted, and what
+// follows the list is still read.
 void TLimitsTest::capsRecordsPerList_data()
 {
     QTest::addColumn<QByteArray>("level1");
@@ -204,6 +229,8 @@ void TLimitsTest::capsRecordsPerList_data()
     };
     const auto more = [](const Bytes& element, std::size_t limit) { return Repeated(element, limit + 1); };
     row("tracks", ReadLimit::Tracks, Element(0x1654AE6B, more(TrackEntry({}), ReadLimit::Tracks)));
+    row("content encodings", ReadLimit::ContentEncodings,
+        Element(0x1654AE6B, TrackEntry({Element(0x6D80, more(Master(0x6240, {}), ReadLimit::ContentEncodings))})));
     row("seek entries", ReadLimit::SeekEntries,
         Element(0x114D9B74, more(Seek(0x1254C367, 1), ReadLimit::SeekEntries)));
     row("attachments", ReadLimit::Attachments,
@@ -232,6 +259,12 @@ void TLimitsTest::capsRecordsPerList()
     QCOMPARE(outcome.Error, QString());
     QVERIFY(outcome.Result);
     QCOMPARE(ListSize(*outcome.Reader, list), static_cast<std::size_t>(limit));
+    // That one, and nothing of any other list.
+    QCOMPARE(LeftOutOf(*outcome.Reader, list), 1u);
+    const TLeftOutRecords& all = outcome.Reader->EbmlReader.Budget.LeftOut;
+    QCOMPARE(all.Tracks + all.ContentEncodings + all.SeekEntries + all.Attachments + all.Editions + all.Chapters
+                 + all.ChapterDisplays + all.Tags + all.SimpleTags,
+             1u);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
 }
 
@@ -252,6 +285,7 @@ void TLimitsTest::boundsTheModelMemory()
     QVERIFY(read < 3 * atoms);
     QVERIFY(read * atomCost <= ReadLimit::ModelBytes);
     QVERIFY((read + 2) * atomCost > ReadLimit::ModelBytes);
+    QCOMPARE(outcome.Reader->EbmlReader.Budget.LeftOut.Chapters, 3 * atoms - read);
     QCOMPARE(outcome.Reader->SegmentInfo.TimecodeScale, 12345u);
     QCOMPARE(outcome.Reader->SegmentInfo.Title, std::string());
 

@@ -1,5 +1,6 @@
 #include "PathText.h"
 
+#include <QSet>
 #include <QTest>
 
 // The path rules on this platform: only "/" separates; ":" and "\" are ordinary.
@@ -14,6 +15,9 @@ private slots:
     void JoinPath();
     void FolderWithSeparator_data();
     void FolderWithSeparator();
+    void PathBytes_data();
+    void PathBytes();
+    void BytesNeverConfused();
 };
 
 void TPathTextTest::Parts_data()
@@ -83,6 +87,46 @@ void TPathTextTest::FolderWithSeparator()
     QFETCH(QString, folder);
     QFETCH(QString, shown);
     QCOMPARE(::FolderWithSeparator(folder), shown);
+}
+
+void TPathTextTest::PathBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<QString>("shown");
+
+    const QString replacement(QChar::ReplacementCharacter);
+    QTest::newRow("ASCII") << QByteArray("/v/movie.mkv") << false << "/v/movie.mkv";
+    QTest::newRow("UTF-8") << QByteArray("/v/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80.mkv") << false
+                           << QString::fromUtf8("/v/\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80.mkv");
+    QTest::newRow("U+FFFD itself is UTF-8") << QByteArray("ep\xEF\xBF\xBD.mkv") << false << "ep" + replacement + ".mkv";
+    QTest::newRow("byte 0xFF") << QByteArray("ep\xFF.mkv") << true << "ep" + replacement + ".mkv";
+    QTest::newRow("Latin-1 name") << QByteArray("caf\xE9.mkv") << true << "caf" + replacement + ".mkv";
+    QTest::newRow("cut sequence") << QByteArray("a\xE2\x82") << true << "a" + replacement + replacement;
+    QTest::newRow("over-long slash") << QByteArray("a\xC0\xAF" "b") << true << "a" + replacement + replacement + "b";
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB3\xBF") << true << replacement.repeated(3);
+    QTest::newRow("beyond Unicode") << QByteArray("\xF4\x90\x80\x80") << true << replacement.repeated(4);
+}
+
+// Every name goes to a text and back to its very bytes; what is not UTF-8 shows as U+FFFD.
+void TPathTextTest::PathBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, raw);
+    QFETCH(QString, shown);
+    const QString path = PathFromBytes(bytes);
+    QCOMPARE(::PathBytes(path), bytes);
+    QCOMPARE(HoldsRawBytes(path), raw);
+    QCOMPARE(ShownPath(path), shown);
+}
+
+void TPathTextTest::BytesNeverConfused()
+{
+    const QList<QByteArray> names{"ep\xFE.mkv", "ep\xFF.mkv", "ep\xEF\xBF\xBD.mkv", "ep?.mkv"};
+    QSet<QString> texts;
+    for (const QByteArray& name : names)
+        texts.insert(PathFromBytes(name));
+    QCOMPARE(texts.size(), names.size());
 }
 
 QTEST_APPLESS_MAIN(TPathTextTest)

@@ -12,7 +12,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 // A file of the media folder, which CTest passes in QORVEX_MEDIA_DIR.
@@ -36,6 +39,29 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A file named by its very bytes, which need not be UTF-8.
+inline bool WriteFileAtBytes(const QByteArray& path, const QByteArray& bytes)
+{
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file)
+                         == static_cast<std::size_t>(bytes.size());
+    return std::fclose(file) == 0 && written;
+}
+
+// A temporary folder that goes with everything in it, also the names that are not
+// UTF-8, which QTemporaryDir leaves behind.
+class TTemporaryFolder : public QTemporaryDir
+{
+public:
+    ~TTemporaryFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(QFile::encodeName(path()).toStdString(), error);
+    }
+};
 
 // A shell script that can be run, standing in for a tool.
 inline bool WriteScript(const QString& path, const QByteArray& body)
