@@ -6,7 +6,6 @@ namespace
 constexpr std::uint8_t LacingBits = 0x06;
 constexpr std::uint8_t XiphLacing = 0x02;
 constexpr std::uint8_t FixedLacing = 0x04;
-constexpr std::uint8_t EbmlLacing = 0x06;
 
 // An EBML variable-length number at data[at]; its length goes to length.
 std::optional<std::uint64_t> ReadVint(std::span<const std::uint8_t> data, std::size_t at, int& length)
@@ -43,7 +42,8 @@ bool ReadLaceSizes(std::span<const std::uint8_t> data, std::size_t& at, std::uin
         }
         return true;
     }
-    // EBML lacing: the first size whole, each next one as a signed difference.
+    // EBML lacing (the two lacing bits set): the first size whole, each next one as a
+    // signed difference.
     int length = 0;
     std::optional<std::uint64_t> first = ReadVint(data, at, length);
     if (!first)
