@@ -1,5 +1,6 @@
 #include "CueIndex.h"
 
+#include "ElementIds.h"
 #include "ElementScan.h"
 #include "MatroskaReader.h"
 #include "RawFile.h"
@@ -10,13 +11,6 @@
 
 namespace
 {
-
-constexpr std::uint32_t CuesId = 0x1C53BB6B;
-constexpr std::uint32_t CuePointId = 0xBB;
-constexpr std::uint32_t CueTrackPositionsId = 0xB7;
-constexpr std::uint32_t CueTrackId = 0xF7;
-constexpr std::uint32_t CueClusterPositionId = 0xF1;
-constexpr std::uint32_t CueRelativePositionId = 0xF0;
 
 // A Cues element larger than this is not read into memory.
 constexpr std::uint64_t MaxCuesBytes = 256 << 20;
@@ -54,13 +48,13 @@ std::string DateText(std::int64_t nanosecondsSince2001)
 std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMatroskaReader& reader,
                                                       std::uint32_t trackNumber)
 {
-    const std::int64_t seek = reader.FindSeekPosition(CuesId);
+    const std::int64_t seek = reader.FindSeekPosition(ElementId::Cues);
     if (seek < 0)
         return std::nullopt;
     const std::int64_t position = reader.SegmentInfo.SegmentDataStart + seek;
     const std::vector<std::uint8_t> head = file.ReadAt(position, MaxHeaderLength);
     const std::optional<TScannedElement> cues = ScanElement(head, 0);
-    if (!cues || cues->Id != CuesId || cues->UnknownSize || cues->Size > MaxCuesBytes)
+    if (!cues || cues->Id != ElementId::Cues || cues->UnknownSize || cues->Size > MaxCuesBytes)
         return std::nullopt;
     const std::vector<std::uint8_t> data = file.ReadAt(position + static_cast<std::int64_t>(cues->HeaderLength),
                                                        static_cast<std::size_t>(cues->Size));
@@ -70,18 +64,18 @@ std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMat
     std::vector<TCueEntry> entries;
     bool complete = true;
     const bool read = ForEachChild(data, [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
-        if (point.Id != CuePointId)
+        if (point.Id != ElementId::CuePoint)
             return true;
         return ForEachChild(pointData, [&](const TScannedElement& positions, std::span<const std::uint8_t> values) {
-            if (positions.Id != CueTrackPositionsId)
+            if (positions.Id != ElementId::CueTrackPositions)
                 return true;
             std::optional<std::uint64_t> track, cluster, relative;
             const bool valid = ForEachChild(values, [&](const TScannedElement& value, std::span<const std::uint8_t> bytes) {
-                if (value.Id == CueTrackId)
+                if (value.Id == ElementId::CueTrack)
                     track = ScanUInt(bytes);
-                else if (value.Id == CueClusterPositionId)
+                else if (value.Id == ElementId::CueClusterPosition)
                     cluster = ScanUInt(bytes);
-                else if (value.Id == CueRelativePositionId)
+                else if (value.Id == ElementId::CueRelativePosition)
                     relative = ScanUInt(bytes);
                 return true;
             });

@@ -3,6 +3,7 @@
 #include "BlockFrames.h"
 #include "ContentDecoding.h"
 #include "CueIndex.h"
+#include "ElementIds.h"
 #include "ElementScan.h"
 #include "FileReader.h"
 #include "MatroskaReader.h"
@@ -14,16 +15,6 @@
 namespace
 {
 
-constexpr std::uint32_t ClusterId = 0x1F43B675;
-constexpr std::uint32_t TimestampId = 0xE7;
-constexpr std::uint32_t SimpleBlockId = 0xA3;
-constexpr std::uint32_t BlockGroupId = 0xA0;
-constexpr std::uint32_t BlockId = 0xA1;
-constexpr std::uint32_t BlockDurationId = 0x9B;
-constexpr std::uint32_t BlockAdditionsId = 0x75A1;
-constexpr std::uint32_t BlockMoreId = 0xA6;
-constexpr std::uint32_t BlockAdditionalId = 0xA5;
-
 // What one read fetches first: an element header and the start of a block.
 constexpr std::size_t PeekBytes = 64;
 // The decoded frames of one track held at once; a text track is far smaller.
@@ -34,8 +25,9 @@ constexpr int StopCheckInterval = 4096;
 // The IDs that end a Cluster of unknown size.
 bool IsLevel1(std::uint32_t id)
 {
-    return id == ClusterId || id == 0x1C53BB6B || id == 0x1254C367 || id == 0x1941A469 || id == 0x1043A770
-        || id == 0x114D9B74 || id == 0x1549A966 || id == 0x1654AE6B;
+    using namespace ElementId;
+    return id == Cluster || id == Cues || id == Tags || id == Attachments || id == Chapters || id == SeekHead || id == Info
+        || id == Tracks;
 }
 
 enum class TAdded
@@ -101,12 +93,12 @@ private:
             if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
                 return false;
             const std::span<const std::uint8_t> value = data.subspan(at + child->HeaderLength, child->Size);
-            if (child->Id == BlockId && !found) {
+            if (child->Id == ElementId::Block && !found) {
                 block = value;
                 found = true;
-            } else if (child->Id == BlockDurationId) {
+            } else if (child->Id == ElementId::BlockDuration) {
                 duration = ScanUInt(value);
-            } else if (child->Id == BlockAdditionsId && addition.empty()) {
+            } else if (child->Id == ElementId::BlockAdditions && addition.empty()) {
                 addition = FirstAddition(value);
             }
             at += child->HeaderLength + child->Size;
@@ -117,14 +109,14 @@ private:
     static std::span<const std::uint8_t> FirstAddition(std::span<const std::uint8_t> additions)
     {
         const std::optional<TScannedElement> more = ScanElement(additions, 0);
-        if (!more || more->Id != BlockMoreId || more->UnknownSize || more->Size > additions.size() - more->HeaderLength)
+        if (!more || more->Id != ElementId::BlockMore || more->UnknownSize || more->Size > additions.size() - more->HeaderLength)
             return {};
         const std::span<const std::uint8_t> values = additions.subspan(more->HeaderLength, more->Size);
         for (std::size_t at = 0; at < values.size();) {
             const std::optional<TScannedElement> child = ScanElement(values, at);
             if (!child || child->UnknownSize || child->Size > values.size() - at - child->HeaderLength)
                 return {};
-            if (child->Id == BlockAdditionalId)
+            if (child->Id == ElementId::BlockAdditional)
                 return values.subspan(at + child->HeaderLength, child->Size);
             at += child->HeaderLength + child->Size;
         }
@@ -179,13 +171,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ClusterStart(TRawFile& file
 {
     const std::vector<std::uint8_t> peek = file.ReadAt(position, PeekBytes);
     const std::optional<TScannedElement> cluster = ScanElement(peek, 0);
-    if (!cluster || cluster->Id != ClusterId)
+    if (!cluster || cluster->Id != ElementId::Cluster)
         return std::nullopt;
     for (std::size_t at = cluster->HeaderLength; at < peek.size();) {
         const std::optional<TScannedElement> child = ScanElement(peek, at);
         if (!child || child->UnknownSize || at + child->HeaderLength + child->Size > peek.size())
             return std::nullopt;
-        if (child->Id == TimestampId)
+        if (child->Id == ElementId::ClusterTimestamp)
             return std::pair{position + static_cast<std::int64_t>(cluster->HeaderLength),
                              static_cast<std::int64_t>(ScanUInt(std::span(peek).subspan(at + child->HeaderLength, child->Size)))};
         at += child->HeaderLength + child->Size;
@@ -211,10 +203,10 @@ bool ReadThroughCues(TRawFile& file, const TLayout& layout, const std::vector<TC
         const std::int64_t position = cluster->first + static_cast<std::int64_t>(entry.RelativePosition);
         const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, PeekBytes),
                                                                layout.SegmentEnd);
-        if (!element || (element->Header.Id != SimpleBlockId && element->Header.Id != BlockGroupId))
+        if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup))
             return false;
         const std::span<const std::uint8_t> data = std::span(element->Bytes).subspan(element->Header.HeaderLength);
-        if (collector.Add(cluster->second, element->Header.Id == BlockGroupId, data) != TAdded::Added)
+        if (collector.Add(cluster->second, element->Header.Id == ElementId::BlockGroup, data) != TAdded::Added)
             return false;
     }
     return true;
@@ -225,9 +217,9 @@ bool ReadThroughCues(TRawFile& file, const TLayout& layout, const std::vector<TC
 std::optional<std::uint64_t> PeekedTrack(const TScannedElement& element, std::span<const std::uint8_t> peek)
 {
     std::span<const std::uint8_t> data = peek.subspan(std::min(element.HeaderLength, peek.size()));
-    if (element.Id == BlockGroupId) {
+    if (element.Id == ElementId::BlockGroup) {
         const std::optional<TScannedElement> block = ScanElement(data, 0);
-        if (!block || block->Id != BlockId)
+        if (!block || block->Id != ElementId::Block)
             return std::nullopt;
         data = data.subspan(block->HeaderLength);
     }
@@ -247,7 +239,7 @@ std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumbe
         if (!element)
             return damaged + std::to_string(position);
         const std::int64_t dataStart = position + static_cast<std::int64_t>(element->HeaderLength);
-        if (element->Id != ClusterId) {
+        if (element->Id != ElementId::Cluster) {
             if (element->UnknownSize)
                 break;
             position = dataStart + static_cast<std::int64_t>(element->Size);
@@ -270,12 +262,12 @@ std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumbe
             const std::int64_t childEnd = at + static_cast<std::int64_t>(child->HeaderLength + child->Size);
             if (childEnd > clusterEnd)
                 return damaged + std::to_string(at);
-            if (child->Id == TimestampId) {
+            if (child->Id == ElementId::ClusterTimestamp) {
                 if (child->HeaderLength + child->Size > childPeek.size())
                     return damaged + std::to_string(at);
                 timestamp = static_cast<std::int64_t>(
                     ScanUInt(std::span(childPeek).subspan(child->HeaderLength, child->Size)));
-            } else if (child->Id == SimpleBlockId || child->Id == BlockGroupId) {
+            } else if (child->Id == ElementId::SimpleBlock || child->Id == ElementId::BlockGroup) {
                 // Another track's block is passed over unread; a group whose Block
                 // does not come first is read whole to be sure.
                 const std::optional<std::uint64_t> peeked = PeekedTrack(*child, childPeek);
@@ -284,7 +276,7 @@ std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumbe
                     if (!whole || !timestamp)
                         return damaged + std::to_string(at);
                     const std::span<const std::uint8_t> data = std::span(whole->Bytes).subspan(child->HeaderLength);
-                    if (collector.Add(*timestamp, child->Id == BlockGroupId, data) == TAdded::Damaged)
+                    if (collector.Add(*timestamp, child->Id == ElementId::BlockGroup, data) == TAdded::Damaged)
                         return damaged + std::to_string(at);
                 }
             }
