@@ -163,7 +163,11 @@ private slots:
         QTemporaryDir root;
         const QString in = root.filePath("in");
         QVERIFY(QDir().mkdir(in));
-        const QByteArray movie = QFile::encodeName(MediaPath("movie.mkv"));
+        // Links to a copy of our own: a link to the shared test file would change its
+        // ctime under the tests that run beside this one, and they would see their
+        // input changed.
+        QVERIFY(QFile::copy(MediaPath("movie.mkv"), root.filePath("movie.mkv")));
+        const QByteArray movie = QFile::encodeName(root.filePath("movie.mkv"));
         for (int i = 0; i < 5000; ++i)
             QCOMPARE(::link(movie.constData(), QFile::encodeName(in + QStringLiteral("/%1.mkv").arg(i)).constData()), 0);
         const QString report = root.filePath("report.json");
