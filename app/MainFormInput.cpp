@@ -65,7 +65,7 @@ QStringList AbsolutePaths(const QStringList& paths)
 {
     QStringList absolute;
     for (const QString& path : paths)
-        absolute.append(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+        absolute.append(AbsolutePath(path));
     return absolute;
 }
 

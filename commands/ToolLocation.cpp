@@ -1,5 +1,6 @@
 #include "ToolLocation.h"
 
+#include "PathText.h"
 #include "ToolPath.h"
 #include "WizardSettings.h"
 
@@ -16,11 +17,6 @@ bool IsProgram(const QString& path)
     return file.isFile() && file.isExecutable();
 }
 
-QString Absolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 TToolLocation LocateMkvextract(const QString& given, const QString& programFolder)
@@ -34,11 +30,11 @@ TToolLocation LocateMkvextract(const QString& given, const QString& programFolde
         }
         if (!IsProgram(given))
             return {{}, QStringLiteral("mkvextract \"%1\" is not a program that can be run").arg(QDir::toNativeSeparators(given))};
-        return {Absolute(given), {}};
+        return {AbsolutePath(given), {}};
     }
     const QString folder = TSettingsFile(programFolder).Read().ToolFolder;
     if (!folder.isEmpty() && IsProgram(MkvextractPath(folder)))
-        return {Absolute(MkvextractPath(folder)), {}};
+        return {AbsolutePath(MkvextractPath(folder)), {}};
     const QString onPath = QStandardPaths::findExecutable(MkvextractName);
     if (!onPath.isEmpty())
         return {onPath, {}};

@@ -9,7 +9,6 @@
 #include "RunFolders.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -235,7 +234,7 @@ void TInputJob::StartTool()
     // The tool runs inside the private folder and names its outputs from there, so
     // that they land in it whatever its path leads to meanwhile. A program named by a
     // relative path is found from here.
-    TCommand command(Tool.contains(u'/') ? QFileInfo(Tool).absoluteFilePath() : Tool);
+    TCommand command(Tool.contains(u'/') ? AbsolutePath(Tool) : Tool);
     TInputPlan call = Input;
     call.PrivateFolder = QStringLiteral(".");
     if (HoldsRawBytes(Input.InputPath))

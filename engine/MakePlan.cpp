@@ -5,10 +5,10 @@
 #include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 #include "OutputNames.h"
+#include "PathText.h"
 #include "SafeFileName.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -196,11 +196,6 @@ QString PrivateFolder(const QString& outputFolder, const QSet<QString>& taken)
     }
 }
 
-QString AbsolutePath(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 } // namespace
 
 bool IsRefusal(TSkipReason reason)
@@ -227,7 +222,7 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         const TMatroskaInfo& info = *infoRef;
         TInputPlan input;
         input.InputPath = AbsolutePath(info.Path);
-        input.OutputFolder = settings.OutputFolder.isEmpty() ? QFileInfo(input.InputPath).path()
+        input.OutputFolder = settings.OutputFolder.isEmpty() ? QDir::cleanPath(FolderPart(input.InputPath))
                                                              : AbsolutePath(settings.OutputFolder);
         if (info.Outcome != TInfoOutcome::Read) {
             input.Skip = WhyNotRead(info.Outcome);

@@ -1,6 +1,13 @@
 #include "PathText.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <memory>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -159,6 +166,20 @@ bool HoldsRawBytes(const QString& path)
         if (IsRawByte(path, i))
             return true;
     return false;
+}
+
+QString AbsolutePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#else
+    if (path.startsWith(u'/'))
+        return QDir::cleanPath(path);
+    // Qt's current folder is decoded text; the system's keeps its bytes.
+    const std::unique_ptr<char, decltype(&std::free)> current(::getcwd(nullptr, 0), &std::free);
+    const QString folder = current ? PathFromBytes(current.get()) : QDir::currentPath();
+    return QDir::cleanPath(JoinPath(folder, path));
+#endif
 }
 
 QString ShownPath(const QString& path)

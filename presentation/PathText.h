@@ -42,6 +42,11 @@ QString FolderWithSeparator(const QString& folder);
 QString PathFromBytes(QByteArrayView bytes);
 QByteArray PathBytes(const QString& path);
 
+// The path made absolute against the current folder and cleaned ("." and ".." and
+// doubled separators gone), by its text alone: bytes that are not UTF-8 stay as they
+// were, in the path and in the current folder.
+QString AbsolutePath(const QString& path);
+
 // Whether the path holds bytes that are not UTF-8.
 bool HoldsRawBytes(const QString& path);
 

@@ -21,10 +21,12 @@ struct TCommandRun
 };
 
 inline TCommandRun RunExtract(const QStringList& arguments, const QString& program = QORVEX_EXTRACT_PATH,
-                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+                              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                              const QString& workingDirectory = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
     if (!process.waitForFinished(120000))
         process.kill();

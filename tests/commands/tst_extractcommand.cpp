@@ -646,16 +646,27 @@ private slots:
         QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
     }
 
+    void namesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("folder named by its whole path") << false;
+        QTest::newRow("folder named from the current one") << true;
+    }
+
     // Inputs whose names are not UTF-8, two of them told apart by one byte: each is read
     // and written by its very bytes, shown with U+FFFD, and reported with its bytes.
     void namesThatAreNotUtf8()
     {
+        QFETCH(bool, relative);
         TTemporaryFolder folder;
         const QByteArray base = QFile::encodeName(folder.path()) + '/';
         for (const QByteArray name : {"ep\xFE.mka", "ep\xFF.mka"})
             QVERIFY(WriteFileAtBytes(base + name, ReadFile(MediaPath("audio.mka"))));
         const QString report = Root->filePath("report.json");
-        const TCommandRun run = RunExtract({"-t", "audio", "--report", report, "-o", Out, folder.path()});
+        const TCommandRun run =
+            relative ? RunExtract({"-t", "audio", "--report", report, "-o", Out, QFileInfo(folder.path()).fileName()},
+                                  QORVEX_EXTRACT_PATH, QProcessEnvironment::systemEnvironment(), QFileInfo(folder.path()).path())
+                     : RunExtract({"-t", "audio", "--report", report, "-o", Out, folder.path()});
         QCOMPARE(run.ExitCode, 0);
         const QByteArray out = QFile::encodeName(Out) + '/';
         for (const QByteArray name : {"ep\xFE_Track1.flac", "ep\xFF_Track1.flac"}) {

@@ -1,7 +1,12 @@
 #include "PathText.h"
 
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The path rules on this platform: only "/" separates; ":" and "\" are ordinary.
 class TPathTextTest : public QObject
@@ -18,6 +23,7 @@ private slots:
     void PathBytes_data();
     void PathBytes();
     void BytesNeverConfused();
+    void AbsolutePathKeepsBytes();
 };
 
 void TPathTextTest::Parts_data()
@@ -127,6 +133,22 @@ void TPathTextTest::BytesNeverConfused()
     for (const QByteArray& name : names)
         texts.insert(PathFromBytes(name));
     QCOMPARE(texts.size(), names.size());
+}
+
+// Made absolute in a current folder whose name is not UTF-8, a relative path keeps the
+// bytes of both.
+void TPathTextTest::AbsolutePathKeepsBytes()
+{
+    QTemporaryDir root;
+    const QByteArray folder = QFile::encodeName(root.path()) + "/in\xFF";
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray previous = QFile::encodeName(QDir::currentPath());
+    QCOMPARE(::chdir(folder.constData()), 0);
+    const QString absolute = AbsolutePath(PathFromBytes("./sub/../ep\xFE.mkv"));
+    const QString already = AbsolutePath(PathFromBytes(folder + "//x/./ep\xFE.mkv"));
+    QCOMPARE(::chdir(previous.constData()), 0);
+    QCOMPARE(::PathBytes(absolute), folder + "/ep\xFE.mkv");
+    QCOMPARE(::PathBytes(already), folder + "/x/ep\xFE.mkv");
 }
 
 QTEST_APPLESS_MAIN(TPathTextTest)
