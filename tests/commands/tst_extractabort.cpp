@@ -146,8 +146,10 @@ private slots:
 
         QCOMPARE(Tree(root.path()), QStringList({"slow.mka", "then.mka"}));
         const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
+        // On a terminal the bar may be drawn again between the two lines; it is wiped
+        // with a carriage return before the last.
         QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
-                     && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
+                     && errors.contains(QRegularExpression("[\n\r]Aborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
                                                            "files of the inputs that were running were removed\\.\r?\n$")),
                  qPrintable(errors));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
