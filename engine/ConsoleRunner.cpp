@@ -25,6 +25,15 @@ void KillGroup(QProcess& process)
     process.kill();
 }
 
+// Qt names the system call that failed ("execvp: No such file or directory"); a person
+// needs only the system's reason.
+QString StartFailureReason(const QString& qtText)
+{
+    const qsizetype call = qtText.indexOf(QLatin1String("execv"));
+    const qsizetype reason = call < 0 ? -1 : qtText.indexOf(QLatin1String(": "), call);
+    return reason < 0 ? qtText : qtText.mid(reason + 2);
+}
+
 } // namespace
 
 TConsoleRunner::TConsoleRunner(QObject* parent)
@@ -48,6 +57,7 @@ void TConsoleRunner::Start(const TCommand& command, int workingFolder)
 
     Process = new QProcess(this);
     Process->setProcessChannelMode(QProcess::MergedChannels);
+    Process->setProcessEnvironment(Environment);
     // Nothing is ever written to the tool.
     Process->setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
@@ -92,7 +102,7 @@ void TConsoleRunner::ProcessErrorOccurred(QProcess::ProcessError error)
 {
     // The other errors are followed by finished().
     if (error == QProcess::FailedToStart)
-        Terminate({CommandOutcome(true, StopRequested, false, -1), -1, Process->errorString()});
+        Terminate({CommandOutcome(true, StopRequested, false, -1), -1, StartFailureReason(Process->errorString())});
 }
 
 void TConsoleRunner::DeliverOutput()

@@ -29,6 +29,9 @@ public:
     // command runs in, or -1 for this program's own.
     void Start(const TCommand& command, int workingFolder = -1);
 
+    // The environment of the commands started from now on (by default this program's).
+    void SetEnvironment(const QProcessEnvironment& environment) { Environment = environment; }
+
     // Kills the running process group at once; Terminated still follows, as Stopped.
     void Stop();
 
@@ -53,6 +56,7 @@ private:
     QProcess* Process = nullptr; // a child of this runner while it is the current one
     TLineSplitter Splitter;
     TCommand CurrentCommand;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     bool Running = false;
     bool StopRequested = false;
     quint64 StartCount = 0;

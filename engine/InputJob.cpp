@@ -63,6 +63,7 @@ TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPoli
     , ToolAccepted(toolAccepted)
 {
     InputReport = PlannedReport(input);
+    Runner.SetEnvironment(ToolEnvironment());
     connect(&Runner, &TConsoleRunner::NewLine, this, &TInputJob::RunnerNewLine);
     connect(&Runner, &TConsoleRunner::Terminated, this, &TInputJob::RunnerTerminated);
 }

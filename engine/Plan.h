@@ -2,6 +2,7 @@
 
 #include "Selection.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -210,6 +211,12 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 // with its outputs for the tool in the private folder, with "--gui-mode" and
 // "--ui-language en_US".
 QStringList ToolArguments(const TInputPlan& input);
+
+// The environment mkvextract runs in: the user's, with a locale that every machine
+// has (C.UTF-8, or C without it) in place of the user's. mkvextract ends at start-up
+// in a locale that is named but not installed, and its words and names must read
+// the same in every language.
+QProcessEnvironment ToolEnvironment();
 
 // The input path as an argument: a relative path that could be read as an option
 // ("-x", "@file") gets a leading "./".

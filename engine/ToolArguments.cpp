@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <array>
+#include <clocale>
+#include <locale.h>
 
 namespace
 {
@@ -48,6 +50,23 @@ QStringList ToolArguments(const TInputPlan& input)
         }
     }
     return arguments;
+}
+
+QProcessEnvironment ToolEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("LC_")))
+            environment.remove(name);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    static const bool utf8 = [] {
+        const locale_t locale = ::newlocale(LC_ALL_MASK, "C.UTF-8", locale_t{});
+        if (locale)
+            ::freelocale(locale);
+        return locale != locale_t{};
+    }();
+    environment.insert(QStringLiteral("LC_ALL"), utf8 ? QStringLiteral("C.UTF-8") : QStringLiteral("C"));
+    return environment;
 }
 
 QString InputArgument(const QString& inputPath)

@@ -1,6 +1,7 @@
 #include "ToolVersion.h"
 
 #include "OutcomeTexts.h"
+#include "Plan.h"
 
 #include <QRegularExpression>
 
@@ -33,6 +34,7 @@ TToolVersionCheck::TToolVersionCheck(std::chrono::milliseconds limit, QObject* p
     Limit.setSingleShot(true);
     Limit.setInterval(limit);
     connect(&Limit, &QTimer::timeout, this, &TToolVersionCheck::TimeUp);
+    Runner.SetEnvironment(ToolEnvironment());
     connect(&Runner, &TConsoleRunner::NewLine, this, [this](const QByteArray& line, TOutputType type) {
         if (type == otEntireLine && Output.size() < MaxLineLength)
             Output += line + '\n';

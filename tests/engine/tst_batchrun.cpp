@@ -128,6 +128,8 @@ private slots:
     void SignalsForAProgressDisplay();
     void OneInputFailsTheOthersComplete();
     void ExitOneIsDoneWithWarnings();
+    void WhateverTheUsersLocale_data();
+    void WhateverTheUsersLocale();
     void ErrorsWhateverTheExitCode_data();
     void ErrorsWhateverTheExitCode();
     void MessagesPastTheFirstHundredCounted();
@@ -321,6 +323,36 @@ void TBatchRunTest::ExitOneIsDoneWithWarnings()
     QCOMPARE(input.Warnings.back(), "Resync failed: no valid Matroska level 1 element found.");
     QCOMPARE(ReadFile(out.filePath("truncated.ac3")), Direct(truncated, {"tracks"}, "0"));
     QCOMPARE(Entries(out.path()), QStringList{"truncated.ac3"});
+}
+
+void TBatchRunTest::WhateverTheUsersLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("named, not installed") << QByteArray("LC_ALL") << QByteArray("xx_YY.UTF-8");
+    QTest::newRow("another character set") << QByteArray("LANG") << QByteArray("ja_JP.eucJP");
+    QTest::newRow("messages only") << QByteArray("LC_MESSAGES") << QByteArray("de_DE.UTF-8");
+}
+
+// mkvextract ends at once in a locale the machine does not have; the run gives it one
+// that every machine has, whatever the user's.
+void TBatchRunTest::WhateverTheUsersLocale()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, locale);
+    QTemporaryDir out;
+    const QString audio = MediaPath("audio.mka");
+    const QByteArray expected = Direct(audio, {"tracks"}, "0");
+    TPlan plan{Tool, {Input(audio, out.path(), {Output(TOutputKind::Track, 0, out.filePath("audio.flac"), "0.flac")})}};
+    const QByteArray before = qgetenv(variable.constData());
+    qputenv(variable.constData(), locale);
+    const TRunReport report = Run(plan);
+    if (before.isNull())
+        qunsetenv(variable.constData());
+    else
+        qputenv(variable.constData(), before);
+    QCOMPARE(OutcomeName(report.Inputs.at(0).Outcome), "done");
+    QCOMPARE(ReadFile(out.filePath("audio.flac")), expected);
 }
 
 void TBatchRunTest::ErrorsWhateverTheExitCode_data()

@@ -84,8 +84,8 @@ void TOutcomeTextsTest::toolEndings_data()
     QTest::newRow("failed") << TCommandEnd{TCommandOutcome::Failed, 2, {}} << "mkvextract ended with exit code 2.";
     QTest::newRow("crashed") << TCommandEnd{TCommandOutcome::Crashed, 0, {}} << "mkvextract crashed.";
     QTest::newRow("stopped") << TCommandEnd{TCommandOutcome::Stopped, -1, {}} << "mkvextract was stopped.";
-    QTest::newRow("not started") << TCommandEnd{TCommandOutcome::FailedToStart, 0, "execvp: No such file or directory"}
-                                 << R"(Can't run "/opt/mkv tools/mkvextract" (execvp: No such file or directory).)";
+    QTest::newRow("not started") << TCommandEnd{TCommandOutcome::FailedToStart, 0, "No such file or directory"}
+                                 << R"(Can't run "/opt/mkv tools/mkvextract" (No such file or directory).)";
 }
 
 // The tool by its name, but the whole path of one that could not be run.

@@ -14,9 +14,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <unistd.h>
 
 // A file of the media folder, which CTest passes in QORVEX_MEDIA_DIR.
 inline QString MediaPath(const QString& name)
@@ -81,14 +84,11 @@ inline std::optional<QByteArray> RunTool(const QString& program, const QStringLi
     return process.readAllStandardOutput();
 }
 
-// Qt's words for why the program cannot be started ("execvp: No such file or
-// directory"), asked of Qt: they change between Qt releases.
+// The system's reason why the program cannot be started ("No such file or directory").
 inline QString StartErrorOf(const QString& program)
 {
-    QProcess process;
-    process.start(program, {});
-    process.waitForFinished();
-    return process.errorString();
+    const QByteArray path = QFile::encodeName(program);
+    return QString::fromLocal8Bit(std::strerror(::access(path.constData(), X_OK) == 0 ? ENOEXEC : errno));
 }
 
 // True while the process exists and has not ended (a zombie has ended).

@@ -205,7 +205,7 @@ void TUncatRunTest::ToolThatCannotStart()
     TRunRecorder recorder(run);
     QVERIFY(run.Start(ToolFolder, InputPath));
     QVERIFY(recorder.WaitFinished());
-    const QString failure = R"(Can't run ")" + ProgramFolder->filePath("uncat") + R"(" (execvp: Permission denied).)";
+    const QString failure = R"(Can't run ")" + ProgramFolder->filePath("uncat") + R"(" (Permission denied).)";
     QCOMPARE(recorder.Log, (TLogRows{Running, {failure, liError}, {"Uncat operation failed.", liError}}));
     QCOMPARE(recorder.Boxes.size(), 1);
     QCOMPARE(recorder.Boxes.front().Text, failure);
