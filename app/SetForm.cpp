@@ -59,7 +59,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 292);
+    setFixedSize(424, 312);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
     cbNamePreset->setObjectName(QStringLiteral("cbNamePreset"));
     cbNamePreset->setAccessibleName(QStringLiteral("Names for a media server"));
