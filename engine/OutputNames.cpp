@@ -8,6 +8,7 @@
 #include "TrackTypes.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 
@@ -146,25 +147,24 @@ QStringList PatternNames(const QString& pattern, const QString& tellApart, const
         names.append(PatternName(pattern, one));
     if (tellApart.isEmpty())
         return names;
-    const auto count = [](const QStringList& list, const QString& text) {
-        return std::count_if(list.begin(), list.end(),
-                             [&](const QString& other) { return other.compare(text, Qt::CaseInsensitive) == 0; });
-    };
-    QStringList told = names;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (count(names, names[i]) < 2)
+    // The outputs by the name they would share, in any case.
+    QHash<QString, std::vector<std::size_t>> sharers;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        sharers[names[static_cast<qsizetype>(i)].toCaseFolded()].push_back(i);
+    for (const std::vector<std::size_t>& group : std::as_const(sharers)) {
+        if (group.size() < 2)
             continue;
-        // The track names among those that share this name.
-        QStringList sharers;
-        for (qsizetype j = 0; j < names.size(); ++j)
-            if (names[j].compare(names[i], Qt::CaseInsensitive) == 0)
-                sharers.append(fields[j].Name);
-        TNameFields one = fields[i];
-        if (one.Name.isEmpty() || count(sharers, one.Name) > 1)
-            one.Name = QStringLiteral("Track ") + one.Number;
-        told[i] = PatternName(tellApart, one);
+        QHash<QString, int> trackNames;
+        for (std::size_t i : group)
+            ++trackNames[fields[i].Name.toCaseFolded()];
+        for (std::size_t i : group) {
+            TNameFields one = fields[i];
+            if (one.Name.isEmpty() || trackNames.value(one.Name.toCaseFolded()) > 1)
+                one.Name = QStringLiteral("Track ") + one.Number;
+            names[static_cast<qsizetype>(i)] = PatternName(tellApart, one);
+        }
     }
-    return told;
+    return names;
 }
 
 QString PlaceholderNames()

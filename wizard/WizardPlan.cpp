@@ -22,7 +22,7 @@ TOutputNames TrackNames(const TWizardSettings& settings)
 {
     TOutputNames names;
     names.Track = TrackPattern(settings.TrackNamePattern);
-    if (const TNamePresetRow* preset = settings.NamePreset.isEmpty() ? nullptr : FindNamePreset(settings.NamePreset))
+    if (const TNamePresetRow* preset = FindNamePreset(settings.NamePreset))
         ApplyNamePreset(names, *preset);
     return names;
 }
