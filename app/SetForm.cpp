@@ -2,21 +2,26 @@
 
 #include "HeaderPanel.h"
 #include "MatroskaInfo.h"
+#include "NamePresets.h"
 #include "OutputNames.h"
 #include "PathText.h"
 #include "PictureButton.h"
 #include "UserDialogs.h"
 #include "WizardPlan.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -44,6 +49,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       edQORVEXSettings(new QLineEdit(this)),
       ImgSettings(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgSettings"),
                                     QStringLiteral("Choose the MKVToolNix folder"), this)),
+      cbNamePreset(new QComboBox(this)),
       edTrackNames(new QLineEdit(this)),
       lbNameExample(new QLabel(this)),
       btOk(new QPushButton(QStringLiteral("&Ok"), this)),
@@ -53,8 +59,13 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 292);
+    setFixedSize(424, 312);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
+    cbNamePreset->setObjectName(QStringLiteral("cbNamePreset"));
+    cbNamePreset->setAccessibleName(QStringLiteral("Names for a media server"));
+    cbNamePreset->addItem(QStringLiteral("Own pattern"), QString());
+    for (const TNamePresetRow& preset : NamePresetRows)
+        cbNamePreset->addItem(QLatin1String(preset.Title), QLatin1String(preset.Word));
     edTrackNames->setObjectName(QStringLiteral("edTrackNames"));
     edTrackNames->setPlaceholderText(DefaultTrackNamePattern);
     lbNameExample->setObjectName(QStringLiteral("lbNameExample"));
@@ -73,6 +84,9 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     folderLine->addWidget(ImgSettings);
     auto* namesLabel = new QLabel(QStringLiteral("Names of the extracted tracks :"), gbSettings);
     namesLabel->setBuddy(edTrackNames);
+    auto* namesLine = new QHBoxLayout;
+    namesLine->addWidget(namesLabel, 1);
+    namesLine->addWidget(cbNamePreset);
     auto* placeholders = new QLabel(PlaceholderNames() + QStringLiteral("; a \"/\" makes folders"), gbSettings);
     placeholders->setWordWrap(true);
     placeholders->setEnabled(false);
@@ -83,7 +97,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     auto* settingsLayout = new QVBoxLayout(gbSettings);
     settingsLayout->addLayout(folderLine);
     settingsLayout->addSpacing(8);
-    settingsLayout->addWidget(namesLabel);
+    settingsLayout->addLayout(namesLine);
     settingsLayout->addWidget(edTrackNames);
     settingsLayout->addWidget(lbNameExample);
     settingsLayout->addWidget(placeholders);
@@ -98,9 +112,11 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     connect(ImgSettings, &QToolButton::clicked, this, &TSetForm::ImgSettingsClick);
     connect(edQORVEXSettings, &QLineEdit::textChanged, this, [this](const QString& text) { Settings.ToolFolder = text; });
     connect(edTrackNames, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Settings.TrackNamePattern = text;
+        if (Settings.NamePreset.isEmpty())
+            Settings.TrackNamePattern = text;
         ShowNameExample();
     });
+    connect(cbNamePreset, &QComboBox::currentIndexChanged, this, &TSetForm::NamePresetChange);
     connect(btOk, &QPushButton::clicked, this, &TSetForm::btOkClick);
     // Not reject(): that is the title bar's close, which keeps the edits.
     connect(btCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
@@ -111,13 +127,26 @@ void TSetForm::Load(const TWizardSettings& settings)
 {
     Settings = settings;
     edQORVEXSettings->setText(settings.ToolFolder);
-    edTrackNames->setText(settings.TrackNamePattern);
+    // A preset the program does not know (a file edited by hand) shows as the own
+    // pattern, which OK then keeps.
+    const QSignalBlocker blocker(cbNamePreset);
+    cbNamePreset->setCurrentIndex(std::max(0, cbNamePreset->findData(settings.NamePreset)));
+    NamePresetChange();
+}
+
+void TSetForm::NamePresetChange()
+{
+    Settings.NamePreset = cbNamePreset->currentData().toString();
+    const TNamePresetRow* preset = FindNamePreset(Settings.NamePreset);
+    edTrackNames->setReadOnly(preset != nullptr);
+    edTrackNames->setText(preset ? QLatin1String(preset->Pattern) : Settings.TrackNamePattern);
     ShowNameExample();
 }
 
 void TSetForm::SetExampleFile(const TMatroskaInfo* file)
 {
     ExamplePath = file ? file->Path : KSamplePath;
+    ExampleTitle = file ? file->Title : QString();
     ExampleTrack = file && !file->Tracks.empty() ? file->Tracks.front() : SampleTrack();
     ShowNameExample();
 }
@@ -129,7 +158,7 @@ void TSetForm::reject()
 
 void TSetForm::btOkClick()
 {
-    if (const QString refusal = TrackPatternRefusal(Settings.TrackNamePattern); !refusal.isEmpty()) {
+    if (const QString refusal = TrackPatternRefusal(Settings); !refusal.isEmpty()) {
         Dialogs.ShowMessage(this, TMessageKind::Warning, refusal, TMessageButtons::Ok);
         return;
     }
@@ -146,5 +175,5 @@ void TSetForm::ImgSettingsClick()
 void TSetForm::ShowNameExample()
 {
     lbNameExample->setText(QStringLiteral("Example: ")
-                           + QDir::toNativeSeparators(TrackNameExample(Settings.TrackNamePattern, ExamplePath, ExampleTrack)));
+                           + QDir::toNativeSeparators(TrackNameExample(Settings, ExamplePath, ExampleTitle, ExampleTrack)));
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +14,8 @@ class TUserDialogs;
 struct TMatroskaInfo;
 
 // The settings window: the MKVToolNix folder and the pattern of the tracks' output
-// names, with an example of the name it gives. It edits a copy of the settings; OK
+// names or a media server's preset in its place, with an example of the name it
+// gives. It edits a copy of the settings; OK
 // accepts the copy unless its pattern cannot be used, which a message box says;
 // Cancel drops it. Closing the window by its title bar does what OK does.
 class TSetForm : public QDialog
@@ -35,6 +37,7 @@ public:
 
     QLineEdit* const edQORVEXSettings;
     QToolButton* const ImgSettings;
+    QComboBox* const cbNamePreset;
     QLineEdit* const edTrackNames;
     QLabel* const lbNameExample;
     QPushButton* const btOk;
@@ -47,9 +50,11 @@ private:
     void btOkClick();
     void ImgSettingsClick();
     void ShowNameExample();
+    void NamePresetChange();
 
     TUserDialogs& Dialogs;
     TWizardSettings Settings;
     QString ExamplePath;
+    QString ExampleTitle;
     TTrackInfo ExampleTrack;
 };

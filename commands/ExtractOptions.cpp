@@ -1,6 +1,7 @@
 #include "ExtractOptions.h"
 
 #include "CommandHelp.h"
+#include "NamePresets.h"
 #include "RuleTexts.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,15 @@ namespace
 {
 
 constexpr int MaxJobs = 64;
+
+// "jellyfin \"{file}...\", plex ..."
+QString PresetsText()
+{
+    QStringList texts;
+    for (const TNamePresetRow& row : NamePresetRows)
+        texts.append(QStringLiteral("%1 \"%2\"").arg(QLatin1String(row.Word), QLatin1String(row.Pattern)));
+    return texts.join(QStringLiteral(", "));
+}
 
 // The options, the help and the exit statuses.
 const TCommandHelp& ExtractHelp()
@@ -57,8 +67,14 @@ const TCommandHelp& ExtractHelp()
          {QStringLiteral("Output:"),
           {{{"o", "output"}, "DIR", QStringLiteral("output folder (default: each input's own folder)")},
            {{"n", "names"}, "PATTERN",
-            QStringLiteral("track output names (default \"{file}_Track{number}.{ext}\"); placeholders {file} {number} "
-                           "{id} {type} {language} {name} {codec} {ext}; a \"/\" makes subfolders")},
+            QStringLiteral("track output names (default \"{file}_Track{number}.{ext}\"); placeholders ")
+                + PlaceholderNames()
+                + QStringLiteral("; a \"/\" makes subfolders; separators before a placeholder that gives nothing are "
+                                 "dropped")},
+           {{"preset"}, "SERVER",
+            QStringLiteral("track output names that a media server reads beside the video: ") + PresetsText()
+                + QStringLiteral("; tracks of one input that would get the same name get their track name (or "
+                                 "\"Track N\") after {file}; not with -n")},
            {{"subfolder"}, "PATTERN",
             QStringLiteral("a subfolder per input for all its outputs, e.g. \"{file}\" (other outputs: "
                            "\"{file}_Chapters.xml\" / \"{file}_Chapters.txt\", \"{file}_Tags.xml\", \"{file}.cue\", "
@@ -235,6 +251,11 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
         if (const std::optional<QString> pattern = SingleValue(parser, "names")) {
             CheckNamePattern(*pattern, TPatternUse::Track);
             options.Names.Track = *pattern;
+        }
+        if (const std::optional<QString> preset = SingleValue(parser, "preset")) {
+            if (parser.isSet("names"))
+                throw TRuleError(QStringLiteral("--preset and --names cannot be given together"));
+            ApplyNamePreset(options.Names, ParseNamePreset(*preset));
         }
         if (const std::optional<QString> pattern = SingleValue(parser, "subfolder")) {
             CheckNamePattern(*pattern, TPatternUse::Subfolder);

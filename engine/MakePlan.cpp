@@ -49,11 +49,6 @@ void AddToolOutput(const TInputContext& context, const TPlannedOutput& output, s
         outputs.push_back(output);
 }
 
-QString PatternPath(const TInputContext& context, const QString& pattern, const TNameFields& fields)
-{
-    return JoinFolder(context.Folder, PatternName(pattern, fields));
-}
-
 bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
 {
     return std::any_of(selection.TrackRules.begin(), selection.TrackRules.end(),
@@ -65,12 +60,20 @@ bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
 void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QString& pattern,
                      std::vector<TPlannedOutput>& outputs, std::vector<TLeftOutOutput>& leftOut)
 {
+    const bool isTrack = kind == TOutputKind::Track;
+    std::vector<const TTrackInfo*> tracks;
+    std::vector<TNameFields> fields;
     for (const TTrackInfo& track : context.Info.Tracks) {
         // mkvextract's cues mode fails the whole call for a track without cue points.
         if (!TrackSelected(context.Selection, track) || (kind == TOutputKind::Cues && !track.HasCues))
             continue;
-        const bool isTrack = kind == TOutputKind::Track;
+        tracks.push_back(&track);
         const QString ext = isTrack ? SafeFileName(track.Extension) : QStringLiteral("txt");
+        fields.push_back(TrackNameFields(context.InputPath, context.Info.Title, track, ext));
+    }
+    const QStringList names = PatternNames(pattern, isTrack ? context.Names.TrackTellApart : QString(), fields);
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const TTrackInfo& track = *tracks[i];
         const QString privatePrefix = isTrack ? QStringLiteral("track")
                                       : kind == TOutputKind::Timestamps ? QStringLiteral("timestamps")
                                                                         : QStringLiteral("cues");
@@ -78,8 +81,8 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Kind = kind;
         output.Id = track.ExtractId;
         output.Number = track.Number;
-        output.Path = PatternPath(context, pattern, TrackNameFields(context.InputPath, track, ext));
-        output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(ext);
+        output.Path = JoinFolder(context.Folder, names[static_cast<qsizetype>(i)]);
+        output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(fields[i].Ext);
         if (isTrack)
             output.ExtraExtensions = track.ExtraExtensions;
         if (isTrack && context.Writers != TWriterChoice::Tool && NativeWriterOf(track.CodecId) != TNativeWriter::None) {
@@ -128,7 +131,7 @@ TPlannedOutput WholeFileOutput(const TInputContext& context, TOutputKind kind, c
 {
     TPlannedOutput output;
     output.Kind = kind;
-    output.Path = PatternPath(context, pattern, InputNameFields(context.InputPath, ext));
+    output.Path = JoinFolder(context.Folder, PatternName(pattern, InputNameFields(context.InputPath, context.Info.Title, ext)));
     output.PrivateName = privateName;
     return output;
 }
@@ -229,7 +232,7 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
             input.SkipDetail = info.Error;
         } else {
             const QString folder = JoinFolder(input.OutputFolder,
-                                              ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, {})).join(u'/'));
+                                              ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, info.Title, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, settings.Writers, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             const bool toolLeftOut = !input.LeftOut.empty();

@@ -1,5 +1,6 @@
 #include "OutputNames.h"
 
+#include "LanguageCodes.h"
 #include "PathText.h"
 #include "SafeFileName.h"
 #include "Selection.h"
@@ -7,18 +8,28 @@
 #include "TrackTypes.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 
-constexpr std::array<TPlaceholder, 8> Placeholders = {{
-    {u"{file}", &TNameFields::File},
-    {u"{number}", &TNameFields::Number},
-    {u"{id}", &TNameFields::Id},
-    {u"{type}", &TNameFields::Type},
-    {u"{language}", &TNameFields::Language},
-    {u"{name}", &TNameFields::Name},
-    {u"{codec}", &TNameFields::Codec},
-    {u"{ext}", &TNameFields::Ext},
+constexpr std::array<TPlaceholder, 17> Placeholders = {{
+    {u"{file}", &TNameFields::File, true},
+    {u"{title}", &TNameFields::Title, true},
+    {u"{number}", &TNameFields::Number, false},
+    {u"{id}", &TNameFields::Id, false},
+    {u"{type}", &TNameFields::Type, false},
+    {u"{language}", &TNameFields::Language, false},
+    {u"{lang}", &TNameFields::Lang, false},
+    {u"{lang3}", &TNameFields::Lang3, false},
+    {u"{bcp47}", &TNameFields::Bcp47, false},
+    {u"{forced}", &TNameFields::Forced, false},
+    {u"{sdh}", &TNameFields::Sdh, false},
+    {u"{commentary}", &TNameFields::Commentary, false},
+    {u"{default}", &TNameFields::Default, false},
+    {u"{original}", &TNameFields::Original, false},
+    {u"{name}", &TNameFields::Name, false},
+    {u"{codec}", &TNameFields::Codec, false},
+    {u"{ext}", &TNameFields::Ext, false},
 }};
 
 namespace
@@ -29,43 +40,79 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
+const TPlaceholder* FindPlaceholder(QStringView text)
+{
+    const auto found = std::find_if(Placeholders.begin(), Placeholders.end(),
+                                    [&](const TPlaceholder& placeholder) { return text.startsWith(placeholder.Name); });
+    return found == Placeholders.end() ? nullptr : &*found;
+}
+
+bool IsSeparator(QChar c)
+{
+    return c == u'.' || c == u' ' || c == u'_' || c == u'-';
+}
+
 QString Expand(QStringView piece, const TNameFields& fields)
 {
     QString text;
+    qsizetype separators = 0;   // how many of the text's last characters are separators the pattern wrote
+    bool dropSeparators = false; // an empty placeholder began the piece: the separators after it go too
     qsizetype i = 0;
     while (i < piece.size()) {
-        const TPlaceholder* found = nullptr;
-        if (piece[i] == u'{')
-            for (const TPlaceholder& placeholder : Placeholders)
-                if (piece.mid(i).startsWith(placeholder.Name))
-                    found = &placeholder;
-        if (found) {
-            text += fields.*(found->Field);
+        if (const TPlaceholder* found = piece[i] == u'{' ? FindPlaceholder(piece.mid(i)) : nullptr) {
+            const QString& value = fields.*(found->Field);
+            if (value.isEmpty()) {
+                text.chop(separators);
+                dropSeparators = dropSeparators || text.isEmpty();
+            } else {
+                dropSeparators = false;
+            }
+            text += value;
+            separators = 0;
             i += found->Name.size();
+        } else if (IsSeparator(piece[i]) && dropSeparators) {
+            ++i;
         } else {
+            separators = IsSeparator(piece[i]) ? separators + 1 : 0;
+            dropSeparators = false;
             text += piece[i++];
         }
     }
     return text;
 }
 
+QString FlagWord(bool set, const char* word)
+{
+    return set ? QString::fromLatin1(word) : QString();
+}
+
 } // namespace
 
-TNameFields InputNameFields(const QString& inputPath, const QString& ext)
+TNameFields InputNameFields(const QString& inputPath, const QString& title, const QString& ext)
 {
     TNameFields fields;
     fields.File = WithoutExtension(FileNamePart(inputPath));
+    fields.Title = title;
     fields.Ext = ext;
     return fields;
 }
 
-TNameFields TrackNameFields(const QString& inputPath, const TTrackInfo& track, const QString& ext)
+TNameFields TrackNameFields(const QString& inputPath, const QString& title, const TTrackInfo& track,
+                            const QString& ext)
 {
-    TNameFields fields = InputNameFields(inputPath, ext);
+    TNameFields fields = InputNameFields(inputPath, title, ext);
     fields.Number = QString::number(track.Number);
     fields.Id = QString::number(track.ExtractId);
     fields.Type = TrackTypeWord(track.Type);
     fields.Language = TrackLanguage(track);
+    fields.Lang = ShortLanguageTag(fields.Language);
+    fields.Lang3 = LanguageKeyOfTag(fields.Language);
+    fields.Bcp47 = track.LanguageBcp47.isEmpty() ? ShortLanguageTag(track.Language) : track.LanguageBcp47;
+    fields.Forced = FlagWord(track.Flags.Forced, "forced");
+    fields.Sdh = FlagWord(track.Flags.HearingImpaired, "sdh");
+    fields.Commentary = FlagWord(track.Flags.Commentary, "commentary");
+    fields.Default = FlagWord(track.Flags.Default, "default");
+    fields.Original = FlagWord(track.Flags.Original, "original");
     fields.Name = track.Name;
     fields.Codec = track.CodecId;
     return fields;
@@ -91,6 +138,33 @@ QString PatternName(const QString& pattern, const TNameFields& fields)
     if (components.isEmpty())
         components.append(SafeFileName({}));
     return components.join(u'/');
+}
+
+QStringList PatternNames(const QString& pattern, const QString& tellApart, const std::vector<TNameFields>& fields)
+{
+    QStringList names;
+    for (const TNameFields& one : fields)
+        names.append(PatternName(pattern, one));
+    if (tellApart.isEmpty())
+        return names;
+    // The outputs by the name they would share, in any case.
+    QHash<QString, std::vector<std::size_t>> sharers;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        sharers[names[static_cast<qsizetype>(i)].toCaseFolded()].push_back(i);
+    for (const std::vector<std::size_t>& group : std::as_const(sharers)) {
+        if (group.size() < 2)
+            continue;
+        QHash<QString, int> trackNames;
+        for (std::size_t i : group)
+            ++trackNames[fields[i].Name.toCaseFolded()];
+        for (std::size_t i : group) {
+            TNameFields one = fields[i];
+            if (one.Name.isEmpty() || trackNames.value(one.Name.toCaseFolded()) > 1)
+                one.Name = QStringLiteral("Track ") + one.Number;
+            names[static_cast<qsizetype>(i)] = PatternName(tellApart, one);
+        }
+    }
+    return names;
 }
 
 QString PlaceholderNames()
@@ -121,12 +195,12 @@ QString NamePatternProblem(const QString& pattern, TPatternUse use)
         if (close < 0)
             return QStringLiteral("unclosed \"{\" in %1").arg(Quoted(pattern));
         const QString name = pattern.mid(open, close - open + 1);
-        const bool known = std::any_of(Placeholders.begin(), Placeholders.end(),
-                                       [&](const TPlaceholder& placeholder) { return placeholder.Name == name; });
-        if (!known)
+        const TPlaceholder* placeholder = FindPlaceholder(name);
+        if (!placeholder || placeholder->Name != name)
             return QStringLiteral("unknown placeholder %1 in %2 (use %3)").arg(Quoted(name), Quoted(pattern), PlaceholderNames());
-        if (use == TPatternUse::Subfolder && name != u"{file}")
-            return QStringLiteral("%1 has no value in the subfolder pattern %2 (only {file} has)").arg(Quoted(name), Quoted(pattern));
+        if (use == TPatternUse::Subfolder && !placeholder->ForInput)
+            return QStringLiteral("%1 has no value in the subfolder pattern %2 (only {file} and {title} have)")
+                .arg(Quoted(name), Quoted(pattern));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct TTrackInfo;
 struct TAttachmentInfo;
@@ -15,28 +16,39 @@ struct TAttachmentInfo;
 // (a track's for the chapters) are empty.
 struct TNameFields
 {
-    QString File;     // {file}: the input's name without its extension
-    QString Number;   // {number}: the track as the tree shows it
-    QString Id;       // {id}: mkvextract's track ID
-    QString Type;     // {type}: "video", "audio", "subtitles", ...
-    QString Language; // {language}: see TrackLanguage
-    QString Name;     // {name}: the track's name
-    QString Codec;    // {codec}: the codec ID
-    QString Ext;      // {ext}: the extension the tool writes, without a dot
+    QString File;       // {file}: the input's name without its extension
+    QString Title;      // {title}: the input's title
+    QString Number;     // {number}: the track as the tree shows it
+    QString Id;         // {id}: mkvextract's track ID
+    QString Type;       // {type}: "video", "audio", "subtitles", ...
+    QString Language;   // {language}: see TrackLanguage
+    QString Lang;       // {lang}: see ShortLanguageTag ("en", "ja", "pt-BR")
+    QString Lang3;      // {lang3}: ISO 639-2/B ("eng", "ger")
+    QString Bcp47;      // {bcp47}: the file's BCP 47 tag, or the one its ISO 639-2 code makes
+    QString Forced;     // {forced}, {sdh}, {commentary}, {default}, {original}: the
+    QString Sdh;        // word when the track's flag is set (hearing impaired for
+    QString Commentary; // {sdh}), else empty
+    QString Default;
+    QString Original;
+    QString Name;       // {name}: the track's name
+    QString Codec;      // {codec}: the codec ID
+    QString Ext;        // {ext}: the extension the tool writes, without a dot
 };
 
 struct TPlaceholder
 {
     QStringView Name; // "{file}"
     QString TNameFields::*Field;
+    bool ForInput;    // it has a value for the input as a whole (the subfolder pattern)
 };
 
-extern const std::array<TPlaceholder, 8> Placeholders;
+extern const std::array<TPlaceholder, 17> Placeholders;
 
 // The fields of an output that belongs to the input as a whole.
-TNameFields InputNameFields(const QString& inputPath, const QString& ext);
+TNameFields InputNameFields(const QString& inputPath, const QString& title, const QString& ext);
 // The fields of one of a track's outputs; `ext` is what that output is written as.
-TNameFields TrackNameFields(const QString& inputPath, const TTrackInfo& track, const QString& ext);
+TNameFields TrackNameFields(const QString& inputPath, const QString& title, const TTrackInfo& track,
+                            const QString& ext);
 
 // The word {type} gives for a Matroska track type: "video", "audio", "subtitles",
 // "complex", "logo", "buttons", "control"; "unknown" for others.
@@ -52,12 +64,18 @@ QStringList ExpandPattern(const QString& pattern, const TNameFields& fields);
 // joined by "/". A pattern that gives no component at all still names a file.
 QString PatternName(const QString& pattern, const TNameFields& fields);
 
+// The names by `pattern` of several outputs of one input, in their order. With a
+// `tellApart` pattern, outputs whose names would be the same (in any case) are named
+// by it instead, its {name} being the track's name where that is its own among them,
+// else "Track <number>".
+QStringList PatternNames(const QString& pattern, const QString& tellApart, const std::vector<TNameFields>& fields);
+
 // The placeholders' names, as the help and the settings window list them:
-// "{file} {number} {id} {type} {language} {name} {codec} {ext}".
+// "{file} {title} {number} ... {ext}".
 QString PlaceholderNames();
 
 // Where a name pattern is used: a track's outputs know every placeholder, the
-// subfolder per input only {file}.
+// subfolder per input only {file} and {title}.
 enum class TPatternUse
 {
     Track,

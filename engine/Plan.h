@@ -15,10 +15,8 @@ struct TMatroskaInfo;
 // folder) and so the exact mkvextract argument list. Made from the inputs' typed
 // records, the selection and the naming; nothing on disk changes while planning.
 
-// Output-name patterns. Placeholders: {file} (input name without its extension),
-// {number} (track number as the tree shows it), {id} (mkvextract's ID), {type},
-// {language}, {name} (track name), {codec}, {ext} (the extension the tool writes).
-// A "/" in a pattern makes subfolders of the output folder.
+// Output-name patterns, with the placeholders of OutputNames.h. A "/" in a pattern
+// makes subfolders of the output folder.
 
 // The tracks' names when none is given: "movie_Track2.ac3".
 inline const QString DefaultTrackNamePattern = QStringLiteral("{file}_Track{number}.{ext}");
@@ -26,6 +24,9 @@ inline const QString DefaultTrackNamePattern = QStringLiteral("{file}_Track{numb
 struct TOutputNames
 {
     QString Track = DefaultTrackNamePattern;
+    // For tracks of one input that Track gives the same name: see PatternNames.
+    // Empty: they keep it (and meet as conflicts).
+    QString TrackTellApart;
     QString Subfolder; // per input, e.g. "{file}"; empty: none
     QString Chapters = QStringLiteral("{file}_Chapters.{ext}"); // {ext}: "xml", or "txt" for the simple format
     QString Tags = QStringLiteral("{file}_Tags.xml");

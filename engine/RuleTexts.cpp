@@ -194,6 +194,14 @@ TConflictPolicy ParseConflictPolicy(const QString& text)
     throw TRuleError(QStringLiteral("unknown conflict policy %1 (use skip, rename or overwrite)").arg(Quoted(text)));
 }
 
+const TNamePresetRow& ParseNamePreset(const QString& text)
+{
+    if (const TNamePresetRow* preset = FindNamePreset(text))
+        return *preset;
+    throw TRuleError(
+        QStringLiteral("unknown preset %1 (use %2)").arg(Quoted(text), NamePresetWords().join(QStringLiteral(", "))));
+}
+
 void CheckNamePattern(const QString& pattern, TPatternUse use)
 {
     if (const QString problem = NamePatternProblem(pattern, use); !problem.isEmpty())

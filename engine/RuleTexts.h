@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NamePresets.h"
 #include "OutputNames.h"
 #include "Plan.h"
 #include "Selection.h"
@@ -47,6 +48,9 @@ TChapterFormat ParseChapterFormat(const QString& text);
 
 // --on-conflict: "skip", "rename" or "overwrite".
 TConflictPolicy ParseConflictPolicy(const QString& text);
+
+// --preset: a word of NamePresetRows, in any case.
+const TNamePresetRow& ParseNamePreset(const QString& text);
 
 // -n and --subfolder: raises TRuleError with NamePatternProblem's words for a
 // pattern that cannot be used.

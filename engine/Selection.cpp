@@ -105,7 +105,9 @@ bool TrackMatches(const TTrackRule& rule, const TTrackInfo& track)
     return KindMatches(rule.Kind, track.Type)
            && (rule.Languages.isEmpty() || LanguageMatchesAny(rule.Languages, TrackLanguage(track)))
            && (rule.CodecGlob.isEmpty() || GlobMatches(rule.CodecGlob, track.CodecId))
-           && track.Name.contains(rule.NameContains, Qt::CaseInsensitive) && FlagsMatch(rule.Flags, track.Flags)
+           && track.Name.contains(rule.NameContains, Qt::CaseInsensitive)
+           && (!rule.NameIs || track.Name.compare(*rule.NameIs, Qt::CaseInsensitive) == 0)
+           && FlagsMatch(rule.Flags, track.Flags)
            && (rule.Numbers.empty() || Contains(rule.Numbers, track.Number));
 }
 

@@ -62,6 +62,8 @@ struct TTrackRule
     QStringList Languages;
     QString CodecGlob;     // matched against the codec ID ("S_TEXT/*"); empty: any
     QString NameContains;  // case-insensitive; empty: any
+    // The track's whole name, in any case ("" for a track without one); none: any.
+    std::optional<QString> NameIs;
     TFlagFilters Flags;
     // Track numbers as the tree shows them (1 is the first track); for one file.
     // Empty: any.

@@ -226,6 +226,18 @@ const QHash<QString, QString>& KeyIndex()
     return index;
 }
 
+// The two-letter code of each language that has one, by its key.
+const QHash<QString, QString>& Alpha2Index()
+{
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> codes;
+        for (const TLanguageCodeRow& row : LanguageCodeTable)
+            codes.insert(Text(row.Bibliographic), Text(row.Alpha2));
+        return codes;
+    }();
+    return index;
+}
+
 // The primary language subtag of a tag and the rest from its first "-" on.
 std::pair<QStringView, QStringView> SplitTag(QStringView tag)
 {
@@ -250,4 +262,16 @@ bool LanguageMatches(QStringView wanted, QStringView language)
     if (LanguageKey(wantedPrimary) != LanguageKey(primary))
         return false;
     return wantedSubtags.isEmpty() || wantedSubtags.compare(subtags, Qt::CaseInsensitive) == 0;
+}
+
+QString ShortLanguageTag(QStringView tag)
+{
+    const auto [primary, subtags] = SplitTag(tag);
+    const QString key = LanguageKey(primary);
+    return Alpha2Index().value(key, key) + subtags.toString();
+}
+
+QString LanguageKeyOfTag(QStringView tag)
+{
+    return LanguageKey(SplitTag(tag).first);
 }

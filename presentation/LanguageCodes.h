@@ -35,6 +35,16 @@ extern const std::array<TWithdrawnLanguageCode, 8> WithdrawnLanguageCodes;
 // case.
 QString LanguageKey(QStringView code);
 
+// The language of a tag, written as BCP 47 writes it: its primary subtag made the
+// language's ISO 639-1 code where it has one, else its ISO 639-2/B code, in lower
+// case; the other subtags as they stand ("por", "pt" → "pt"; "pt-BR" → "pt-BR";
+// "ger-AT" → "de-AT"; "yue-Hant" → "yue-Hant"; "und" → "und").
+QString ShortLanguageTag(QStringView tag);
+
+// The language of a tag as its ISO 639-2/B code alone: LanguageKey of its primary
+// subtag ("pt-BR" → "por", "de" → "ger").
+QString LanguageKeyOfTag(QStringView tag);
+
 // Whether a language (ISO 639-2 code or BCP 47 tag) is one a user asked for. A code
 // without subtags names the whole language: "pt" and "por" match "por", "pt",
 // "pt-BR" and "pt-PT". A code with subtags matches only that tag, in any case:

@@ -159,6 +159,54 @@ std::size_t TrackTypeOrder(const TSelectionChoice& choice)
     return type ? static_cast<std::size_t>(type - TrackTypeRows.data()) : TrackTypeRows.size();
 }
 
+int CountFiles(const TInfoRefs& files, const TTrackRule& rule)
+{
+    return static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo* file) {
+        return std::any_of(file->Tracks.begin(), file->Tracks.end(),
+                           [&](const TTrackInfo& track) { return TrackMatches(rule, track); });
+    }));
+}
+
+// The names of a group's tracks, each once (in any case), in the order they first
+// appear, when they tell tracks of one file apart: some file holds two tracks of the
+// group with different names. Empty when the name tells nothing apart.
+QStringList TellingNames(const TInfoRefs& files, const TTrackRule& rule)
+{
+    QStringList names;
+    bool telling = false;
+    for (const TMatroskaInfo* file : files) {
+        QStringList inFile;
+        for (const TTrackInfo& track : file->Tracks)
+            if (TrackMatches(rule, track)) {
+                AddOnce(inFile, track.Name);
+                AddOnce(names, track.Name);
+            }
+        telling = telling || inFile.size() > 1;
+    }
+    return telling ? names : QStringList();
+}
+
+// The group's choice, or one per track name where the names tell its tracks apart
+// ("Full" and "Honorifics"), so that one can be ticked and not the other.
+void AddGroupChoices(const TInfoRefs& files, TSelectionChoice groupChoice, std::vector<TSelectionChoice>& choices)
+{
+    const TTrackRule& rule = groupChoice.Part.TrackRules.front();
+    const QStringList names = TellingNames(files, rule);
+    if (names.isEmpty()) {
+        groupChoice.Files = CountFiles(files, rule);
+        choices.push_back(std::move(groupChoice));
+        return;
+    }
+    for (const QString& name : names) {
+        TSelectionChoice choice = groupChoice;
+        TTrackRule& named = choice.Part.TrackRules.front();
+        named.NameIs = name;
+        choice.Text += name.isEmpty() ? QStringLiteral(", without a name") : QStringLiteral(", \"%1\"").arg(name);
+        choice.Files = CountFiles(files, named);
+        choices.push_back(std::move(choice));
+    }
+}
+
 std::vector<TSelectionChoice> TrackChoices(const TInfoRefs& files)
 {
     std::vector<TTrackGroup> groups;
@@ -168,14 +216,8 @@ std::vector<TSelectionChoice> TrackChoices(const TInfoRefs& files)
                 if (std::none_of(groups.begin(), groups.end(), [&](const TTrackGroup& g) { return g.Key == group->Key; }))
                     groups.push_back(std::move(*group));
     std::vector<TSelectionChoice> choices;
-    for (TTrackGroup& group : groups) {
-        const TTrackRule& rule = group.Choice.Part.TrackRules.front();
-        group.Choice.Files = static_cast<int>(std::count_if(files.begin(), files.end(), [&](const TMatroskaInfo* file) {
-            return std::any_of(file->Tracks.begin(), file->Tracks.end(),
-                               [&](const TTrackInfo& track) { return TrackMatches(rule, track); });
-        }));
-        choices.push_back(std::move(group.Choice));
-    }
+    for (TTrackGroup& group : groups)
+        AddGroupChoices(files, std::move(group.Choice), choices);
     std::stable_sort(choices.begin(), choices.end(), [](const TSelectionChoice& a, const TSelectionChoice& b) {
         return TrackTypeOrder(a) < TrackTypeOrder(b);
     });

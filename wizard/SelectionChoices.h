@@ -20,7 +20,9 @@ struct TSelectionChoice
 
 // The choices for the files, in this order: video; audio, then subtitles, one choice
 // per language and set content flag (forced, hearing impaired, visual impaired, text
-// descriptions, commentary), in the order they first appear; attachments as fonts,
+// descriptions, commentary), in the order they first appear, and split by track
+// name where the name tells tracks of one file apart ("Full", "Honorifics": one
+// choice per name found in any file, in any case); attachments as fonts,
 // images and other files; chapters; tags. A track's language is its BCP 47 tag when
 // the tag names more than the language ("pt-BR"), else the language's ISO 639-2
 // code. A choice's count is that of the files in which its rule selects something.

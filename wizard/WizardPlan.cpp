@@ -1,6 +1,7 @@
 #include "WizardPlan.h"
 
 #include "MatroskaInfo.h"
+#include "NamePresets.h"
 #include "OutputNames.h"
 #include "SafeFileName.h"
 #include "ToolPath.h"
@@ -15,6 +16,15 @@ namespace
 QString TrackPattern(const QString& pattern)
 {
     return pattern.trimmed().isEmpty() ? DefaultTrackNamePattern : pattern;
+}
+
+TOutputNames TrackNames(const TWizardSettings& settings)
+{
+    TOutputNames names;
+    names.Track = TrackPattern(settings.TrackNamePattern);
+    if (const TNamePresetRow* preset = FindNamePreset(settings.NamePreset))
+        ApplyNamePreset(names, *preset);
+    return names;
 }
 
 // Whether two of the inputs write into the same folder.
@@ -32,16 +42,21 @@ bool SharedFolder(const TWizardRequest& request)
 
 } // namespace
 
-QString TrackPatternRefusal(const QString& pattern)
+QString TrackPatternRefusal(const TWizardSettings& settings)
 {
+    if (!settings.NamePreset.isEmpty()) {
+        if (FindNamePreset(settings.NamePreset))
+            return {};
+        return QStringLiteral("The preset of the tracks' names is unknown: \"%1\".").arg(settings.NamePreset);
+    }
+    const QString& pattern = settings.TrackNamePattern;
     const QString problem = pattern.trimmed().isEmpty() ? QString() : NamePatternProblem(pattern, TPatternUse::Track);
     return problem.isEmpty() ? QString() : QStringLiteral("The pattern of the tracks' names cannot be used: %1.").arg(problem);
 }
 
-TOutputNames WizardOutputNames(const QString& trackPattern, bool sharedFolder)
+TOutputNames WizardOutputNames(const TWizardSettings& settings, bool sharedFolder)
 {
-    TOutputNames names;
-    names.Track = TrackPattern(trackPattern);
+    TOutputNames names = TrackNames(settings);
     const QString prefix = sharedFolder ? QStringLiteral("{file}_") : QString();
     names.Chapters = prefix + QStringLiteral("Chapters.{ext}");
     names.Tags = prefix + QStringLiteral("Tags.xml");
@@ -53,11 +68,13 @@ TPlan MakeWizardPlan(const TWizardRequest& request)
     TPlanSettings settings;
     settings.Tool = MkvextractPath(request.Settings.ToolFolder);
     settings.OutputFolder = request.OutputFolder;
-    settings.Names = WizardOutputNames(request.Settings.TrackNamePattern, SharedFolder(request));
+    settings.Names = WizardOutputNames(request.Settings, SharedFolder(request));
     return MakePlan(request.Files, request.Selection, settings);
 }
 
-QString TrackNameExample(const QString& pattern, const QString& inputPath, const TTrackInfo& track)
+QString TrackNameExample(const TWizardSettings& settings, const QString& inputPath, const QString& title,
+                         const TTrackInfo& track)
 {
-    return PatternName(TrackPattern(pattern), TrackNameFields(inputPath, track, SafeFileName(track.Extension)));
+    return PatternName(TrackNames(settings).Track,
+                       TrackNameFields(inputPath, title, track, SafeFileName(track.Extension)));
 }

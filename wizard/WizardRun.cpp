@@ -83,7 +83,7 @@ bool TWizardRun::Plan(const TWizardRequest& request)
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
         return false;
     }
-    if (const QString refusal = TrackPatternRefusal(request.Settings.TrackNamePattern); !refusal.isEmpty()) {
+    if (const QString refusal = TrackPatternRefusal(request.Settings); !refusal.isEmpty()) {
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok,
                                   refusal + QStringLiteral("\r\nClick on Settings Button to change it...")});
         return false;

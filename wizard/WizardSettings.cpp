@@ -44,6 +44,7 @@ TSettingKey Key(const char* key)
 const TSettingKey KKeys[] = {
     Key<&TWizardSettings::ToolFolder>("Main/MKVToolnix_path"),
     Key<&TWizardSettings::TrackNamePattern>("Names/Tracks"),
+    Key<&TWizardSettings::NamePreset>("Names/Preset"),
     Key<&TWizardSettings::WindowGeometry>("Window/Geometry"),
     Key<&TWizardSettings::WindowMaximized>("Window/Maximized"),
     Key<&TWizardSettings::ConflictDialogSize>("Window/ConflictDialogSize"),

@@ -16,6 +16,7 @@ struct TWizardSettings
 {
     QString ToolFolder;       // the MKVToolNix folder, as browsed or typed
     QString TrackNamePattern; // the tracks' output names; empty: the default
+    QString NamePreset{};     // a word of NamePresetRows ("jellyfin") naming them instead; empty: none
     // What the window remembers; empty or invalid: the window's own choice.
     QRect WindowGeometry{};   // the main window's, when not maximized
     bool WindowMaximized = false;
@@ -32,8 +33,8 @@ struct TWizardSettings
 QStringList InstalledProgramFolders();
 
 // The settings file "QORVEXWizard.cfg" in INI form: the MKVToolNix folder as key
-// "MKVToolnix_path" of section "Main", the tracks' name pattern as key "Tracks" of
-// section "Names", what the window remembers in section "Window" (Geometry,
+// "MKVToolnix_path" of section "Main", the tracks' name pattern and preset as keys
+// "Tracks" and "Preset" of section "Names", what the window remembers in section "Window" (Geometry,
 // Maximized, ConflictDialogSize, XmlChapters, InputFolder, OutputFolder). Other
 // sections and keys of the file are kept when it is written.
 //

@@ -4,6 +4,7 @@
 #include "SetForm.h"
 #include "WizardPlan.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ private slots:
     void browsing_data();
     void browsing();
     void nameExampleFollowsPatternAndFile();
+    void presetStandsForThePattern();
 
 private:
     TScriptedDialogs Dialogs;
@@ -128,7 +130,7 @@ void TSetFormTest::brokenPatternIsRefused()
 
     QVERIFY(Form->isVisible());
     QCOMPARE(accepted.size(), 0);
-    QCOMPARE(Dialogs.Messages(), QStringList("warning:" + TrackPatternRefusal("{file}_{nmae}.{ext}")));
+    QCOMPARE(Dialogs.Messages(), QStringList("warning:" + TrackPatternRefusal({{}, "{file}_{nmae}.{ext}"})));
     QVERIFY(Dialogs.Messages().front().contains(R"(unknown placeholder "{nmae}")"));
 
     Form->edTrackNames->setText(QStringLiteral("{file}_{name}.{ext}"));
@@ -178,6 +180,36 @@ void TSetFormTest::nameExampleFollowsPatternAndFile()
     QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: Episode 1/subtitles-jpn.srt"));
     Form->SetExampleFile(nullptr);
     QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie/audio-eng.ac3"));
+}
+
+// A preset shows its pattern, which cannot be edited, and its example; the own
+// pattern comes back as it was.
+void TSetFormTest::presetStandsForThePattern()
+{
+    Form->Load({QStringLiteral("/opt/"), QStringLiteral("{file}.{ext}")});
+    QCOMPARE(Form->cbNamePreset->currentText(), QStringLiteral("Own pattern"));
+    Form->show();
+
+    Form->cbNamePreset->setCurrentIndex(Form->cbNamePreset->findText(QStringLiteral("Plex")));
+    QVERIFY(Form->edTrackNames->isReadOnly());
+    QCOMPARE(Form->edTrackNames->text(), QStringLiteral("{file}.{lang}.{forced}.{sdh}.{ext}"));
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie.en.ac3"));
+    Form->btOk->click();
+    QCOMPARE(Form->Edited(), (TWizardSettings{QStringLiteral("/opt/"), QStringLiteral("{file}.{ext}"), QStringLiteral("plex")}));
+
+    Form->cbNamePreset->setCurrentIndex(0);
+    QVERIFY(!Form->edTrackNames->isReadOnly());
+    QCOMPARE(Form->edTrackNames->text(), QStringLiteral("{file}.{ext}"));
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie.ac3"));
+    QCOMPARE(Form->Edited().NamePreset, QString());
+
+    Form->Load({QStringLiteral("/opt/"), QString(), QStringLiteral("kodi")});
+    QCOMPARE(Form->cbNamePreset->currentText(), QStringLiteral("Kodi"));
+    QCOMPARE(Form->lbNameExample->text(), QStringLiteral("Example: movie.en.default.ac3"));
+    // Unknown (a file edited by hand): the own pattern, which OK keeps.
+    Form->Load({QStringLiteral("/opt/"), QString(), QStringLiteral("emby")});
+    QCOMPARE(Form->cbNamePreset->currentIndex(), 0);
+    QCOMPARE(Form->Edited().NamePreset, QString());
 }
 
 QTEST_MAIN(TSetFormTest)

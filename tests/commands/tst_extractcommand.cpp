@@ -149,6 +149,37 @@ private slots:
         }
     }
 
+    void mediaServerPresets_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QStringList>("files");
+
+        const QStringList jellyfin{"episode.Track 6.de.srt", "episode.Track 7.de.srt", "episode.en.default.srt",
+                                   "episode.en.forced.srt",  "episode.en.srt",         "episode.ja.default.aac",
+                                   "episode.pt-BR.sdh.srt"};
+        QTest::newRow("jellyfin") << "jellyfin" << jellyfin;
+        QTest::newRow("kodi, in any case") << "Kodi" << jellyfin;
+        // Without the default flag, two English tracks meet: their names tell them apart.
+        QTest::newRow("plex") << "plex"
+                              << QStringList{"episode.Full.en.srt",   "episode.Honorifics.en.srt", "episode.Track 6.de.srt",
+                                             "episode.Track 7.de.srt", "episode.en.forced.srt",     "episode.ja.aac",
+                                             "episode.pt-BR.sdh.srt"};
+    }
+
+    // A file made as a season's episode, named for a media server: every track gets a
+    // name of its own, written by the native writers and by mkvextract.
+    void mediaServerPresets()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QStringList, files);
+        const QString input = QDir(In).filePath("episode.mkv");
+        QVERIFY(QFile::copy(MediaPath("episode.mkv"), input));
+
+        const TCommandRun run = RunExtract({"--preset", preset, "-t", "all", "-o", Out, input});
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(Files(Out), files);
+    }
+
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -194,10 +225,19 @@ private slots:
                                                    TryHelp};
         QTest::newRow("bad jobs") << QStringList{"-t", "all", "-j", "0", in} << 3 << ""
                                   << QStringList{"qorvex-extract: bad number of jobs \"0\" (use 1 to 64)", TryHelp};
-        QTest::newRow("bad pattern") << QStringList{"-t", "all", "-n", "{title}.{ext}", in} << 3 << ""
-                                     << QStringList{"qorvex-extract: unknown placeholder \"{title}\" in \"{title}.{ext}\" (use "
-                                                    "{file} {number} {id} {type} {language} {name} {codec} {ext})",
+        QTest::newRow("bad pattern") << QStringList{"-t", "all", "-n", "{nmae}.{ext}", in} << 3 << ""
+                                     << QStringList{"qorvex-extract: unknown placeholder \"{nmae}\" in \"{nmae}.{ext}\" (use "
+                                                    "{file} {title} {number} {id} {type} {language} {lang} {lang3} "
+                                                    "{bcp47} {forced} {sdh} {commentary} {default} {original} {name} "
+                                                    "{codec} {ext})",
                                                     TryHelp};
+        QTest::newRow("unknown preset") << QStringList{"-t", "all", "--preset", "emby", in} << 3 << ""
+                                        << QStringList{"qorvex-extract: unknown preset \"emby\" (use jellyfin, plex, kodi)",
+                                                       TryHelp};
+        QTest::newRow("preset and names") << QStringList{"-t", "all", "--preset", "plex", "-n", "{file}.{ext}", in} << 3
+                                          << ""
+                                          << QStringList{"qorvex-extract: --preset and --names cannot be given together",
+                                                         TryHelp};
         QTest::newRow("output twice") << QStringList{"-t", "all", "-o", "a", "--output", "b", in} << 3 << ""
                                       << QStringList{"qorvex-extract: --output is given more than once", TryHelp};
         QTest::newRow("report of a dry run")

@@ -198,9 +198,12 @@ void TRuleTextsTest::NamePatterns_data()
     QTest::addColumn<TPatternUse>("use");
     QTest::addColumn<QString>("error");
 
-    const QString placeholders = "{file} {number} {id} {type} {language} {name} {codec} {ext}";
+    const QString placeholders = "{file} {title} {number} {id} {type} {language} {lang} {lang3} {bcp47} {forced} {sdh} "
+                                 "{commentary} {default} {original} {name} {codec} {ext}";
     QTest::newRow("default") << "{file}_Track{number}.{ext}" << TPatternUse::Track << QString();
     QTest::newRow("every placeholder") << "{type}/{language}/{file} {name} {id} {codec}.{ext}" << TPatternUse::Track << QString();
+    QTest::newRow("every new placeholder") << "{title}/{lang}.{lang3}.{bcp47}.{forced}.{sdh}.{commentary}.{default}.{original}"
+                                           << TPatternUse::Track << QString();
     QTest::newRow("subfolder") << "Extracted/{file}" << TPatternUse::Subfolder << QString();
     QTest::newRow("closing brace alone") << "a}b.{ext}" << TPatternUse::Track << QString();
     QTest::newRow("empty") << "" << TPatternUse::Track << "empty name pattern";
@@ -218,7 +221,8 @@ void TRuleTextsTest::NamePatterns_data()
                                  << R"(the name pattern "{file}/../{number}.{ext}" has a ".." folder: names are made inside the output folder)";
     QTest::newRow("dots in a name") << "{file}..{ext}" << TPatternUse::Track << QString();
     QTest::newRow("no value in the subfolder") << "{file}/{language}" << TPatternUse::Subfolder
-                                               << R"("{language}" has no value in the subfolder pattern "{file}/{language}" (only {file} has))";
+                                               << R"("{language}" has no value in the subfolder pattern "{file}/{language}" (only {file} and {title} have))";
+    QTest::newRow("title in the subfolder") << "{title}" << TPatternUse::Subfolder << QString();
 }
 
 void TRuleTextsTest::NamePatterns()

@@ -74,6 +74,7 @@ source "$completions/qorvex-extract"
 Expect "qorvex-extract --on-conflict " "overwrite rename skip"
 Expect "qorvex-extract --on-conflict=re" "rename"
 Expect "qorvex-extract -c " "simple xml"
+Expect "qorvex-extract --preset " "jellyfin kodi plex"
 Expect "qorvex-extract --chapters x" "xml"
 Expect "qorvex-extract -t " "all audio subtitles video"
 # Readline replaces only what follows the last ":", so that is what the candidates hold.

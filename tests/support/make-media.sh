@@ -107,6 +107,18 @@ mux -o rules-2.mkv --disable-track-statistics-tags \
     --language 0:und --text-descriptions-flag 0:yes --sub-charset 0:UTF-8 subtitles.srt
 mux -o rules-3.mka --disable-track-statistics-tags --chapters chapters.xml \
     --language 0:por --track-name 0:Narration audio.aac
+# An episode for media servers' names: same-language subtitles told apart by their
+# names or by nothing but their numbers.
+sub() { echo --default-track-flag "0:$1" --sub-charset 0:UTF-8 subtitles.srt; }
+# shellcheck disable=SC2046
+mux -o episode.mkv --title "The Pilot" \
+    --language 0:jpn --default-track-flag 0:yes audio.aac \
+    --language 0:en --track-name 0:Full $(sub yes) \
+    --language 0:en --track-name 0:Honorifics $(sub no) \
+    --language 0:en --track-name "0:Signs & Songs" --forced-display-flag 0:yes $(sub no) \
+    --language 0:pt-BR --hearing-impaired-flag 0:yes $(sub no) \
+    --language 0:ger $(sub no) \
+    --language 0:ger $(sub no)
 
 # VobSub subtitles from a hand-made pair: an MPEG program stream of two 2048-byte
 # packs, each a subtitle picture (an SPU of a 2x2 picture, shown then hidden) padded

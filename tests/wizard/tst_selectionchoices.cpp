@@ -36,6 +36,7 @@ class TSelectionChoicesTest : public QObject
 private slots:
     void choicesOfTheRuleFiles();
     void eachTrackIsTakenByItsOwnChoice();
+    void namesSplitTracksThatTheyTellApart();
     void attachmentsByKind();
     void oneFile();
     void tickedChoicesCombine();
@@ -111,6 +112,53 @@ void TSelectionChoicesTest::eachTrackIsTakenByItsOwnChoice()
     for (const TMatroskaInfo& file : files)
         for (const TTrackInfo& track : file.Tracks)
             QCOMPARE(TrackMatches(choices[0].Part.TrackRules.at(0), track), !track.Flags.Commentary);
+}
+
+void TSelectionChoicesTest::namesSplitTracksThatTheyTellApart()
+{
+    std::vector<TMatroskaInfo> files(4);
+    const auto add = [](TMatroskaInfo& file, std::uint8_t type, const char* language, const char* name, bool forced) {
+        TTrackInfo track;
+        track.Number = static_cast<int>(file.Tracks.size()) + 1;
+        track.Type = type;
+        track.Language = QString::fromLatin1(language);
+        track.Name = QString::fromUtf8(name);
+        track.Flags.Forced = forced;
+        file.Tracks.push_back(track);
+    };
+    add(files[0], TrackType::Audio, "jpn", "", false);
+    add(files[0], TrackType::Subtitles, "eng", "Full", false);
+    add(files[0], TrackType::Subtitles, "eng", "Honorifics", false);
+    add(files[0], TrackType::Subtitles, "eng", "Signs & Songs", true);
+    add(files[1], TrackType::Subtitles, "eng", "FULL", false);
+    add(files[1], TrackType::Subtitles, "eng", "Honorifics", false);
+    add(files[1], TrackType::Subtitles, "eng", "Signs & Songs", true);
+    add(files[2], TrackType::Audio, "jpn", "Stereo", false); // one a file: the name tells nothing apart
+    add(files[2], TrackType::Subtitles, "eng", "English", false);
+    add(files[3], TrackType::Subtitles, "ger", "", false);
+    add(files[3], TrackType::Subtitles, "ger", "Songs", false);
+
+    const std::vector<TSelectionChoice> choices = SelectionChoices(files);
+
+    QCOMPARE(Texts(choices), QStringList({
+                                 "Audio: Japanese (jpn) — 2 of 4 files",
+                                 "Subtitles: English (eng), \"Full\" — 2 of 4 files",
+                                 "Subtitles: English (eng), \"Honorifics\" — 2 of 4 files",
+                                 "Subtitles: English (eng), \"English\" — 1 of 4 files",
+                                 "Subtitles: English (eng), forced — 2 of 4 files",
+                                 "Subtitles: German (ger), without a name — 1 of 4 files",
+                                 "Subtitles: German (ger), \"Songs\" — 1 of 4 files",
+                             }));
+    // Each track is taken by one choice alone.
+    for (const TMatroskaInfo& file : files)
+        for (const TTrackInfo& track : file.Tracks)
+            QCOMPARE(std::count_if(choices.begin(), choices.end(),
+                                   [&](const TSelectionChoice& choice) {
+                                       return TrackMatches(choice.Part.TrackRules.at(0), track);
+                                   }),
+                     std::ptrdiff_t(1));
+    QCOMPARE(choices[1].Part.TrackRules.at(0).NameIs.value_or("none"), "Full");
+    QVERIFY(!choices[4].Part.TrackRules.at(0).NameIs);
 }
 
 void TSelectionChoicesTest::attachmentsByKind()

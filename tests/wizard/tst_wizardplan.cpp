@@ -35,6 +35,7 @@ private slots:
     void namesOfSeveralFiles();
     void trackPatternFromTheSettings_data();
     void trackPatternFromTheSettings();
+    void unknownPresetIsRefused();
 
 private:
     TMatroskaInfo Info(const QString& path) const { return ReadMatroskaInfo(path, CodecNames); }
@@ -102,28 +103,43 @@ void TWizardPlanTest::namesOfSeveralFiles()
 void TWizardPlanTest::trackPatternFromTheSettings_data()
 {
     QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("preset");
     QTest::addColumn<QString>("plannedName");
     QTest::addColumn<QString>("example"); // of the first track
-    QTest::newRow("blank: the default") << "  " << "movie_Track2.ac3" << "movie_Track1.m4v";
-    QTest::newRow("placeholders") << "{file}.{number}.{language}.{type}.{ext}" << "movie.2.de.audio.ac3"
+    QTest::newRow("blank: the default") << "  " << "" << "movie_Track2.ac3" << "movie_Track1.m4v";
+    QTest::newRow("placeholders") << "{file}.{number}.{language}.{type}.{ext}" << "" << "movie.2.de.audio.ac3"
                                   << "movie.1.en.video.m4v";
-    QTest::newRow("folders") << "{file}/{name}.{ext}" << "movie/Surround.ac3" << "movie/Main video.m4v";
-    QTest::newRow("no placeholder") << "track" << "track" << "track";
+    QTest::newRow("folders") << "{file}/{name}.{ext}" << "" << "movie/Surround.ac3" << "movie/Main video.m4v";
+    QTest::newRow("the file's title") << "{title}/{lang3}.{ext}" << "" << "Movie title/ger.ac3"
+                                      << "Movie title/eng.m4v";
+    QTest::newRow("no placeholder") << "track" << "" << "track" << "track";
+    QTest::newRow("a preset in place of the pattern") << "track" << "plex" << "movie.de.ac3" << "movie.en.m4v";
 }
 
 // The pattern names the tracks of the plan, and the settings window's example the same way.
 void TWizardPlanTest::trackPatternFromTheSettings()
 {
     QFETCH(QString, pattern);
+    QFETCH(QString, preset);
     QFETCH(QString, plannedName);
     QFETCH(QString, example);
     const TMatroskaInfo movie = Info(MediaPath("movie.mkv"));
     TSelection selection;
     selection.TrackRules.push_back({});
     selection.TrackRules.back().Numbers = {2};
-    const TPlan plan = MakeWizardPlan({{"/usr/bin/", pattern}, Work.path(), {&movie}, selection});
+    const TWizardSettings settings{"/usr/bin/", pattern, preset};
+    QCOMPARE(TrackPatternRefusal(settings), QString());
+    const TPlan plan = MakeWizardPlan({settings, Work.path(), {&movie}, selection});
     QCOMPARE(PlanLines(plan), QStringList("movie.mkv: " + plannedName));
-    QCOMPARE(TrackNameExample(pattern, movie.Path, movie.Tracks.front()), example);
+    QCOMPARE(TrackNameExample(settings, movie.Path, movie.Title, movie.Tracks.front()), example);
+}
+
+// A preset the program does not know (a settings file edited by hand) is refused, as
+// a broken pattern is.
+void TWizardPlanTest::unknownPresetIsRefused()
+{
+    QCOMPARE(TrackPatternRefusal({{}, "{file}.{ext}", "emby"}), "The preset of the tracks' names is unknown: \"emby\".");
+    QVERIFY(TrackPatternRefusal({{}, "{nope}"}).contains("unknown placeholder"));
 }
 
 QTEST_GUILESS_MAIN(TWizardPlanTest)

@@ -126,13 +126,14 @@ void TWizardSettingsTest::readToolFolder()
 
 void TWizardSettingsTest::writtenFileHoldsEveryKey()
 {
-    TSettingsFile(ProgramFolder()).Write({QStringLiteral("/opt/mkvtoolnix/"), QStringLiteral("{file}/{number}.{ext}")});
+    TSettingsFile(ProgramFolder())
+        .Write({QStringLiteral("/opt/mkvtoolnix/"), QStringLiteral("{file}/{number}.{ext}"), QStringLiteral("jellyfin")});
 
     QFile file(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Tracks={file}/{number}.{ext}",
-                                 "[Window]", "ConflictDialogSize=@Size(-1 -1)", "Geometry=@Rect(0 0 0 0)", "InputFolder=",
+    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Preset=jellyfin",
+                                 "Tracks={file}/{number}.{ext}", "[Window]", "ConflictDialogSize=@Size(-1 -1)", "Geometry=@Rect(0 0 0 0)", "InputFolder=",
                                  "Maximized=false", "OutputFolder=", "XmlChapters=false"}));
 }
 
