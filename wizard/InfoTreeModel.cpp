@@ -107,6 +107,8 @@ QModelIndex TInfoTreeModel::parent(const QModelIndex& index) const
     return createIndex(place->Parent->Row, 0, place->Parent);
 }
 
+// Answered from the nodes, so that a view draws a node's expand sign without making
+// its children's places.
 int TInfoTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (!parent.isValid())
@@ -119,12 +121,6 @@ int TInfoTreeModel::rowCount(const QModelIndex& parent) const
 int TInfoTreeModel::columnCount(const QModelIndex&) const
 {
     return 1;
-}
-
-// Answered from the nodes, so that a view draws the expand sign without places made.
-bool TInfoTreeModel::hasChildren(const QModelIndex& parent) const
-{
-    return rowCount(parent) > 0;
 }
 
 QVariant TInfoTreeModel::data(const QModelIndex& index, int role) const
