@@ -27,6 +27,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -110,6 +111,15 @@ void RunUntil(const std::function<bool()>& done)
     loop.exec();
 }
 
+// The processor time this thread has used: what the window's own work costs, apart
+// from the passes on the workers and whatever else the machine runs.
+qint64 ThreadTimeMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -150,12 +160,14 @@ int main(int argc, char* argv[])
             listed = clock.elapsed();
     });
 
+    const qint64 threadTime = ThreadTimeMs();
     clock.start();
     stalls.Start();
     // Called from the event loop, as a drop's files are opened.
     QTimer::singleShot(0, &form, [&] { form.OpenInputs({folder}); });
     RunUntil([&] { return listed >= 0; });
     const qint64 longest = stalls.Stop();
+    const qint64 busy = ThreadTimeMs() - threadTime;
     if (listed < 0) {
         std::fprintf(stderr, "only %d of %d files listed\n", window.Tree.rowCount(), files);
         return 1;
@@ -167,6 +179,7 @@ int main(int argc, char* argv[])
     std::printf("time until every root is in the tree and the caption is final: %lld ms\n",
                 static_cast<long long>(listed));
     std::printf("longest stall of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(longest));
+    std::printf("processor time of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(busy));
 
     roots = 1;
     listed = -1;

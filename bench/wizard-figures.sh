@@ -4,7 +4,9 @@
 # each), each printed with the command that produced it:
 #  - the time until every root is in the tree and the caption is final (goal: at most
 #    2 s), with the times at which a quarter, half and three quarters were in;
-#  - the longest stall of the user-interface thread meanwhile (goal: at most 100 ms);
+#  - the longest stall of the user-interface thread meanwhile (goal: at most 100 ms),
+#    and the processor time that thread used (the window's own work, apart from the
+#    passes on the workers);
 #  - the longest stall while one file replaces them.
 #
 # usage: bench/wizard-figures.sh [WIZARD_BENCH [FOLDER]]
