@@ -1,75 +1,51 @@
 #include "InfoTreeView.h"
 
-#include <QTimer>
-#include <QTreeWidget>
+#include "InfoTreeModel.h"
 
-#include <algorithm>
+#include <QEvent>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace
 {
 
-void AddChildren(QTreeWidgetItem& item, const TInfoNode& node)
-{
-    QList<QTreeWidgetItem*> children;
-    children.reserve(static_cast<qsizetype>(node.Children.size()));
-    for (const TInfoNode& child : node.Children) {
-        auto* childItem = new QTreeWidgetItem(QStringList(child.Text));
-        AddChildren(*childItem, child);
-        children.append(childItem);
-    }
-    item.addChildren(children);
-}
-
-// Deletes items that left a view, a slice at a time.
-class TItemReaper : public QObject
+// Keeps the tree's only column at least as wide as the view, so that a row's
+// highlight and clicks reach across the whole view while longer texts still scroll.
+class TFullWidthColumn : public QObject
 {
 public:
-    explicit TItemReaper(QTreeWidget& view) : QObject(&view)
+    explicit TFullWidthColumn(QTreeView& view) : QObject(&view), View(view)
     {
-        Slice.setInterval(0);
-        connect(&Slice, &QTimer::timeout, this, &TItemReaper::DeleteSlice);
+        View.viewport()->installEventFilter(this);
     }
-    ~TItemReaper() override { qDeleteAll(Items); }
 
-    void Add(const QList<QTreeWidgetItem*>& items)
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        Items += items;
-        Slice.start();
+        if (event->type() == QEvent::Resize)
+            View.header()->setMinimumSectionSize(View.viewport()->width());
+        return false;
     }
 
 private:
-    // Roots of a few dozen nodes each: a slice takes a few milliseconds.
-    static constexpr qsizetype KSliceSize = 100;
-
-    void DeleteSlice()
-    {
-        const qsizetype count = std::min(KSliceSize, Items.size());
-        qDeleteAll(Items.begin(), Items.begin() + count);
-        Items.remove(0, count);
-        if (Items.isEmpty())
-            Slice.stop();
-    }
-
-    QList<QTreeWidgetItem*> Items;
-    QTimer Slice;
+    QTreeView& View;
 };
 
 } // namespace
 
-QTreeWidgetItem* MakeInfoTreeItem(const TInfoNode& root)
+void SetUpInfoTreeView(QTreeView& view, TInfoTreeModel& model)
 {
-    auto* item = new QTreeWidgetItem(QStringList(root.Text));
-    AddChildren(*item, root);
-    return item;
-}
-
-void ClearInfoTree(QTreeWidget& view)
-{
-    TItemReaper* reaper = nullptr;
-    for (QObject* child : view.children())
-        if (auto* found = dynamic_cast<TItemReaper*>(child))
-            reaper = found;
-    if (!reaper)
-        reaper = new TItemReaper(view);
-    reaper->Add(view.invisibleRootItem()->takeChildren());
+    view.setModel(&model);
+    view.setHeaderHidden(true);
+    view.setIndentation(21);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every node is one line of text: the view need not measure rows one by one.
+    view.setUniformRowHeights(true);
+    view.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view.header()->setStretchLastSection(false);
+    new TFullWidthColumn(view);
+    QObject::connect(view.selectionModel(), &QItemSelectionModel::currentChanged, &view,
+                     [&view](const QModelIndex& current) {
+                         if (current.isValid())
+                             view.expand(current);
+                     });
 }

@@ -1,45 +1,19 @@
 #include "InputPage.h"
 
 #include "HeaderPanel.h"
+#include "InfoTreeModel.h"
+#include "InfoTreeView.h"
 #include "PictureButton.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// Keeps the tree's only column at least as wide as the view, so that a row's
-// highlight and clicks reach across the whole view while longer texts still scroll.
-class TFullWidthColumn : public QObject
-{
-public:
-    explicit TFullWidthColumn(QTreeView& view) : QObject(&view), View(view)
-    {
-        View.viewport()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            View.header()->setMinimumSectionSize(View.viewport()->width());
-        return false;
-    }
-
-private:
-    QTreeView& View;
-};
-
-} // namespace
 
 TInputPage::TInputPage(QWidget* parent)
     : QWidget(parent),
@@ -50,7 +24,8 @@ TInputPage::TInputPage(QWidget* parent)
       ImgOutput(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgOutput"),
                                   QStringLiteral("Choose the output folder"), this)),
       gbInfo(new QGroupBox(QStringLiteral("Information"), this)),
-      InfoTreeView(new QTreeWidget(this)),
+      InfoTree(new TInfoTreeModel(this)),
+      InfoTreeView(new QTreeView(this)),
       lbNotRead(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
       SaveInfosas1(PopupMenu1->addMenu(QStringLiteral("Save Infos as..."))),
@@ -67,17 +42,9 @@ TInputPage::TInputPage(QWidget* parent)
     edOutput->setAcceptDrops(false);
 
     InfoTreeView->setObjectName(QStringLiteral("InfoTreeView"));
-    InfoTreeView->setHeaderHidden(true);
-    InfoTreeView->setIndentation(21);
-    InfoTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    InfoTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    InfoTreeView->header()->setStretchLastSection(false);
-    new TFullWidthColumn(*InfoTreeView);
+    InfoTreeView->setAccessibleName(QStringLiteral("Information tree"));
+    SetUpInfoTreeView(*InfoTreeView, *InfoTree);
     InfoTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(InfoTreeView, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* current) {
-        if (current)
-            current->setExpanded(true);
-    });
     connect(InfoTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(InfoTreeView->viewport()->mapToGlobal(at));
     });

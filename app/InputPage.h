@@ -8,7 +8,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+class TInfoTreeModel;
 
 // Page 1's controls: the input file, the output folder and the information tree with
 // its pop-up menu, one root per file of the queue. The main window handles their
@@ -25,7 +26,9 @@ public:
     QLineEdit* const edOutput;
     QToolButton* const ImgOutput;
     QGroupBox* const gbInfo;
-    QTreeWidget* const InfoTreeView;
+    // What the tree shows: one root per read file.
+    TInfoTreeModel* const InfoTree;
+    QTreeView* const InfoTreeView;
     // Under the tree: the files that could not be read, hidden while there are none.
     QLabel* const lbNotRead;
     QMenu* const PopupMenu1;

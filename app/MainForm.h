@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QTreeWidgetItem;
+class QModelIndex;
 class TInputPage;
 class TInputQueue;
 class TProcessPage;
@@ -93,7 +93,7 @@ private:
     void ShowQueueProgress();
     void ShowNotReadFiles();
     void ShowQueueState();
-    void ShowSelectedFile(QTreeWidgetItem* current);
+    void ShowSelectedFile(const QModelIndex& current);
     void FillStreamList();
     void ExportShownTree(QString (*defaultName)(const QString& inputPath), const QString& filter,
                          void (*save)(const TInfoNode& root, const QString& fileName));

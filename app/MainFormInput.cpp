@@ -4,7 +4,7 @@
 
 #include "Formatting.h"
 #include "HeaderPanel.h"
-#include "InfoTreeView.h"
+#include "InfoTreeModel.h"
 #include "InputPage.h"
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
@@ -32,7 +32,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -48,9 +48,6 @@ const QStringList KInputFileTypes = {
     QStringLiteral("WebM Files (*.webm)"),
     QStringLiteral("All Files (*)"),
 };
-
-// The role of a root's data that holds the queue's id of its file.
-constexpr int KFileIdRole = Qt::UserRole;
 
 QStringList DroppedFiles(const QMimeData& data)
 {
@@ -75,18 +72,6 @@ QString OutputFolderFor(const QString& path)
     return QFileInfo(path).isDir() ? FolderWithSeparator(path) : FolderPart(path);
 }
 
-QTreeWidgetItem* RootOf(QTreeWidgetItem* item)
-{
-    while (item && item->parent())
-        item = item->parent();
-    return item;
-}
-
-quint64 FileId(const QTreeWidgetItem& root)
-{
-    return root.data(0, KFileIdRole).toULongLong();
-}
-
 } // namespace
 
 void TMainForm::ConnectInput()
@@ -102,7 +87,8 @@ void TMainForm::ConnectInput()
         if (Wizard->CurrentPage() == KPage2)
             StartExtraction();
     });
-    connect(Page1->InfoTreeView, &QTreeWidget::currentItemChanged, this, &TMainForm::ShowSelectedFile);
+    connect(Page1->InfoTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TMainForm::ShowSelectedFile);
     connect(Page1->ImgInput, &QToolButton::clicked, this, &TMainForm::ImgInputClick);
     connect(Page1->ImgOutput, &QToolButton::clicked, this, &TMainForm::ImgOutputClick);
     // What the user types is the folder; the window's own changes come through SetOutputFolder.
@@ -134,12 +120,12 @@ void TMainForm::OpenInputs(const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    QTreeWidget& tree = *Page1->InfoTreeView;
+    QTreeView& tree = *Page1->InfoTreeView;
     // Only a shown tree takes the focus: a file dropped on another page leaves it alone.
     if (tree.isVisible())
         tree.setFocus();
-    ClearInfoTree(tree);
-    ShowSelectedFile(nullptr);
+    Page1->InfoTree->Clear();
+    ShowSelectedFile({});
     // A run asked for the files before is not one for these.
     ReadingWait->Cancel();
     Inputs->Replace({});
@@ -220,38 +206,38 @@ void TMainForm::AddFolder1Click()
 
 void TMainForm::RemoveFile1Click()
 {
-    QTreeWidgetItem* root = RootOf(Page1->InfoTreeView->currentItem());
-    if (!root)
+    const quint64 id = Page1->InfoTree->FileId(Page1->InfoTreeView->currentIndex());
+    if (id == 0)
         return;
-    const quint64 id = FileId(*root);
     Inputs->Remove(id);
-    delete root; // the selection moves to a neighbour, which edInput follows
-    ShowSelectedFile(Page1->InfoTreeView->currentItem());
+    Page1->InfoTree->RemoveFile(id); // the selection moves to a neighbour, which edInput follows
+    ShowSelectedFile(Page1->InfoTreeView->currentIndex());
     StreamListStale = true;
     ShowQueueState();
 }
 
 void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
 {
-    QList<QTreeWidgetItem*> roots;
+    std::vector<TInfoTreeFile> files;
     for (const TSettledInput& input : batch) {
         if (!input.Info) {
             LogEvent(input.Refusal, 2);
             continue;
         }
         LogEvent(QStringLiteral("%1 opened...").arg(FileNamePart(input.Path)), 0);
-        QTreeWidgetItem* root = MakeInfoTreeItem(input.Info->Root);
-        root->setData(0, KFileIdRole, input.Id);
-        roots.append(root);
+        files.push_back({input.Id, input.Info});
     }
-    QTreeWidget& tree = *Page1->InfoTreeView;
-    tree.addTopLevelItems(roots);
+    TInfoTreeModel& model = *Page1->InfoTree;
+    const int first = model.rowCount();
+    const bool added = !files.empty();
+    model.AddFiles(std::move(files));
     ShowNotReadFiles();
-    StreamListStale = StreamListStale || !roots.isEmpty();
-    if (!roots.isEmpty() && !tree.currentItem()) {
-        QTreeWidgetItem& root = *roots.first();
-        root.setExpanded(true);
-        tree.setCurrentItem(&root);
+    StreamListStale = StreamListStale || added;
+    QTreeView& tree = *Page1->InfoTreeView;
+    if (added && !tree.currentIndex().isValid()) {
+        const QModelIndex root = model.index(first, 0);
+        tree.expand(root);
+        tree.setCurrentIndex(root);
         tree.horizontalScrollBar()->setValue(0);
     }
     ShowQueueState();
@@ -287,10 +273,9 @@ void TMainForm::ShowQueueState()
     Page1->RemoveFile1->setEnabled(ShownFile != 0);
 }
 
-void TMainForm::ShowSelectedFile(QTreeWidgetItem* current)
+void TMainForm::ShowSelectedFile(const QModelIndex& current)
 {
-    QTreeWidgetItem* root = RootOf(current);
-    const quint64 id = root ? FileId(*root) : 0;
+    const quint64 id = Page1->InfoTree->FileId(current);
     if (id == ShownFile)
         return;
     ShownFile = id;

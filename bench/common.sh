@@ -69,3 +69,60 @@ make_matroska_folder() {
     touch "$folder.part/.complete"
     mv "$folder.part" "$folder"
 }
+
+# make_season FOLDER: 2,000 episodes of a season in one folder, hard links of twelve
+# distinct files made by mkvmerge from ffmpeg's test sources. Each has what a real
+# episode has: a video track, two audio tracks, three subtitle tracks, three fonts
+# attached, chapters and tags. A folder made before is kept.
+make_season() {
+    local folder=$1 streams i n lang
+    [ -f "$folder/.complete" ] && return 0
+    streams=$folder.streams
+    rm -rf "$folder" "$folder.part" "$streams"
+    mkdir -p "$streams" "$folder.part"
+    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i testsrc2=size=320x180:rate=24 -t 120 \
+        -c:v libx264 -preset ultrafast -g 48 "$streams/video.h264"
+    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i sine=frequency=440:sample_rate=48000 -t 120 \
+        -ac 2 -c:a ac3 -b:a 96k "$streams/main.ac3"
+    ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i sine=frequency=660:sample_rate=48000 -t 120 \
+        -ac 2 -c:a aac -b:a 64k "$streams/commentary.aac"
+    for lang in eng fre ger; do
+        for ((i = 0; i < 60; i++)); do
+            printf '%d\r\n00:%02d:%02d,000 --> 00:%02d:%02d,500\r\n%s line %d\r\n\r\n' \
+                $((i + 1)) $((i * 2 / 60)) $((i * 2 % 60)) $((i * 2 / 60)) $((i * 2 % 60)) "$lang" $((i + 1))
+        done > "$streams/$lang.srt"
+    done
+    for i in Regular Bold Italic; do
+        head -c 80000 /dev/urandom > "$streams/Sans-$i.ttf"
+    done
+    for ((n = 1; n <= 12; n++)); do
+        {
+            echo '<?xml version="1.0" encoding="UTF-8"?><Chapters><EditionEntry>'
+            for ((i = 0; i < 6; i++)); do
+                printf '<ChapterAtom><ChapterTimeStart>00:%02d:%02d.000</ChapterTimeStart><ChapterDisplay>' \
+                    $((i * 20 / 60)) $((i * 20 % 60))
+                printf '<ChapterString>Episode %d, part %d</ChapterString><ChapterLanguage>eng</ChapterLanguage>' "$n" $((i + 1))
+                echo '</ChapterDisplay></ChapterAtom>'
+            done
+            echo '</EditionEntry></Chapters>'
+        } > "$streams/chapters.xml"
+        printf '<?xml version="1.0" encoding="UTF-8"?><Tags><Tag><Targets><TargetTypeValue>50</TargetTypeValue></Targets>%s%s</Tag></Tags>\n' \
+            "<Simple><Name>TITLE</Name><String>Episode $n</String></Simple>" \
+            "<Simple><Name>PART_NUMBER</Name><String>$n</String></Simple>" > "$streams/tags.xml"
+        mkvmerge --quiet -o "$streams/episode-$n.mkv" --title "Episode $n" \
+            --chapters "$streams/chapters.xml" --global-tags "$streams/tags.xml" \
+            --language 0:eng --default-duration 0:24fps "$streams/video.h264" \
+            --language 0:jpn --track-name 0:Main "$streams/main.ac3" \
+            --language 0:eng --track-name 0:Commentary --commentary-flag 0:1 "$streams/commentary.aac" \
+            --language 0:eng "$streams/eng.srt" --language 0:fre "$streams/fre.srt" \
+            --language 0:ger --forced-display-flag 0:1 "$streams/ger.srt" \
+            --attachment-mime-type font/ttf --attach-file "$streams/Sans-Regular.ttf" \
+            --attachment-mime-type font/ttf --attach-file "$streams/Sans-Bold.ttf" \
+            --attachment-mime-type font/ttf --attach-file "$streams/Sans-Italic.ttf" || [ $? -eq 1 ]
+    done
+    for ((i = 1; i <= 2000; i++)); do
+        ln "$streams/episode-$((i % 12 + 1)).mkv" "$folder.part/$(printf 'Show S01E%04d.mkv' "$i")"
+    done
+    touch "$folder.part/.complete"
+    mv "$folder.part" "$folder"
+}

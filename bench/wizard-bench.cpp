@@ -1,26 +1,35 @@
 // Opens a folder of Matroska files in the wizard's real main window, as a drop of it
-// would, and measures how the window keeps up: a timer ticks every 2 ms on the
-// user-interface thread, and the largest gap between two ticks is the longest stall.
+// would, and measures what a person sees: when the tree holds every file's root and
+// the caption says they are all read, and how long the window was unable to answer
+// meanwhile (a timer ticks every 2 ms on the user-interface thread; the largest gap
+// between two ticks is the longest stall). Run it on an X server (xcb): the offscreen
+// platform paints nothing to a screen and hides the cost of showing.
 //
 // usage: wizard-bench FOLDER FILES REPLACEMENT
 //   FOLDER       the folder to open
 //   FILES        how many Matroska files it holds: the window is done when it lists them
 //   REPLACEMENT  a file that then replaces them all (the tree is emptied at once)
-// Prints the time until every file is listed and the longest stall while they are
-// read, then the longest stall of the replacement, in milliseconds.
+// Prints the times in milliseconds.
 
 #include "InputQueue.h"
 #include "MainForm.h"
+#include "QueueTexts.h"
 #include "UserDialogs.h"
 
+#include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -40,16 +49,18 @@ public:
     std::optional<TConflictPolicy> AskConflicts(QWidget*, const TConflictList&, QSize&) override { return std::nullopt; }
 };
 
-// The largest gap between ticks of a 2 ms timer, from Start on.
+// The largest gap between ticks of a 2 ms timer, from Start on; each tick also calls
+// the watcher, which sees what the window shows between events.
 class TStallMeter
 {
 public:
-    TStallMeter()
+    explicit TStallMeter(std::function<void()> watcher) : Watcher(std::move(watcher))
     {
         Ticker.setTimerType(Qt::PreciseTimer);
         Ticker.setInterval(2);
         QObject::connect(&Ticker, &QTimer::timeout, [this] {
             Longest = std::max(Longest, Clock.restart());
+            Watcher();
         });
     }
 
@@ -67,23 +78,46 @@ public:
     }
 
 private:
+    std::function<void()> Watcher;
     QTimer Ticker;
     QElapsedTimer Clock;
     qint64 Longest = 0;
 };
 
-// Runs the event loop until the window lists `roots` files and its queue is idle.
-bool WaitForListing(const TInputQueue& queue, const QTreeWidget& tree, int roots)
+struct TWindow
+{
+    const TInputQueue& Queue;
+    const QAbstractItemModel& Tree;
+    const QGroupBox& Caption;
+
+    // Every root in the tree, the queue idle and its final count in the caption.
+    bool Lists(int roots) const
+    {
+        return Tree.rowCount() == roots && !Queue.IsBusy() && Caption.title() == QueueCaption(Queue);
+    }
+};
+
+// Runs the event loop until done() says so, at most five minutes.
+void RunUntil(const std::function<bool()>& done)
 {
     QEventLoop loop;
-    const auto done = [&] { return !queue.IsBusy() && tree.topLevelItemCount() == roots; };
-    QObject::connect(&queue, &TInputQueue::ProgressChanged, &loop, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done())
             loop.quit();
     });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    poll.start(1);
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     loop.exec();
-    return done();
+}
+
+// The processor time this thread has used: what the window's own work costs, apart
+// from the passes on the workers and whatever else the machine runs.
+qint64 ThreadTimeMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -104,32 +138,57 @@ int main(int argc, char* argv[])
     TNoDialogs dialogs;
     TMainForm form(dialogs, programFolder.path());
     form.show();
-    QTimer::singleShot(200, &application, &QCoreApplication::quit);
+    QTimer::singleShot(500, &application, &QCoreApplication::quit);
     application.exec(); // shown and painted
+    std::printf("platform: %s, accessibility %s\n", qPrintable(QGuiApplication::platformName()),
+                QAccessible::isActive() ? "on" : "off");
 
-    const auto& queue = *form.findChild<TInputQueue*>(QStringLiteral("InputQueue"));
-    const auto& tree = *form.findChild<QTreeWidget*>(QStringLiteral("InfoTreeView"));
-    TStallMeter stalls;
+    const TWindow window{*form.findChild<TInputQueue*>(QStringLiteral("InputQueue")),
+                         *form.findChild<QTreeView*>(QStringLiteral("InfoTreeView"))->model(),
+                         *form.findChild<QGroupBox*>(QStringLiteral("gbInfo"))};
     QElapsedTimer clock;
-    stalls.Start();
+    int roots = files;
+    qint64 listed = -1; // when the window first listed them all
+    // When a quarter, half, three quarters and all roots were first in the tree.
+    std::vector<qint64> quarters(4, -1);
+    TStallMeter stalls([&] {
+        const int rows = window.Tree.rowCount();
+        for (std::size_t q = 0; q < quarters.size(); ++q)
+            if (quarters[q] < 0 && rows * 4 >= roots * static_cast<int>(q + 1))
+                quarters[q] = clock.elapsed();
+        if (listed < 0 && window.Lists(roots))
+            listed = clock.elapsed();
+    });
+
+    const qint64 threadTime = ThreadTimeMs();
     clock.start();
+    stalls.Start();
     // Called from the event loop, as a drop's files are opened.
     QTimer::singleShot(0, &form, [&] { form.OpenInputs({folder}); });
-    if (!WaitForListing(queue, tree, files)) {
-        std::fprintf(stderr, "only %d of %d files listed\n", tree.topLevelItemCount(), files);
+    RunUntil([&] { return listed >= 0; });
+    const qint64 longest = stalls.Stop();
+    const qint64 busy = ThreadTimeMs() - threadTime;
+    if (listed < 0) {
+        std::fprintf(stderr, "only %d of %d files listed\n", window.Tree.rowCount(), files);
         return 1;
     }
-    const qint64 listed = clock.elapsed();
-    const qint64 longest = stalls.Stop();
-    std::printf("files listed: %d\n", tree.topLevelItemCount());
-    std::printf("time until all are listed: %lld ms\n", static_cast<long long>(listed));
-    std::printf("longest stall of the user-interface thread while they are read: %lld ms\n",
-                static_cast<long long>(longest));
+    std::printf("files listed: %d\n", window.Tree.rowCount());
+    std::printf("roots in the tree at 25%%, 50%%, 75%%, 100%%: %lld, %lld, %lld, %lld ms\n",
+                static_cast<long long>(quarters[0]), static_cast<long long>(quarters[1]),
+                static_cast<long long>(quarters[2]), static_cast<long long>(quarters[3]));
+    std::printf("time until every root is in the tree and the caption is final: %lld ms\n",
+                static_cast<long long>(listed));
+    std::printf("longest stall of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(longest));
+    std::printf("processor time of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(busy));
 
+    roots = 1;
+    listed = -1;
     stalls.Start();
     QTimer::singleShot(0, &form, [&] { form.OpenInputs({replacement}); });
-    if (!WaitForListing(queue, tree, 1))
+    RunUntil([&] { return listed >= 0; });
+    const qint64 replaced = stalls.Stop();
+    if (listed < 0)
         return 1;
-    std::printf("longest stall while one file replaces them: %lld ms\n", static_cast<long long>(stalls.Stop()));
+    std::printf("longest stall while one file replaces them: %lld ms\n", static_cast<long long>(replaced));
     return 0;
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Figures of the wizard's window while it opens a folder of 2,000 small Matroska files
-# (made once by make_matroska_folder), on Qt's offscreen platform, each printed with
-# the command that produced it:
-#  - the longest stall of the user-interface thread while the files are read and
-#    listed (goal: at most 100 ms);
-#  - the time until all are listed (goal: at most 2 s);
+# Figures of the wizard's real window, on an X server (Xvfb), while it opens a season
+# of 2,000 episodes (made once by make_season: six tracks, fonts, chapters and tags
+# each), each printed with the command that produced it:
+#  - the time until every root is in the tree and the caption is final (goal: at most
+#    2 s), with the times at which a quarter, half and three quarters were in;
+#  - the longest stall of the user-interface thread meanwhile (goal: at most 100 ms),
+#    and the processor time that thread used (the window's own work, apart from the
+#    passes on the workers);
 #  - the longest stall while one file replaces them.
 #
 # usage: bench/wizard-figures.sh [WIZARD_BENCH [FOLDER]]
@@ -16,16 +18,17 @@ bench=$(realpath "${1:-$root/build/bench/wizard-bench}")
 out=${2:-$root/bench/out}
 
 source "$root/bench/common.sh"
-require_tools "ffmpeg mkvtoolnix" ffmpeg mkvmerge
+require_tools "ffmpeg mkvtoolnix xvfb xauth" ffmpeg mkvmerge xvfb-run
 require_program "$bench" wizard-bench
 mkdir -p "$out"
+make_season "$out/season"
 bash "$root/tests/support/make-media.sh" "$out/media"
-make_matroska_folder "$out/media" "$out/matroska-2000"
-echo "folder: $out/matroska-2000 ($(find "$out/matroska-2000" -type f ! -name .complete | wc -l) files)"
+echo "folder: $out/season ($(find "$out/season" -type f -name '*.mkv' | wc -l) files)"
 # Read from memory, as a folder just browsed to is.
-find "$out/matroska-2000" -type f -exec cat {} + > /dev/null
+find "$out/season" -type f -exec cat {} + > /dev/null
 
+command=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$bench" "$out/season" 2000 "$out/media/movie.mkv")
 for run in 1 2 3; do
-    echo "\$ QT_QPA_PLATFORM=offscreen $bench $out/matroska-2000 2000 $out/media/movie.mkv"
-    QT_QPA_PLATFORM=offscreen "$bench" "$out/matroska-2000" 2000 "$out/media/movie.mkv"
+    echo "\$ ${command[*]}"
+    "${command[@]}"
 done

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -58,7 +59,10 @@ protected:
     }
     TWizard& Wizard() const { return Control<TWizard>("Wizard"); }
     QPushButton& Button(TWizardButton button) const { return Wizard().Button(button); }
-    QTreeWidget& Tree() const { return Control<QTreeWidget>("InfoTreeView"); }
+    QTreeView& Tree() const { return Control<QTreeView>("InfoTreeView"); }
+    // A file's root in the information tree, by its row.
+    QModelIndex TreeRoot(int row) const { return Tree().model()->index(row, 0); }
+    int TreeRootCount() const { return Tree().model()->rowCount(); }
     QTreeWidget& Log() const { return Control<QTreeWidget>("ETAListView"); }
     QString LogText(int row) const { return Log().topLevelItem(row)->text(2); }
     QString Media(const char* name) const { return MediaDir + u'/' + QString::fromLatin1(name); }

@@ -27,18 +27,18 @@ class TOpenFilesTest : public QObject, private TMainFormFixture
         return folder;
     }
 
-    static QString RootText(QTreeWidgetItem* item)
+    static QString RootText(QModelIndex index)
     {
-        while (item && item->parent())
-            item = item->parent();
-        return item ? item->text(0) : QString();
+        while (index.parent().isValid())
+            index = index.parent();
+        return index.data().toString();
     }
 
     QStringList Roots() const
     {
         QStringList texts;
-        for (int i = 0; i < Tree().topLevelItemCount(); ++i)
-            texts.append(Tree().topLevelItem(i)->text(0));
+        for (int i = 0; i < TreeRootCount(); ++i)
+            texts.append(TreeRoot(i).data().toString());
         return texts;
     }
 
@@ -78,19 +78,20 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     QVERIFY(!Log().topLevelItem(1)->icon(0).isNull());
     QVERIFY(Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
 
-    QCOMPARE(Tree().topLevelItemCount(), 1);
-    QTreeWidgetItem& root = *Tree().topLevelItem(0);
-    QCOMPARE(root.text(0), QStringLiteral("movie.mkv"));
-    QVERIFY(root.isExpanded());
-    QCOMPARE(Tree().currentItem(), &root);
-    QVERIFY(root.child(0)->text(0).startsWith(QStringLiteral("Size : ")));
+    QCOMPARE(TreeRootCount(), 1);
+    const QModelIndex root = TreeRoot(0);
+    QCOMPARE(root.data().toString(), QStringLiteral("movie.mkv"));
+    QVERIFY(Tree().isExpanded(root));
+    QCOMPARE(Tree().currentIndex(), root);
     QStringList children;
-    for (int i = 0; i < root.childCount(); ++i)
-        children.append(root.child(i)->text(0));
+    for (int i = 0; i < Tree().model()->rowCount(root); ++i)
+        children.append(Tree().model()->index(i, 0, root).data().toString());
+    QVERIFY(children.first().startsWith(QStringLiteral("Size : ")));
     QVERIFY(children.contains(QStringLiteral("Title : Movie title")));
     QVERIFY(children.contains(QStringLiteral("Total Tracks : 4")));
     QVERIFY(children.contains(QStringLiteral("Total Attached Files : 2")));
-    QVERIFY(!root.child(1)->isExpanded());
+    QVERIFY(!Tree().isExpanded(Tree().model()->index(1, 0, root)));
+    QCOMPARE(Tree().accessibleName(), QStringLiteral("Information tree"));
 
     // Page 2: the file's streams, then what else it offers.
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
@@ -116,8 +117,8 @@ void TOpenFilesTest::pathOutsideAscii()
 
     QCOMPARE(Control<QLineEdit>("edInput").text(), path);
     QCOMPARE(LogText(1), QStringLiteral("фильм 电影.mkv opened..."));
-    QCOMPARE(Tree().topLevelItem(0)->text(0), QStringLiteral("фильм 电影.mkv"));
-    QVERIFY(Tree().topLevelItem(0)->childCount() > 2);
+    QCOMPARE(TreeRoot(0).data().toString(), QStringLiteral("фильм 电影.mkv"));
+    QVERIFY(Tree().model()->rowCount(TreeRoot(0)) > 2);
 }
 
 void TOpenFilesTest::chapterControlsFollowTheQueue()
@@ -135,7 +136,7 @@ void TOpenFilesTest::chapterControlsFollowTheQueue()
     QVERIFY(chapterControlsEnabled());
     OpenByDialog(notMatroska); // refused: nothing of the earlier file counts
     QVERIFY(!chapterControlsEnabled());
-    QCOMPARE(Tree().topLevelItemCount(), 0);
+    QCOMPARE(TreeRootCount(), 0);
     QCOMPARE(Control<QListWidget>("StreamsCheckListBox").count(), 0);
     QVERIFY(Control<QLineEdit>("edInput").text().isEmpty());
     QVERIFY(!Button(TWizardButton::Next).isEnabled());
@@ -208,9 +209,15 @@ void TOpenFilesTest::dropOfFilesAndAFolderMakesAQueue()
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
     QCOMPARE(streams.item(0)->text(), QStringLiteral("Video — 1 of 6 files"));
     const int rules = streams.count();
-    Tree().setCurrentItem(Tree().topLevelItem(5)->child(0));
+    Tree().setCurrentIndex(Tree().model()->index(0, 0, TreeRoot(5)));
     QCOMPARE(Control<QLineEdit>("edInput").text(), Root->filePath(QStringLiteral("series/theme.mka")));
     QCOMPARE(streams.count(), rules);
+    // The keyboard moves through the tree as well.
+    Tree().setFocus();
+    QTest::keyClick(&Tree(), Qt::Key_Home);
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
+    QTest::keyClick(&Tree(), Qt::Key_End);
+    QCOMPARE(Control<QLineEdit>("edInput").text(), Root->filePath(QStringLiteral("series/theme.mka")));
 }
 
 void TOpenFilesTest::refusedFileGetsAWarningAndNoRoot()
@@ -266,19 +273,19 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
     QCOMPARE(Dialogs.Asked.back().Text, MediaDir + u'/'); // the folder dialog starts at the input
     QCOMPARE(Control<QLineEdit>("edInput").text(), Media("movie.mkv"));
 
-    Tree().setCurrentItem(Tree().topLevelItem(1));
+    Tree().setCurrentIndex(TreeRoot(1));
     Control<QAction>("RemoveFile1").trigger();
     QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks", "part 1.mks"}));
     // The selection went to a neighbour, and the input with it; page 2's rules count
     // the files left.
-    const QString selected = RootText(Tree().currentItem());
+    const QString selected = RootText(Tree().currentIndex());
     QCOMPARE(FileNamePart(Control<QLineEdit>("edInput").text()), selected);
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
     QVERIFY2(streams.item(0)->text().endsWith(QStringLiteral(" of 3 files")), qPrintable(streams.item(0)->text()));
 
     for (int left = 2; left >= 0; --left) {
         Control<QAction>("RemoveFile1").trigger();
-        QCOMPARE(Tree().topLevelItemCount(), left);
+        QCOMPARE(TreeRootCount(), left);
         // One file left: its own streams.
         if (left == 1)
             QVERIFY2(streams.item(0)->text().startsWith(QStringLiteral("Track 1: ")), qPrintable(streams.item(0)->text()));
@@ -317,7 +324,7 @@ void TOpenFilesTest::ticksStayWhenTheQueueChanges()
     QVERIFY(streams.findItems(ticked.first() + QStringLiteral(" — "), Qt::MatchStartsWith).value(0)->text().endsWith(
         QStringLiteral(" of 3 files")));
     QVERIFY(Button(TWizardButton::Next).isEnabled());
-    Tree().setCurrentItem(Tree().topLevelItem(2));
+    Tree().setCurrentIndex(TreeRoot(2));
     Control<QAction>("RemoveFile1").trigger();
     QCOMPARE(ticks(), ticked);
 
@@ -343,7 +350,7 @@ void TOpenFilesTest::countWhileReading()
         return match.hasMatch() && match.captured(1).toInt() > 0 && match.captured(1).toInt() < 150;
     }));
     QCOMPARE(captions.last(), QStringLiteral("Information (150 files)"));
-    QCOMPARE(Tree().topLevelItemCount(), 150);
+    QCOMPARE(TreeRootCount(), 150);
 
     // One file again: the caption as it always was.
     OpenByDialog(Media("movie.mkv"));
@@ -354,7 +361,7 @@ void TOpenFilesTest::replacedWhileReading()
 {
     const QString folder = MakeFolder(QStringLiteral("many"), 60);
     Form->OpenInputs({folder});
-    QTRY_VERIFY(Tree().topLevelItemCount() > 0); // passes of the folder are out
+    QTRY_VERIFY(TreeRootCount() > 0); // passes of the folder are out
 
     OpenByDialog(Media("audio.mka"));
     QVERIFY(WaitForThreadPool()); // the folder's passes still out come back too
