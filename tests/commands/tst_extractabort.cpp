@@ -146,7 +146,7 @@ private slots:
 
         QCOMPARE(Tree(root.path()), QStringList({"slow.mka", "then.mka"}));
         const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
-        QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
+        QVERIFY2(errors.contains("qorvex-extract: aborting: stopping mkvextract and removing its partial files...")
                      && errors.contains(QRegularExpression("\nAborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
                                                            "files of the inputs that were running were removed\\.\r?\n$")),
                  qPrintable(errors));
