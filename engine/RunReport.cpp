@@ -145,7 +145,9 @@ TRunCounts TRunReport::Counts() const
         case TInputOutcome::Planned:
             break;
         }
-        counts.FilesWritten += static_cast<int>(input.Written.size());
+        // A dry run's written files are those it would write.
+        if (input.Outcome != TInputOutcome::Planned)
+            counts.FilesWritten += static_cast<int>(input.Written.size());
         counts.FilesSkipped += static_cast<int>(input.Skipped.size());
         counts.FilesUnchanged += static_cast<int>(input.Unchanged.size());
         const bool failed = input.Outcome == TInputOutcome::Failed;

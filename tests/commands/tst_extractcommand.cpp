@@ -716,6 +716,7 @@ private slots:
             }
         QCOMPARE(written, QStringList({"rules-1_Track2.ac3", "rules-1_Tags.xml"}));
         QCOMPARE(inputs[0]["outcome"].toString(), dryRun ? "planned" : "done");
+        QCOMPARE(report["counts"]["files_written"].toInt(), dryRun ? 0 : 2);
         QVERIFY(!inputs[0]["arguments"].toArray().isEmpty());
         QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
         QCOMPARE(inputs[1]["message"].toString(), "nothing in it matches the selection");
