@@ -29,6 +29,12 @@ void PrintLine(FILE* stream, const QString& line)
     std::fputs((TerminalText(line) + u'\n').toUtf8().constData(), stream);
 }
 
+// A message on standard error, after the program's name.
+void PrintMessage(const QString& message)
+{
+    PrintLine(stderr, QStringLiteral("qorvex-extract: ") + message);
+}
+
 void PrintLines(FILE* stream, const QStringList& lines)
 {
     for (const QString& line : lines)
@@ -40,7 +46,7 @@ TCodecNames LoadCodecNamesOrNone()
     try {
         return TCodecNames::LoadCodecNames(QCoreApplication::applicationDirPath());
     } catch (const std::exception& error) {
-        PrintLine(stderr, QString::fromUtf8(error.what()));
+        PrintMessage(QString::fromUtf8(error.what()));
         return TCodecNames();
     }
 }
@@ -88,15 +94,10 @@ int Extract(const TExtractOptions& options)
     const TInputFiles inputs = ExpandInputs(options.Inputs);
     const bool anyFolderRefused = !inputs.UnreadableFolders.empty();
     for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
-        PrintLine(stderr, QStringLiteral("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+        PrintMessage(QStringLiteral("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
     if (inputs.Files.isEmpty()) {
-        PrintLine(stderr, QStringLiteral("No Matroska file found"));
+        PrintMessage(QStringLiteral("No Matroska file found"));
         return anyFolderRefused ? ExitFailed : ExitUsage;
-    }
-    try {
-        CheckNumbersForInputs(options.Selection, static_cast<std::size_t>(inputs.Files.size()));
-    } catch (const TRuleError& error) {
-        return ExitWithUsageError(error.Message());
     }
 
     std::vector<TMatroskaInfo> infos;
@@ -108,13 +109,13 @@ int Extract(const TExtractOptions& options)
     }
     for (TInputRecord& record : records) {
         if (!record.OpenError.isEmpty())
-            PrintLine(stderr, record.OpenError);
+            PrintMessage(record.OpenError);
         infos.push_back(std::move(record.Info));
     }
     TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names, options.Writers});
     infos.clear();
     if (!tool.Error.isEmpty() && plan.NeedsTool()) {
-        PrintLine(stderr, QStringLiteral("qorvex-extract: %1; these outputs need it:").arg(tool.Error));
+        PrintMessage(QStringLiteral("%1; these outputs need it:").arg(tool.Error));
         PrintLines(stderr, OutputsNeedingTool(plan));
         return ExitUsage;
     }
@@ -124,13 +125,13 @@ int Extract(const TExtractOptions& options)
 
     // A selected track left out is a result of its own: the run goes on to name it.
     const bool anySelected = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
-        return !input.Outputs.empty() || !input.LeftOut.empty();
+        return !input.Outputs.empty() || !input.LeftOut.empty() || !input.Unchanged.empty() || !input.Absent.empty();
     });
     if (!anySelected) {
         for (const TInputPlan& input : plan.Inputs)
-            PrintLine(stderr, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath),
+            PrintMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath),
                                                            SkipText(input.Skip, input.SkipDetail)));
-        PrintLine(stderr, QStringLiteral("qorvex-extract: nothing to extract: no input holds what the selection asks for"));
+        PrintMessage(QStringLiteral("nothing to extract: no input holds what the selection asks for"));
         return anyRefused ? ExitFailed : ExitUsage;
     }
 
@@ -139,21 +140,31 @@ int Extract(const TExtractOptions& options)
         if (options.DryRun)
             PrintLines(stdout, DryRunLines(plan));
         std::fflush(stdout);
-        PrintLine(stderr, QStringLiteral("qorvex-extract: nothing was written: %1 in the way; choose --on-conflict skip, "
+        PrintMessage(QStringLiteral("nothing was written: %1 in the way; choose --on-conflict skip, "
                                          "rename or overwrite:")
                               .arg(conflicts.size() == 1 ? QStringLiteral("1 output is")
                                                          : QStringLiteral("%1 outputs are").arg(conflicts.size())));
         PrintLines(stderr, ConflictLines(plan, conflicts));
-        return ExitUsage;
+        return ExitConflicts;
     }
     ResolveConflicts(plan, options.Policy);
 
     if (options.DryRun) {
-        PrintLines(stdout, DryRunLines(plan));
+        // Standard output holds the report alone when it goes there.
+        if (options.Report != u"-")
+            PrintLines(stdout, DryRunLines(plan));
+        if (!options.Report.isEmpty()) {
+            std::fflush(stdout);
+            if (const QString error = SaveReport(options.Report, PlanReport(plan)); !error.isEmpty()) {
+                PrintMessage(error);
+                return ExitFailed;
+            }
+        }
         if (anyRefused)
             return ExitFailed;
-        const bool anyLeftOut = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
-                                            [](const TInputPlan& input) { return !input.LeftOut.empty(); });
+        const bool anyLeftOut = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
+            return !input.LeftOut.empty() || (!input.Absent.empty() && input.Outputs.empty() && input.Unchanged.empty());
+        });
         return anyLeftOut ? ExitWarnings : ExitDone;
     }
     TExtractRun run(options, anyFolderRefused, watch);

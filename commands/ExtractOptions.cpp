@@ -4,7 +4,12 @@
 #include "NamePresets.h"
 #include "RuleTexts.h"
 
+#include "ShellWords.h"
+
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <optional>
@@ -38,10 +43,10 @@ const TCommandHelp& ExtractHelp()
                         "order.")},
         {{QStringLiteral("Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):"),
           {{{"t", "tracks"}, "RULES",
-            QStringLiteral("which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (only with a single "
-                           "input file); or rules TYPE[:LANGS] joined by \",\", TYPE = ")
+            QStringLiteral("which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (in each input "
+                           "file; a file without one is told); or rules TYPE[:LANGS] joined by \",\", TYPE = ")
                 + TrackKindWords().join(QStringLiteral(" | "))
-                + QStringLiteral(", LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
+                + QStringLiteral(" (also sub, subs, subtitle), LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
                            "\"pt\" or \"por\" matches ISO 639-2 \"por\" and BCP 47 \"pt\", \"pt-BR\", \"pt-PT\"; "
                            "\"pt-BR\" matches only that; \"und\" matches tracks marked undetermined (a track without "
                            "a language element counts as \"eng\", Matroska's default)")},
@@ -57,7 +62,8 @@ const TCommandHelp& ExtractHelp()
                            "or MIME type matches one (\"*.ttf,*.otf\", \"font/*\"), given as \"--attachments=GLOBS\" "
                            "or \"-aGLOBS\""),
             true},
-           {{"c", "chapters"}, "FORMAT", QStringLiteral("the chapters, FORMAT xml or simple")},
+           {{"c", "chapters"}, "FORMAT",
+            QStringLiteral("the chapters, FORMAT xml or simple, or both: \"xml,simple\" (or -c twice)")},
            {{"g", "tags"}, {}, QStringLiteral("the tags (XML)")},
            {{"cuesheet"}, {}, QStringLiteral("a cue sheet")},
            {{"timestamps"}, {}, QStringLiteral("the timestamps (v2) of every selected track")},
@@ -65,7 +71,9 @@ const TCommandHelp& ExtractHelp()
             QStringLiteral("the cues of every selected track that has cue points (mkvmerge writes them for video "
                            "tracks, and for audio in files without video)")}}},
          {QStringLiteral("Output:"),
-          {{{"o", "output"}, "DIR", QStringLiteral("output folder (default: each input's own folder)")},
+          {{{"o", "output"}, "DIR",
+            QStringLiteral("output folder, made when missing (default: each input's own folder); a file there or on "
+                           "its way is refused")},
            {{"n", "names"}, "PATTERN",
             QStringLiteral("track output names (default \"{file}_Track{number}.{ext}\"); placeholders ")
                 + PlaceholderNames()
@@ -82,12 +90,16 @@ const TCommandHelp& ExtractHelp()
                            "keep their stored names)")},
            {{"on-conflict"}, "POLICY",
             QStringLiteral("skip | rename | overwrite; without it, outputs that already exist or collide stop the run "
-                           "before anything is written, and are listed")},
+                           "before anything is written, and are listed (status 4). An attachment whose very bytes "
+                           "stand at its path, or are written there by another input, is unchanged: no conflict, "
+                           "not written twice")},
            {{"j", "jobs"}, "N", QStringLiteral("inputs extracted at once (default 1)")},
            {{"dry-run"}, {},
             QStringLiteral("print the plan (each output path, each selected track left out, the command line); write "
-                           "nothing")},
-           {{"report"}, "FILE", QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output)")},
+                           "nothing but the report")},
+           {{"report"}, "FILE",
+            QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output); with --dry-run, the plan "
+                           "in its form (outcome \"planned\")")},
            {{"mkvextract"}, "PATH",
              QStringLiteral("the mkvextract to run (default: the wizard's settings, then PATH); not needed when only "
                             "native writers run")},
@@ -105,15 +117,17 @@ const TCommandHelp& ExtractHelp()
                         "lasted a second, one line redrawn in place with a bar for the whole run, the current file and "
                         "an estimate of the time left; elsewhere a plain line per input started. Ctrl-C aborts cleanly "
                         "(the tool is killed, partial files and private folders removed).")},
-        {{ExitDone, QStringLiteral("all done")},
+        {{ExitDone, QStringLiteral("all done, or nothing to do: every output already in place, unchanged")},
          {ExitWarnings, QStringLiteral("done, with warnings, or a selected track left out (an input whose every "
-                                       "selected track is left out is skipped), or selected tracks or attachments "
-                                       "past the reader's limits not read")},
+                                       "selected track is left out is skipped; also a track mkvextract failed on, "
+                                       "the others written without it, and a track number a file does not have), "
+                                       "or selected tracks or attachments past the reader's limits not read, or "
+                                       "chapters, tags or cues asked of a file that has none and gave nothing else")},
          {ExitFailed, QStringLiteral("some input refused or failed (the others still extracted), a folder could not "
                                      "be searched, or the report could not be written")},
-         {ExitUsage, QStringLiteral("bad arguments or nothing selected (also: conflicts without --on-conflict; "
-                                    "mkvextract missing, when some output needs it, older than version 17, or not "
-                                    "answering --version within 10 seconds)")},
+         {ExitUsage, QStringLiteral("bad arguments or nothing selected (also: mkvextract missing, when some output "
+                                    "needs it, older than version 17, or not answering --version within 10 seconds)")},
+         {ExitConflicts, QStringLiteral("outputs in the way without --on-conflict: nothing was written")},
          {ExitInterrupted, QStringLiteral("aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)")}},
         {}};
     return help;
@@ -157,6 +171,43 @@ int ParseJobs(const QString& text)
     if (!isNumber || jobs < 1 || jobs > MaxJobs)
         throw TRuleError(QStringLiteral("bad number of jobs \"%1\" (use 1 to %2)").arg(text, QString::number(MaxJobs)));
     return jobs;
+}
+
+// "-a *.ttf": the shell expanded nothing, and the glob would be read as an input.
+// Returns it when it names no file.
+QString GlobTakenForAnInput(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == u"--")
+            break;
+        const bool bare = arguments[i] == u"--attachments" || arguments[i] == u"-a";
+        const QString& next = arguments[i + 1];
+        static const QRegularExpression glob(QStringLiteral(R"([*?[])"));
+        if (bare && !next.startsWith(u'-') && next.contains(glob) && !QFileInfo::exists(next))
+            return next;
+    }
+    return {};
+}
+
+// An output folder that cannot be one: a file stands at its path or on its way. A
+// folder that is missing is made by the run.
+QString OutputFolderProblem(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    for (QFileInfo step(QFileInfo(folder).absoluteFilePath());; step = QFileInfo(step.absolutePath())) {
+        if (step.exists() || step.isSymLink()) {
+            if (step.isDir())
+                return {};
+            const QString shown = QDir::toNativeSeparators(folder);
+            if (step.absoluteFilePath() == QFileInfo(folder).absoluteFilePath())
+                return QStringLiteral("the output folder %1 is not a folder").arg(shown);
+            return QStringLiteral("the output folder %1 cannot be made: %2 is not a folder")
+                .arg(shown, QDir::toNativeSeparators(step.filePath()));
+        }
+        if (step.isRoot())
+            return {};
+    }
 }
 
 } // namespace
@@ -241,7 +292,7 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
         const bool everyAttachment = given > cut.AttachmentGlobs.size();
         if (!cut.AttachmentGlobs.isEmpty() && !everyAttachment)
             texts.AttachmentGlobs = cut.AttachmentGlobs.join(u',');
-        texts.Chapters = SingleValue(parser, "chapters");
+        texts.Chapters = JoinedValues(parser, "chapters");
         texts.Tags = parser.isSet("tags");
         texts.Cuesheet = parser.isSet("cuesheet");
         texts.Timestamps = parser.isSet("timestamps");
@@ -281,10 +332,12 @@ std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& argume
     }
     options.DryRun = parser.isSet("dry-run");
     options.Quiet = parser.isSet("quiet");
-    if (options.DryRun && !options.Report.isEmpty())
-        return ExitWithUsageError(QStringLiteral("--report cannot be used with --dry-run, which runs nothing"));
     options.Inputs = parser.positionalArguments();
     if (options.Inputs.isEmpty())
         return ExitWithUsageError(QStringLiteral("no input file or folder given"));
+    if (const QString glob = GlobTakenForAnInput(arguments); !glob.isEmpty())
+        return ExitWithUsageError(QStringLiteral("no file %1; did you mean -a%2?").arg(glob, ShellQuoted(glob)));
+    if (const QString problem = OutputFolderProblem(options.OutputFolder); !problem.isEmpty())
+        return ExitWithUsageError(problem);
     return options;
 }

@@ -13,7 +13,8 @@
 constexpr int ExitDone = 0;
 constexpr int ExitWarnings = 1;
 constexpr int ExitFailed = 2;   // some input refused or failed
-constexpr int ExitUsage = 3;    // bad arguments, nothing selected, conflicts, no usable mkvextract
+constexpr int ExitUsage = 3;    // bad arguments, nothing selected, no usable mkvextract
+constexpr int ExitConflicts = 4; // outputs in the way, without --on-conflict
 constexpr int ExitInterrupted = 130; // 128 + SIGINT
 
 struct TExtractOptions

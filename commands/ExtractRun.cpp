@@ -112,6 +112,7 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
     const QString outcome = Shown(report.InputPath) + QStringLiteral(": ") + InputOutcomeText(report);
     switch (report.Outcome) {
     case TInputOutcome::Done:
+    case TInputOutcome::Planned:
         Result(outcome);
         break;
     case TInputOutcome::DoneWithWarnings:
@@ -140,9 +141,16 @@ void TExtractRun::InputFinished(int input, const TInputReport& report)
             Result(outcome);
         break;
     }
-    // Every selected output that is not there is named, whatever the outcome.
-    for (const TUnwrittenOutput& output : report.NotWritten) {
-        const QString line = QStringLiteral("  ") + NotWrittenText(Shown(output.Path), output.Reason);
+    // Every selected output that is not there is named, whatever the outcome, and so
+    // is every one left as it stood.
+    QStringList lines;
+    for (const QString& absent : report.Outcome == TInputOutcome::Aborted ? QStringList() : report.Absent)
+        lines.append(QStringLiteral("  ") + NotWrittenText({}, absent));
+    for (const TUnwrittenOutput& output : report.NotWritten)
+        lines.append(QStringLiteral("  ") + NotWrittenText(Shown(output.Path), output.Reason));
+    for (const TUnwrittenOutput& output : report.Unchanged)
+        lines.append(QStringLiteral("  %1 (%2)").arg(Shown(output.Path), output.Reason));
+    for (const QString& line : lines) {
         if (onErrorStream)
             InputError(line);
         else
@@ -159,28 +167,31 @@ void TExtractRun::Interrupted(int signalNumber)
     if (InterruptSignal != 0)
         return;
     InterruptSignal = signalNumber;
-    Display.WriteLine(stderr, QStringLiteral("Aborting: stopping mkvextract and removing its partial files..."));
+    Display.WriteLine(stderr, QStringLiteral("qorvex-extract: aborting: stopping mkvextract and removing its partial files..."));
     Batch.Abort();
+}
+
+QString SaveReport(const QString& target, const TRunReport& report)
+{
+    const QByteArray json = RunReportJson(report).toJson(QJsonDocument::Indented);
+    if (target == u"-")
+        return WriteToStandardOutput(json);
+    try {
+        SaveWholeFile(target, [&](QIODevice& file) {
+            if (file.write(json) != json.size())
+                throw std::runtime_error("write failed");
+        });
+    } catch (const std::runtime_error& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return {};
 }
 
 bool TExtractRun::WriteReport(const TRunReport& report)
 {
     if (Options.Report.isEmpty())
         return true;
-    const QByteArray json = RunReportJson(report).toJson(QJsonDocument::Indented);
-    QString error;
-    if (Options.Report == u"-") {
-        error = WriteToStandardOutput(json);
-    } else {
-        try {
-            SaveWholeFile(Options.Report, [&](QIODevice& file) {
-                if (file.write(json) != json.size())
-                    throw std::runtime_error("write failed");
-            });
-        } catch (const std::runtime_error& failure) {
-            error = QString::fromUtf8(failure.what());
-        }
-    }
+    const QString error = SaveReport(Options.Report, report);
     if (!error.isEmpty())
         Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + error);
     return error.isEmpty();
@@ -198,8 +209,10 @@ int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const
     if (counts.Failed > 0 || anyRefused || AnyFolderRefused || !reportWritten)
         return ExitFailed;
     // An input skipped because the tool cannot write what was asked of it warns too.
-    const bool anyLeftOut = std::any_of(report.Inputs.begin(), report.Inputs.end(),
-                                        [](const TInputReport& input) { return !input.NotWritten.empty(); });
+    // So does one that lacks what was asked for, when nothing else came of it.
+    const bool anyLeftOut = std::any_of(report.Inputs.begin(), report.Inputs.end(), [](const TInputReport& input) {
+        return !input.NotWritten.empty() || (!input.Absent.empty() && input.Written.empty() && input.Unchanged.empty());
+    });
     return counts.DoneWithWarnings > 0 || anyLeftOut ? ExitWarnings : ExitDone;
 }
 

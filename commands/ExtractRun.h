@@ -9,6 +9,10 @@
 
 #include <set>
 
+// Writes the report as JSON to the file, or to standard output for "-"; empty, else
+// why it could not be written, with the system's reason.
+QString SaveReport(const QString& target, const TRunReport& report);
+
 // qorvex-extract's run of a plan: the engine's run driven from the event loop, its
 // progress on standard error, each input's result on standard output as it ends,
 // Ctrl-C turned into a clean abort, and the report written at the end.

@@ -28,10 +28,15 @@ QStringList DryRunLines(const TPlan& plan)
                                  .arg(OutputLabel(output), Shown(file.Path),
                                       output.Writer == TWriter::Native ? QStringLiteral(" (native)") : QString(),
                                       output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
-        for (const TPlannedOutput& output : input.Skipped)
+        for (const auto& [output, reason] : input.Skipped)
             for (const TOutputFile& file : OutputFiles(output))
-                lines.append(QStringLiteral("  %1 -> %2 (skipped: --on-conflict skip)").arg(OutputLabel(output), Shown(file.Path)));
-        for (const TLeftOutOutput& leftOut : input.LeftOut)
+                lines.append(QStringLiteral("  %1 -> %2 (%3)").arg(OutputLabel(output), Shown(file.Path), reason));
+        for (const auto& [output, reason] : input.Unchanged)
+            for (const TOutputFile& file : OutputFiles(output))
+                lines.append(QStringLiteral("  %1 -> %2 (%3)").arg(OutputLabel(output), Shown(file.Path), reason));
+        for (const QString& absent : input.Absent)
+            lines.append(QStringLiteral("  ") + NotWrittenText({}, absent));
+        for (const TOutputAside& leftOut : input.LeftOut)
             lines.append(leftOut.Output.Path.isEmpty()
                              ? QStringLiteral("  not written: ") + leftOut.Reason
                              : QStringLiteral("  %1 -> %2 (not written: %3)")

@@ -2,12 +2,15 @@
 
 #include "DiskState.h"
 #include "FileId.h"
+#include "OutcomeTexts.h"
 #include "SafeFileName.h"
+#include "SameBytes.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace
@@ -93,15 +96,61 @@ QString NameOf(const QString& path)
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+// The bytes of an output that are known before the run: an attachment's, a range of
+// its input.
+std::optional<TByteRange> KnownBytes(const TInputPlan& input, const TPlannedOutput& output)
+{
+    if (output.Kind != TOutputKind::Attachment || output.Source.DataPosition < 0)
+        return std::nullopt;
+    return TByteRange{input.InputPath, output.Source.DataPosition, output.Source.DataSize};
+}
+
+// An output of the plan whose bytes are known, as the one an equal output is the same as.
+struct TKnownOutput
+{
+    TByteRange Bytes;
+    QString SameAs; // the reason of an output unchanged for being the same
+};
+
+TKnownOutput Known(const TByteRange& bytes, const TInputPlan& input, const TPlannedOutput& output)
+{
+    return {bytes, SameAsEarlierReason(output, input.InputPath)};
+}
+
 // What one round of renaming knows: the paths taken so far, and per path the first
 // number not yet found taken, so that the hundredth "font.ttf" of a run does not try
 // the ninety-nine numbers before it again. Within a round paths are only added: an
-// output renamed away leaves a path the disk or another output still holds.
+// output renamed away leaves a path the disk or another output still holds. Outputs
+// of known bytes by path, so that an output with the same bytes is unchanged there.
 struct TRenaming
 {
     TTakenPaths Taken;
     QHash<QString, int> NextNumber;
+    QHash<QString, TKnownOutput> KnownOutputs;
 };
+
+TRenaming Renaming(const TPlan& plan)
+{
+    TRenaming renaming{TakenPaths(plan), {}, {}};
+    // The first output at a path is the one that keeps it.
+    for (const TInputPlan& input : plan.Inputs)
+        for (const TPlannedOutput& output : input.Outputs)
+            if (const std::optional<TByteRange> bytes = KnownBytes(input, output); bytes && !renaming.KnownOutputs.contains(output.Path))
+                renaming.KnownOutputs.insert(output.Path, Known(*bytes, input, output));
+    return renaming;
+}
+
+// Why an output of these bytes is unchanged at the path: the file there or another
+// output of the plan that takes it holds them. Nothing when neither does.
+std::optional<QString> UnchangedAt(const QString& path, const TByteRange& bytes, const TRenaming& renaming)
+{
+    if (const auto known = renaming.KnownOutputs.constFind(path); known != renaming.KnownOutputs.cend() && known->Bytes != bytes)
+        return SameBytes(bytes, known->Bytes) ? std::optional<QString>(known->SameAs) : std::nullopt;
+    if (renaming.Taken.Contains(path))
+        return std::nullopt;
+    const std::optional<TByteRange> standing = WholeFile(path);
+    return standing && SameBytes(bytes, *standing) ? std::optional<QString>(AlreadyInPlaceReason()) : std::nullopt;
+}
 
 bool IsFree(const QString& path, const TRenaming& renaming)
 {
@@ -109,11 +158,19 @@ bool IsFree(const QString& path, const TRenaming& renaming)
 }
 
 // The first numbered variant of the path that neither the disk nor the plan uses;
-// given an output, one where none of its files is used.
-QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput* output = nullptr)
+// given an output, one where none of its files is used. Given its bytes, a variant
+// that holds them already is taken too, and why it is unchanged there is set.
+QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput* output = nullptr,
+                 const TByteRange* bytes = nullptr, std::optional<QString>* unchanged = nullptr)
 {
-    for (int number = renaming.NextNumber.value(path, 2);; ++number) {
+    // The numbers skipped are not known to be free of these bytes.
+    for (int number = bytes ? 2 : renaming.NextNumber.value(path, 2);; ++number) {
         const QString candidate = ParentOf(path) + u'/' + NumberedFileName(NameOf(path), number);
+        if (bytes) {
+            *unchanged = UnchangedAt(candidate, *bytes, renaming);
+            if (*unchanged)
+                return candidate;
+        }
         const bool free = output == nullptr ? IsFree(candidate, renaming)
                                             : std::ranges::all_of(OutputFiles(*output, candidate), [&](const TOutputFile& file) {
                                                   return IsFree(file.Path, renaming);
@@ -125,12 +182,28 @@ QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput*
     }
 }
 
-void RenameOutput(TRenaming& renaming, TPlannedOutput& output)
+// Renames the output to a free path; an output of known bytes is unchanged where a
+// numbered name holds them already: why is returned.
+std::optional<QString> RenameOutput(TRenaming& renaming, const TInputPlan& input, TPlannedOutput& output)
 {
-    output.Path = FreePath(output.Path, renaming, &output);
+    const std::optional<TByteRange> bytes = KnownBytes(input, output);
+    std::optional<QString> unchanged;
+    if (bytes) {
+        // Another output with these bytes keeps the path: this one is written by it.
+        if ((unchanged = UnchangedAt(output.Path, *bytes, renaming)))
+            return unchanged;
+        if (const auto own = renaming.KnownOutputs.constFind(output.Path); own != renaming.KnownOutputs.cend() && own->Bytes == *bytes)
+            renaming.KnownOutputs.erase(own);
+    }
+    output.Path = FreePath(output.Path, renaming, &output, bytes ? &*bytes : nullptr, &unchanged);
     output.MayReplace = false;
+    if (unchanged)
+        return unchanged;
     for (const TOutputFile& file : OutputFiles(output))
         renaming.Taken.Files.insert(file.Path);
+    if (bytes)
+        renaming.KnownOutputs.insert(output.Path, Known(*bytes, input, output));
+    return std::nullopt;
 }
 
 // Whether every file of the output that stands on disk is one the overwrite policy may
@@ -154,16 +227,24 @@ void RenameFolder(TPlan& plan, const QString& blocked, TRenaming& renaming)
             if (output.Path.startsWith(prefix))
                 output.Path = renamed + output.Path.mid(blocked.size());
     // Rare: what the round knows is simply made afresh.
-    renaming = {TakenPaths(plan), {}};
+    renaming = Renaming(plan);
 }
+
+// Where a conflict leaves an output that does not stay in the plan.
+struct TAside
+{
+    bool Unchanged = false; // else skipped
+    QString Reason;
+};
 
 // An output with conflicts on several of its files is resolved once a round.
 void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, const std::set<TFileId>& inputs,
-             std::vector<bool>& skipped, std::vector<bool>& resolved, TRenaming& renaming)
+             std::vector<std::optional<TAside>>& aside, std::vector<bool>& resolved, TRenaming& renaming)
 {
     TPlannedOutput& output = plan.Inputs[conflict.Input].Outputs[conflict.Output];
     if (policy == TConflictPolicy::Skip) {
-        skipped[conflict.Output] = true;
+        if (!aside[conflict.Output])
+            aside[conflict.Output] = TAside{false, SkippedOutputReason(conflict)};
         return;
     }
     if (conflict.Kind == TConflictKind::Blocked) {
@@ -180,19 +261,36 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, con
         output.MayReplace = true;
         return;
     }
-    RenameOutput(renaming, output);
+    if (std::optional<QString> unchanged = RenameOutput(renaming, plan.Inputs[conflict.Input], output))
+        aside[conflict.Output] = TAside{true, std::move(*unchanged)};
 }
 
-void MoveSkippedOutputs(TInputPlan& input, const std::vector<bool>& skipped)
+// An input left with no output runs nothing: every output skipped, or in place already.
+void SkipIfEmpty(TInputPlan& input)
+{
+    if (!input.Outputs.empty() || !input.Runs())
+        return;
+    if (!input.Skipped.empty()) {
+        input.Skip = TSkipReason::EveryOutputSkipped;
+    } else {
+        input.Skip = TSkipReason::AllUnchanged;
+        input.SkipDetail = QString::number(input.Unchanged.size());
+    }
+    input.PrivateFolder.clear();
+}
+
+void MoveAside(TInputPlan& input, std::vector<std::optional<TAside>>& aside)
 {
     std::vector<TPlannedOutput> kept;
-    for (std::size_t i = 0; i < input.Outputs.size(); ++i)
-        (skipped[i] ? input.Skipped : kept).push_back(std::move(input.Outputs[i]));
-    input.Outputs = std::move(kept);
-    if (input.Outputs.empty() && !input.Skipped.empty()) {
-        input.Skip = TSkipReason::EveryOutputSkipped;
-        input.PrivateFolder.clear();
+    for (std::size_t i = 0; i < input.Outputs.size(); ++i) {
+        if (!aside[i])
+            kept.push_back(std::move(input.Outputs[i]));
+        else
+            (aside[i]->Unchanged ? input.Unchanged : input.Skipped)
+                .push_back({std::move(input.Outputs[i]), std::move(aside[i]->Reason)});
     }
+    input.Outputs = std::move(kept);
+    SkipIfEmpty(input);
 }
 
 } // namespace
@@ -241,20 +339,57 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
         if (conflicts.empty())
             return;
         int input = -1;
-        std::vector<bool> skipped;
+        std::vector<std::optional<TAside>> aside;
         std::vector<bool> resolved;
-        TRenaming renaming{TakenPaths(plan), {}};
+        TRenaming renaming = Renaming(plan);
         const std::set<TFileId> inputs = InputFiles(plan);
         for (const TConflict& conflict : conflicts) {
             if (conflict.Input != input) {
                 if (input >= 0)
-                    MoveSkippedOutputs(plan.Inputs[input], skipped);
+                    MoveAside(plan.Inputs[input], aside);
                 input = conflict.Input;
-                skipped.assign(plan.Inputs[input].Outputs.size(), false);
+                aside.assign(plan.Inputs[input].Outputs.size(), std::nullopt);
                 resolved.assign(plan.Inputs[input].Outputs.size(), false);
             }
-            Resolve(plan, conflict, policy, inputs, skipped, resolved, renaming);
+            Resolve(plan, conflict, policy, inputs, aside, resolved, renaming);
         }
-        MoveSkippedOutputs(plan.Inputs[input], skipped);
+        MoveAside(plan.Inputs[input], aside);
+    }
+}
+
+void SetAsideUnchanged(TPlan& plan)
+{
+    const TTakenPaths taken = TakenPaths(plan);
+    // The first output at each path free on disk, with its bytes when they are known:
+    // a later output with the same bytes is written by it.
+    QHash<QString, std::optional<TKnownOutput>> first;
+    for (TInputPlan& input : plan.Inputs) {
+        if (!input.Runs())
+            continue;
+        std::vector<TPlannedOutput> kept;
+        for (TPlannedOutput& output : input.Outputs) {
+            const std::optional<TByteRange> bytes = KnownBytes(input, output);
+            std::optional<QString> unchanged;
+            // A path another output needs as a folder, or whose folders are not there
+            // to hold it, is a conflict of its own.
+            const bool placeable =
+                !taken.Folders.contains(output.Path) && BlockedFolder(input.OutputFolder, output.Path).isEmpty();
+            if (bytes && placeable && StateOnDisk(output.Path) != TDiskState::Missing) {
+                const std::optional<TByteRange> standing = WholeFile(output.Path);
+                if (standing && SameBytes(*bytes, *standing))
+                    unchanged = AlreadyInPlaceReason();
+            } else if (const auto earlier = first.constFind(output.Path); earlier != first.cend()) {
+                if (bytes && placeable && *earlier && SameBytes(*bytes, (*earlier)->Bytes))
+                    unchanged = (*earlier)->SameAs;
+            } else {
+                first.insert(output.Path, bytes ? std::optional(Known(*bytes, input, output)) : std::nullopt);
+            }
+            if (unchanged)
+                input.Unchanged.push_back({std::move(output), std::move(*unchanged)});
+            else
+                kept.push_back(std::move(output));
+        }
+        input.Outputs = std::move(kept);
+        SkipIfEmpty(input);
     }
 }

@@ -11,10 +11,14 @@
 #include <QDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -232,11 +236,32 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
 
 void TInputJob::StartTool()
 {
+    if (!Search) {
+        for (const TPlannedOutput& output : Input.Outputs)
+            if (output.Writer == TWriter::Tool)
+                ToolOutputs.push_back(output);
+        const bool others = std::any_of(ToolOutputs.begin(), ToolOutputs.end(),
+                                        [](const TPlannedOutput& output) { return CallTrackIds({output}).empty(); });
+        Search.emplace(CallTrackIds(ToolOutputs), others);
+    }
+    // The call's outputs: those of the search's tracks, and the others until written.
+    const TCulpritSearch::TCall& current = Search->Current();
+    CallOutputs.clear();
+    for (const TPlannedOutput& output : Input.Outputs) {
+        if (output.Writer != TWriter::Tool)
+            continue;
+        const bool ofTrack = !CallTrackIds({output}).empty();
+        if (ofTrack ? std::find(current.Tracks.begin(), current.Tracks.end(), output.Id) != current.Tracks.end()
+                    : current.Others)
+            CallOutputs.push_back(output);
+    }
+    CallErrors.clear();
     // The tool runs inside the private folder and names its outputs from there, so
     // that they land in it whatever its path leads to meanwhile. A program named by a
     // relative path is found from here.
     TCommand command(Tool.contains(u'/') ? AbsolutePath(Tool) : Tool);
     TInputPlan call = Input;
+    call.Outputs = CallOutputs;
     call.PrivateFolder = QStringLiteral(".");
     if (HoldsRawBytes(Input.InputPath))
         call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
@@ -263,6 +288,8 @@ void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
             return;
         break;
     case TGuiLineKind::Error:
+        if (CallErrors.size() < MaxToolMessages)
+            CallErrors.append(parsed->Text);
         if (!Keep(InputReport.Errors, InputReport.MoreErrors, parsed->Text))
             return;
         break;
@@ -295,10 +322,14 @@ void TInputJob::Conclude(const TCommandEnd& end)
     case TCommandOutcome::Succeeded:
     case TCommandOutcome::SucceededWithWarnings:
         InputReport.ExitCode = end.ExitCode;
-        PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
+        Search->Succeeded();
+        if (!RunNextCall())
+            PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
         return;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
+        if (CallFailedOnTrack(end))
+            return;
         Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
         break;
     case TCommandOutcome::Crashed:
@@ -310,6 +341,59 @@ void TInputJob::Conclude(const TCommandEnd& end)
         break;
     }
     Finish();
+}
+
+// A call that fails because of a track runs again without it: its errors name it, or
+// it wrote nothing and the tracks are halved until it is found.
+bool TInputJob::CallFailedOnTrack(const TCommandEnd& end)
+{
+    const std::vector<int>& tracks = Search->Current().Tracks;
+    if (const std::optional<int> named = NamedTrack(CallErrors, tracks))
+        Search->FailedOn(*named);
+    else if (!CallWroteNothing() || !Search->FailedUnnamed())
+        return false;
+    FailedCallErrors = CallErrors;
+    FailedCallEnd = ToolEndText(Tool, end);
+    if (!RunNextCall())
+        PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
+    return true;
+}
+
+// The tracks found to fail leave the input's outputs, each reported not written; then
+// the search's next call starts, if there is one.
+bool TInputJob::RunNextCall()
+{
+    SetAsideCulprits();
+    if (Search->Done())
+        return false;
+    StartTool();
+    return true;
+}
+
+void TInputJob::SetAsideCulprits()
+{
+    const std::vector<int>& culprits = Search->Culprits();
+    for (; CulpritsSetAside < culprits.size(); ++CulpritsSetAside) {
+        const int id = culprits[CulpritsSetAside];
+        const QString reason = CulpritReason(FailedCallErrors, id, ToolOutputs, FailedCallEnd);
+        std::erase_if(Input.Outputs, [&](const TPlannedOutput& output) {
+            if (output.Writer != TWriter::Tool || output.Id != id || CallTrackIds({output}).empty())
+                return false;
+            for (const TOutputFile& file : OutputFiles(output))
+                InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, file.Path, reason});
+            return true;
+        });
+    }
+}
+
+bool TInputJob::CallWroteNothing() const
+{
+    for (const TPlannedOutput& output : CallOutputs)
+        for (const TOutputFile& file : OutputFiles(output))
+            if (struct stat status {}; ::fstatat(PrivateFolder.Fd(), PathBytes(file.PrivateName).constData(), &status,
+                                                 AT_SYMLINK_NOFOLLOW) == 0)
+                return false;
+    return true;
 }
 
 void TInputJob::PlaceIfUnchanged(const QString& reader)

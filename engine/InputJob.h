@@ -7,6 +7,7 @@
 #include "NativeWriter.h"
 #include "Plan.h"
 #include "RunReport.h"
+#include "TrackCulprit.h"
 
 #include <QObject>
 #include <QStringList>
@@ -69,6 +70,12 @@ private:
     void RunnerTerminated(const TCommandEnd& end);
     void ConcludeLater();
     void Conclude(const TCommandEnd& end);
+    // After a call that failed or succeeded, the next call of the search for tracks
+    // that fail it; false when there is none.
+    bool CallFailedOnTrack(const TCommandEnd& end);
+    bool RunNextCall();
+    bool CallWroteNothing() const;
+    void SetAsideCulprits();
     void PlaceIfUnchanged(const QString& reader);
     void Place();
     void Fail(TInputOutcome outcome, const QString& message);
@@ -88,6 +95,13 @@ private:
     std::atomic<bool> StopNative = false;
     std::vector<std::pair<TPlannedOutput, QString>> Fallbacks; // outputs given to the tool, and why
     TConsoleRunner Runner;
+    std::vector<TPlannedOutput> ToolOutputs; // of the first call
+    std::optional<TCulpritSearch> Search;     // once the tool has started
+    std::vector<TPlannedOutput> CallOutputs;  // the outputs of the call that runs
+    QStringList CallErrors;                   // its errors
+    QStringList FailedCallErrors;             // those of the last call that failed
+    QString FailedCallEnd;                    // and how it ended
+    std::size_t CulpritsSetAside = 0;
     TInputReport InputReport;
     TRunFolders& Folders;
     std::optional<TInputFingerprint> Fingerprint;

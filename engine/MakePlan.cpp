@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -41,7 +42,7 @@ const QString NeedsToolText = QStringLiteral("needs mkvextract");
 
 // An output only the tool writes: left out when the choice is our own writers only.
 void AddToolOutput(const TInputContext& context, const TPlannedOutput& output, std::vector<TPlannedOutput>& outputs,
-                   std::vector<TLeftOutOutput>& leftOut)
+                   std::vector<TOutputAside>& leftOut)
 {
     if (context.Writers == TWriterChoice::Native)
         leftOut.push_back({output, NeedsToolText});
@@ -58,7 +59,7 @@ bool TrackSelected(const TSelection& selection, const TTrackInfo& track)
 // One output of the given kind (a track, its timestamps or its cues) per selected
 // track; a track the tool cannot write goes to leftOut instead.
 void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QString& pattern,
-                     std::vector<TPlannedOutput>& outputs, std::vector<TLeftOutOutput>& leftOut)
+                     std::vector<TPlannedOutput>& outputs, std::vector<TOutputAside>& leftOut)
 {
     const bool isTrack = kind == TOutputKind::Track;
     std::vector<const TTrackInfo*> tracks;
@@ -100,7 +101,7 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
 }
 
 void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutput>& outputs,
-                          std::vector<TLeftOutOutput>& leftOut)
+                          std::vector<TOutputAside>& leftOut)
 {
     for (const TAttachmentInfo& attachment : context.Info.Attachments) {
         // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
@@ -113,10 +114,10 @@ void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutp
         output.Id = attachment.ExtractId > 0 ? attachment.ExtractId : -1;
         output.Number = attachment.Number;
         output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
+        output.Source.DataPosition = attachment.DataPosition;
+        output.Source.DataSize = attachment.Size;
         if (copied) {
             output.Writer = TWriter::Native;
-            output.Source.DataPosition = attachment.DataPosition;
-            output.Source.DataSize = attachment.Size;
             output.PrivateName = QStringLiteral("attachment-%1").arg(attachment.Number);
             outputs.push_back(output);
         } else {
@@ -136,9 +137,28 @@ TPlannedOutput WholeFileOutput(const TInputContext& context, TOutputKind kind, c
     return output;
 }
 
+// What the selection asks of every file that this one does not have.
+QStringList Absent(const TInputContext& context)
+{
+    const TMatroskaInfo& info = context.Info;
+    const TSelection& selection = context.Selection;
+    QStringList absent;
+    if (selection.Chapters && !info.HasEditions())
+        absent.append(QStringLiteral("no chapters in it"));
+    if (selection.Tags && info.Tags.empty())
+        absent.append(QStringLiteral("no tags in it"));
+    if (selection.Cuesheet && (!info.HasEditions() || info.Tags.empty()))
+        absent.append(QStringLiteral("no cue sheet: it needs chapters and tags"));
+    if (selection.Cues)
+        for (const TTrackInfo& track : info.Tracks)
+            if (TrackSelected(selection, track) && !track.HasCues)
+                absent.append(QStringLiteral("no cue points in track %1").arg(track.Number));
+    return absent;
+}
+
 // In the order of the tool's modes: tracks, attachments, chapters, tags, cue sheet,
 // timestamps, cues.
-std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TLeftOutOutput>& leftOut)
+std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TOutputAside>& leftOut)
 {
     const TMatroskaInfo& info = context.Info;
     const TSelection& selection = context.Selection;
@@ -147,11 +167,14 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TL
     AddTrackOutputs(context, TOutputKind::Track, names.Track, outputs, leftOut);
     AddAttachmentOutputs(context, outputs, leftOut);
     if (selection.Chapters && info.HasEditions()) {
-        const bool simple = *selection.Chapters == TChapterFormat::Simple;
-        const QString ext = simple ? QStringLiteral("txt") : QStringLiteral("xml");
-        TPlannedOutput output = WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext);
-        output.ChapterFormat = *selection.Chapters;
-        AddToolOutput(context, output, outputs, leftOut);
+        for (const TChapterFormat format : {TChapterFormat::Xml, TChapterFormat::Simple}) {
+            if (format != *selection.Chapters && !selection.BothChapterFormats)
+                continue;
+            const QString ext = format == TChapterFormat::Simple ? QStringLiteral("txt") : QStringLiteral("xml");
+            TPlannedOutput output = WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext);
+            output.ChapterFormat = format;
+            AddToolOutput(context, output, outputs, leftOut);
+        }
     }
     if (selection.Tags && !info.Tags.empty())
         AddToolOutput(context, WholeFileOutput(context, TOutputKind::Tags, names.Tags, "xml", "tags.xml"), outputs,
@@ -170,7 +193,7 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TL
 // Selected tracks and attachments that the reader passed over at its limits cannot be
 // planned: each kind is one entry without a path, so that the run says what it did not
 // write.
-void AddUnread(const TInputContext& context, std::vector<TLeftOutOutput>& leftOut)
+void AddUnread(const TInputContext& context, std::vector<TOutputAside>& leftOut)
 {
     const TLeftOutRecords& unread = context.Info.LeftOut;
     const auto add = [&](TOutputKind kind, std::uint64_t count, const char* words) {
@@ -183,6 +206,23 @@ void AddUnread(const TInputContext& context, std::vector<TLeftOutOutput>& leftOu
         add(TOutputKind::Track, unread.Tracks, "tracks");
     if (unread.Attachments > 0 && context.Selection.Attachments.SelectsAny())
         add(TOutputKind::Attachment, unread.Attachments, "attachments");
+}
+
+// Track numbers the selection names that the file does not have: each is told as a
+// track not written, so that every file of a run is asked for the same numbers.
+void AddMissingNumbers(const TInputContext& context, std::vector<TOutputAside>& leftOut)
+{
+    std::set<int> missing;
+    for (const TTrackRule& rule : context.Selection.TrackRules)
+        for (const int number : rule.Numbers)
+            if (std::none_of(context.Info.Tracks.begin(), context.Info.Tracks.end(),
+                             [number](const TTrackInfo& track) { return track.Number == number; }))
+                missing.insert(number);
+    for (const int number : missing) {
+        TPlannedOutput output;
+        output.Number = number;
+        leftOut.push_back({output, QStringLiteral("there is no track %1 in it").arg(number)});
+    }
 }
 
 // A hidden folder name that nothing on disk and no other input of the plan uses.
@@ -237,6 +277,8 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
             input.Outputs = Outputs(context, input.LeftOut);
             const bool toolLeftOut = !input.LeftOut.empty();
             AddUnread(context, input.LeftOut);
+            AddMissingNumbers(context, input.LeftOut);
+            input.Absent = Absent(context);
             if (input.Outputs.empty() && toolLeftOut) {
                 // Each track is named with its own reason in LeftOut.
                 input.Skip = TSkipReason::AllLeftOut;
@@ -249,6 +291,7 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
         }
         plan.Inputs.push_back(std::move(input));
     }
+    SetAsideUnchanged(plan);
     return plan;
 }
 

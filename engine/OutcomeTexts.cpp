@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace
@@ -43,7 +45,9 @@ QString SkipText(TSkipReason reason, const QString& detail)
     case TSkipReason::NothingSelected:
         return QStringLiteral("nothing in it matches the selection");
     case TSkipReason::EveryOutputSkipped:
-        return QStringLiteral("every output skipped: something already stands in its place");
+        return QStringLiteral("every output skipped on a conflict");
+    case TSkipReason::AllUnchanged:
+        return QStringLiteral("nothing to do: ") + InPlaceText(detail.toInt());
     case TSkipReason::AllLeftOut:
         // Each track is named with its own reason beside this.
         return QStringLiteral("mkvextract cannot extract any of the selected tracks");
@@ -88,6 +92,8 @@ QString InputOutcomeText(const TInputReport& report)
         return QStringLiteral("failed: ") + report.Message;
     case TInputOutcome::Aborted:
         return QStringLiteral("aborted: ") + report.Message;
+    case TInputOutcome::Planned:
+        return QStringLiteral("planned");
     case TInputOutcome::Skipped:
         break;
     }
@@ -147,9 +153,27 @@ QString NotWrittenText(const QString& shownPath, const QString& reason)
     return QStringLiteral("not written: %1 (%2)").arg(shownPath, reason);
 }
 
-QString SkippedOutputReason()
+QString SkippedOutputReason(const TConflict& conflict)
 {
-    return QStringLiteral("skipped: something already stands in its place");
+    return QStringLiteral("skipped: ")
+           + (conflict.Kind == TConflictKind::Exists ? QStringLiteral("something already stands in its place")
+                                                      : ConflictText(conflict));
+}
+
+QString AlreadyInPlaceReason()
+{
+    return QStringLiteral("unchanged: already in place");
+}
+
+QString SameAsEarlierReason(const TPlannedOutput& earlier, const QString& inputPath)
+{
+    return QStringLiteral("unchanged: the same as %1 of %2").arg(OutputLabel(earlier), Shown(inputPath));
+}
+
+QString InPlaceText(int count)
+{
+    return count == 1 ? QStringLiteral("1 output already in place")
+                      : QStringLiteral("%1 outputs already in place").arg(count);
 }
 
 QString MoreMessagesText(int count, TGuiLineKind kind)
@@ -169,6 +193,11 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
     if (report.Aborted)
         return QStringLiteral("Aborted%1: extracted %2; the files of the inputs that were running were removed.")
             .arg(milliseconds ? QStringLiteral(" after ") + DurationText(*milliseconds) : QString(), extracted);
+    const bool nothingToDo = counts.FilesUnchanged > 0 && std::all_of(report.Inputs.begin(), report.Inputs.end(), [](const TInputReport& input) {
+        return input.Skip == TSkipReason::AllUnchanged || input.Skip == TSkipReason::NothingSelected;
+    });
+    if (nothingToDo)
+        return QStringLiteral("Nothing to do: %1.").arg(InPlaceText(counts.FilesUnchanged));
     QStringList parts;
     const std::pair<int, const char*> outcomes[] = {
         {counts.Done, "done"}, {counts.DoneWithWarnings, "with warnings"}, {counts.Failed, "failed"}, {counts.Skipped, "skipped"}};
@@ -181,7 +210,8 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
     for (const auto& [count, word] : files)
         if (count > 0)
             missing.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(word)));
-    return QStringLiteral("Extracted %1%2: %3%4.")
+    return QStringLiteral("Extracted %1%2: %3%4%5.")
         .arg(extracted, milliseconds ? QStringLiteral(" in ") + DurationText(*milliseconds) : QString(), parts.join(u", "),
+             counts.FilesUnchanged > 0 ? QStringLiteral("; %1 unchanged").arg(counts.FilesUnchanged) : QString(),
              missing.isEmpty() ? QString() : QStringLiteral("; not written: ") + missing.join(u", "));
 }

@@ -17,8 +17,8 @@
 // Why an input runs nothing: "cannot be opened", "not a Matroska file", "cannot be
 // read: <the reader's message>", "nothing in it matches the selection", why its
 // outputs were left out ("mkvextract cannot extract <codec> tracks"), "every output
-// skipped: something already stands in its place", or the refusal of the tool; the
-// detail as TSkipReason gives it.
+// skipped on a conflict", "nothing to do: 3 outputs already in place", or the refusal
+// of the tool; the detail as TSkipReason gives it.
 QString SkipText(TSkipReason reason, const QString& detail);
 
 // Why mkvextract leaves a track of this codec out: "mkvextract cannot extract
@@ -52,16 +52,27 @@ QString ConflictLine(const TPlan& plan, const TConflict& conflict);
 QString NotWrittenText(const QString& shownPath, const QString& reason);
 
 // Why the conflict policy Skip left an output out: "skipped: something already stands
-// in its place".
-QString SkippedOutputReason();
+// in its place" for a file there, else "skipped: " and the conflict's text.
+QString SkippedOutputReason(const TConflict& conflict);
+
+// Why an output is not written: "unchanged: already in place" (its bytes stand at
+// its path), "unchanged: the same as attachment 3 of /in/ep1.mkv" (an earlier output
+// of the run writes the same bytes there).
+QString AlreadyInPlaceReason();
+QString SameAsEarlierReason(const TPlannedOutput& earlier, const QString& inputPath);
 
 // The tool's messages past those an input keeps: "... and 1,999,900 more warnings"
 // (or errors).
 QString MoreMessagesText(int count, TGuiLineKind kind);
 
+// "1 output already in place", "36 outputs already in place".
+QString InPlaceText(int count);
+
 // The run in a line: "Extracted 5 files from 3 inputs in 0:04: 2 done, 1 failed.",
-// then the files of the plan that are not there, when some are: "; not written: 12
-// skipped, 33 left out, 2 failed";
+// then the files left as they were for being in place already ("; 36 unchanged"), and
+// the files of the plan that are not there, when some are: "; not written: 12
+// skipped, 33 left out, 2 failed"; a run that found every output in place: "Nothing
+// to do: 36 outputs already in place.";
 // after an abort "Aborted after 0:04: extracted 1 file from 3 inputs; the files of the
 // inputs that were running were removed." Without a duration, " in 0:04" and " after
 // 0:04" are left out.

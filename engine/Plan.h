@@ -75,7 +75,9 @@ enum class TWriter
 // What a native writer reads.
 struct TNativeSource
 {
-    qint64 DataPosition = -1;   // an attachment's data: file offset and size
+    // An attachment's data: file offset and size, whoever writes it; so its bytes are
+    // known before the run.
+    qint64 DataPosition = -1;
     qint64 DataSize = 0;
     quint32 TrackNumber = 0;    // a track: the file's TrackNumber and codec ID
     QString CodecId;
@@ -110,7 +112,8 @@ struct TOutputFile
 std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output);
 std::vector<TOutputFile> OutputFiles(const TPlannedOutput& output, const QString& path);
 
-struct TLeftOutOutput
+// An output the plan sets aside, and why.
+struct TOutputAside
 {
     TPlannedOutput Output;
     QString Reason;
@@ -126,6 +129,7 @@ enum class TSkipReason
     NothingSelected,    // nothing in it matches the selection
     AllLeftOut,         // every selected output is one the tool cannot write (each named in LeftOut)
     EveryOutputSkipped, // the skip policy left nothing
+    AllUnchanged,       // every output is in place already, unchanged; detail: how many files
     ToolRefused,        // of a run: the tool was refused, so nothing ran; detail: why
 };
 
@@ -141,11 +145,17 @@ struct TInputPlan
     // Why the input runs nothing; None when it has outputs. The words: SkipText.
     TSkipReason Skip = TSkipReason::None;
     QString SkipDetail;
-    std::vector<TPlannedOutput> Skipped; // outputs the skip policy left out
+    std::vector<TOutputAside> Skipped; // outputs the skip policy left out, with why ("skipped: ...")
+    // Outputs whose very bytes stand at their path already, or will once an earlier
+    // output of the run with the same bytes is written there: never written twice.
+    std::vector<TOutputAside> Unchanged;
     // Selected outputs that the tool cannot write, with why: the run reports them as
     // not written. One without a path stands for the selected tracks or attachments
     // that the reader passed over at its limits.
-    std::vector<TLeftOutOutput> LeftOut;
+    std::vector<TOutputAside> LeftOut;
+    // What the selection asks for that the file does not have: "no chapters in it",
+    // "no tags in it", "no cue points in track 2".
+    QStringList Absent;
 
     bool Runs() const { return Skip == TSkipReason::None; }
 };
@@ -199,11 +209,20 @@ enum class TConflictPolicy
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings);
 
+// Sets aside the outputs whose bytes are known before the run (attachments) and stand
+// at their paths already: in the file there (compared by size, then bytes), or in an
+// earlier output of the plan with the same path and bytes, which writes them. They
+// are no conflicts and are never written twice; an input left with none runs nothing
+// (AllUnchanged). MakePlan does this as its last step.
+void SetAsideUnchanged(TPlan& plan);
+
 // The conflicts of a plan as the disk stands now.
 std::vector<TConflict> FindConflicts(const TPlan& plan);
 
 // Applies the policy to every conflict; afterwards FindConflicts finds none unless the
-// disk changed (Refuse leaves the plan as it is). Rename and Overwrite never replace
+// disk changed (Refuse leaves the plan as it is). Skip sets the output aside with the
+// conflict's reason; Rename gives an output of known bytes the first numbered name
+// that is free or holds those bytes already (then it is unchanged there). Rename and Overwrite never replace
 // a folder: a folder at an output's path, or a file or link in the way of one of its
 // folders, is renamed away from; nor an input of the run, which both rename away from.
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -47,11 +48,27 @@ QString KindList()
     return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
+// Words a rule also takes for a type, as people write them; help and messages name
+// only the type's own rule word.
+struct TOtherKindWord
+{
+    const char* Word;
+    TTrackKindFilter Kind;
+};
+constexpr std::array<TOtherKindWord, 3> OtherKindWords{{
+    {"sub", TTrackKindFilter::Subtitles},
+    {"subs", TTrackKindFilter::Subtitles},
+    {"subtitle", TTrackKindFilter::Subtitles},
+}};
+
 // The kind a rule word names; none for a word that names no kind.
 std::optional<TTrackKindFilter> KindNamed(const QString& word)
 {
     if (word == AllKinds)
         return TTrackKindFilter::All;
+    for (const TOtherKindWord& other : OtherKindWords)
+        if (word == QLatin1String(other.Word))
+            return other.Kind;
     for (const TTrackTypeRow& type : TrackTypeRows)
         if (type.RuleWord && word == QLatin1String(type.RuleWord))
             return static_cast<TTrackKindFilter>(type.Code);
@@ -229,7 +246,11 @@ TSelection ParseSelection(const TSelectionTexts& texts)
     if (texts.Attachments)
         selection.Attachments = ParseAttachmentRule(texts.AttachmentGlobs);
     if (texts.Chapters)
-        selection.Chapters = ParseChapterFormat(*texts.Chapters);
+        for (const QString& format : texts.Chapters->split(u',')) {
+            const TChapterFormat parsed = ParseChapterFormat(format);
+            selection.BothChapterFormats |= selection.Chapters && *selection.Chapters != parsed;
+            selection.Chapters = parsed;
+        }
     selection.Tags = texts.Tags;
     selection.Cuesheet = texts.Cuesheet;
     selection.Timestamps = texts.Timestamps;
@@ -241,8 +262,3 @@ TSelection ParseSelection(const TSelectionTexts& texts)
     return selection;
 }
 
-void CheckNumbersForInputs(const TSelection& selection, std::size_t inputCount)
-{
-    if (selection.UsesNumbers() && inputCount != 1)
-        throw TRuleError(QStringLiteral("track numbers (as in -t 1,3) need exactly one input file, not %1").arg(inputCount));
-}

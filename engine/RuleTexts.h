@@ -66,7 +66,7 @@ struct TSelectionTexts
     std::optional<QString> Without;   // --without
     bool Attachments = false;         // -a, --attachments
     std::optional<QString> AttachmentGlobs; // its value, when one is given
-    std::optional<QString> Chapters;  // -c
+    std::optional<QString> Chapters;  // -c: formats joined by ","
     bool Tags = false;                // -g
     bool Cuesheet = false;
     bool Timestamps = false;
@@ -78,6 +78,3 @@ struct TSelectionTexts
 // --timestamps or --cues without tracks, and when nothing is selected.
 TSelection ParseSelection(const TSelectionTexts& texts);
 
-// Track numbers only mean something for one file: raises TRuleError when the
-// selection uses them and the inputs are not exactly one file.
-void CheckNumbersForInputs(const TSelection& selection, std::size_t inputCount);

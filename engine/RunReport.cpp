@@ -47,12 +47,15 @@ QJsonObject InputJson(const TInputReport& input)
         object.insert(QStringLiteral("fallback"), TextOrNull(file.Fallback));
         written.append(object);
     }
-    QJsonArray notWritten;
-    for (const TUnwrittenOutput& output : input.NotWritten) {
-        QJsonObject object = OutputJson(output);
-        object.insert(QStringLiteral("reason"), output.Reason);
-        notWritten.append(object);
-    }
+    const auto withReasons = [](const std::vector<TUnwrittenOutput>& outputs) {
+        QJsonArray array;
+        for (const TUnwrittenOutput& output : outputs) {
+            QJsonObject object = OutputJson(output);
+            object.insert(QStringLiteral("reason"), output.Reason);
+            array.append(object);
+        }
+        return array;
+    };
     return {{QStringLiteral("input"), ShownPath(input.InputPath)},
             {QStringLiteral("input_bytes"), PathBytesJson(input.InputPath)},
             {QStringLiteral("outcome"), OutcomeName(input.Outcome)},
@@ -65,7 +68,9 @@ QJsonObject InputJson(const TInputReport& input)
             {QStringLiteral("more_warnings"), input.MoreWarnings},
             {QStringLiteral("more_errors"), input.MoreErrors},
             {QStringLiteral("written"), written},
-            {QStringLiteral("not_written"), notWritten},
+            {QStringLiteral("not_written"), withReasons(input.NotWritten)},
+            {QStringLiteral("unchanged"), withReasons(input.Unchanged)},
+            {QStringLiteral("absent"), QJsonArray::fromStringList(input.Absent)},
             {QStringLiteral("partial_files_removed"), input.PartialFilesRemoved},
             {QStringLiteral("cleanup_error"), TextOrNull(input.CleanupError)}};
 }
@@ -76,16 +81,44 @@ TInputReport PlannedReport(const TInputPlan& input)
 {
     TInputReport report;
     report.InputPath = input.InputPath;
-    for (const TLeftOutOutput& leftOut : input.LeftOut) {
+    for (const TOutputAside& leftOut : input.LeftOut) {
         const TPlannedOutput& output = leftOut.Output;
         for (const TOutputFile& file : OutputFiles(output))
             report.NotWritten.push_back({output.Kind, output.Id, output.Number, file.Path, leftOut.Reason, true});
     }
-    for (const TPlannedOutput& output : input.Skipped)
+    for (const auto& [output, reason] : input.Skipped)
         for (const TOutputFile& file : OutputFiles(output))
-            report.Skipped.push_back({output.Kind, output.Id, output.Number, file.Path, SkippedOutputReason(), false});
+            report.Skipped.push_back({output.Kind, output.Id, output.Number, file.Path, reason, false});
+    for (const auto& [output, reason] : input.Unchanged)
+        for (const TOutputFile& file : OutputFiles(output))
+            report.Unchanged.push_back({output.Kind, output.Id, output.Number, file.Path, reason, false});
+    report.Absent = input.Absent;
     for (const TPlannedOutput& output : input.Outputs)
         report.Planned += static_cast<int>(OutputFiles(output).size());
+    return report;
+}
+
+TRunReport PlanReport(const TPlan& plan)
+{
+    TRunReport report;
+    report.Tool = plan.Tool;
+    for (const TInputPlan& input : plan.Inputs) {
+        TInputReport planned = PlannedReport(input);
+        if (input.Runs()) {
+            planned.Outcome = TInputOutcome::Planned;
+            if (NeedsTool(input)) {
+                planned.Program = plan.Tool;
+                planned.Arguments = ToolArguments(input);
+            }
+            for (const TPlannedOutput& output : input.Outputs)
+                for (const TOutputFile& file : OutputFiles(output))
+                    planned.Written.push_back({output.Kind, output.Id, output.Number, file.Path, 0, output.Writer, {}});
+        } else {
+            planned.Skip = input.Skip;
+            planned.Message = SkipText(input.Skip, input.SkipDetail);
+        }
+        report.Inputs.push_back(std::move(planned));
+    }
     return report;
 }
 
@@ -109,9 +142,14 @@ TRunCounts TRunReport::Counts() const
         case TInputOutcome::Skipped:
             ++counts.Skipped;
             break;
+        case TInputOutcome::Planned:
+            break;
         }
-        counts.FilesWritten += static_cast<int>(input.Written.size());
+        // A dry run's written files are those it would write.
+        if (input.Outcome != TInputOutcome::Planned)
+            counts.FilesWritten += static_cast<int>(input.Written.size());
         counts.FilesSkipped += static_cast<int>(input.Skipped.size());
+        counts.FilesUnchanged += static_cast<int>(input.Unchanged.size());
         const bool failed = input.Outcome == TInputOutcome::Failed;
         for (const TUnwrittenOutput& output : input.NotWritten)
             if (output.LeftOut || !failed)
@@ -135,9 +173,11 @@ QString OutcomeName(TInputOutcome outcome)
     case TInputOutcome::Aborted:
         return QStringLiteral("aborted");
     case TInputOutcome::Skipped:
+        return QStringLiteral("skipped");
+    case TInputOutcome::Planned:
         break;
     }
-    return QStringLiteral("skipped");
+    return QStringLiteral("planned");
 }
 
 QString OutputKindName(TOutputKind kind)
@@ -178,7 +218,8 @@ QJsonDocument RunReportJson(const TRunReport& report)
                                    {QStringLiteral("failed"), counts.Failed},
                                    {QStringLiteral("aborted"), counts.Aborted},
                                    {QStringLiteral("skipped"), counts.Skipped},
-                                   {QStringLiteral("files_written"), counts.FilesWritten}};
+                                   {QStringLiteral("files_written"), counts.FilesWritten},
+                                   {QStringLiteral("unchanged"), counts.FilesUnchanged}};
     return QJsonDocument(QJsonObject{{QStringLiteral("tool"), report.Tool},
                                      {QStringLiteral("tool_version"), TextOrNull(report.ToolVersion)},
                                      {QStringLiteral("refusal"), TextOrNull(report.Refusal)},

@@ -20,6 +20,7 @@ enum class TInputOutcome
     Failed,           // nothing of the input was kept
     Aborted,          // by the user; nothing of the input was kept
     Skipped,          // nothing to do, or the whole run was refused
+    Planned,          // of a dry run: it would run
 };
 
 struct TWrittenFile
@@ -64,13 +65,16 @@ struct TInputReport
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
     std::vector<TUnwrittenOutput> Skipped; // files the conflict policy Skip left out
+    std::vector<TUnwrittenOutput> Unchanged; // files in place already, not written again
+    QStringList Absent; // what was asked for that the file does not have
     int Planned = 0; // files the plan has the input write
     bool PartialFilesRemoved = false; // a failed or aborted input's files were thrown away
     QString CleanupError;  // the private folder could not be removed: why
 };
 
 // The report of an input before it runs: its path, the outputs the plan left out or
-// skipped (as not written, an entry per file), the count of files planned.
+// skipped (as not written, an entry per file), those in place already, the count of
+// files planned.
 TInputReport PlannedReport(const TInputPlan& input);
 
 struct TRunCounts
@@ -86,6 +90,7 @@ struct TRunCounts
     int FilesSkipped = 0;
     int FilesLeftOut = 0;
     int FilesFailed = 0;
+    int FilesUnchanged = 0; // in place already, not written again
 };
 
 struct TRunReport
@@ -99,12 +104,16 @@ struct TRunReport
     TRunCounts Counts() const;
 };
 
-// "done", "done_with_warnings", "failed", "aborted", "skipped".
+// "done", "done_with_warnings", "failed", "aborted", "skipped", "planned".
 QString OutcomeName(TInputOutcome outcome);
 // "track", "attachment", "chapters", "tags", "cuesheet", "timestamps", "cues".
 QString OutputKindName(TOutputKind kind);
 // "native", "mkvextract".
 QString WriterName(TWriter writer);
+
+// The report of a dry run: each input that would run is Planned, with its tool call
+// and, as written, the files it would write (of no size yet); the others skipped.
+TRunReport PlanReport(const TPlan& plan);
 
 // The report as JSON: snake_case keys, every key always present, null where a value
 // does not apply.

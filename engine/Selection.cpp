@@ -94,12 +94,6 @@ bool TSelection::SelectsAnything() const
     return !TrackRules.empty() || Attachments.SelectsAny() || Chapters || Tags || Cuesheet;
 }
 
-bool TSelection::UsesNumbers() const
-{
-    return !Attachments.Numbers.empty()
-           || std::any_of(TrackRules.begin(), TrackRules.end(), [](const TTrackRule& rule) { return !rule.Numbers.empty(); });
-}
-
 bool TrackMatches(const TTrackRule& rule, const TTrackInfo& track)
 {
     return KindMatches(rule.Kind, track.Type)

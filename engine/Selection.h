@@ -94,15 +94,13 @@ struct TSelection
     std::vector<TTrackRule> TrackRules;
     TAttachmentRule Attachments;
     std::optional<TChapterFormat> Chapters;
+    bool BothChapterFormats = false; // the chapters in the other format too
     bool Tags = false;
     bool Cuesheet = false;
     bool Timestamps = false; // of every selected track
     bool Cues = false;       // of every selected track
 
     bool SelectsAnything() const;
-    // Whether a rule names tracks or attachments by number, which only means
-    // something for one file.
-    bool UsesNumbers() const;
     bool operator==(const TSelection& other) const = default;
 };
 

@@ -39,7 +39,8 @@ QStringList ToolArguments(const TInputPlan& input)
         for (const TPlannedOutput& output : input.Outputs) {
             if (output.Kind != mode.Kind || output.Writer != TWriter::Tool)
                 continue;
-            if (!modeWritten) {
+            // The chapters mode writes one file: given again for the other format.
+            if (!modeWritten || mode.Kind == TOutputKind::Chapters) {
                 arguments.append(mode.Word.toString());
                 modeWritten = true;
             }

@@ -127,5 +127,11 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
                                      .arg(count))
                    + QStringLiteral(": ") + kinds.join(QStringLiteral(", "))
                    + (list.Groups.size() > 1 ? QStringLiteral(", in %1 files.").arg(list.Groups.size()) : QStringLiteral("."));
+    // Outputs whose very bytes stand there already are no conflict: they are left as they are.
+    int unchanged = 0;
+    for (const TInputPlan& input : plan.Inputs)
+        unchanged += static_cast<int>(input.Unchanged.size());
+    if (unchanged > 0)
+        list.Summary += QStringLiteral(" Left as they are, unchanged: %1.").arg(InPlaceText(unchanged));
     return list;
 }

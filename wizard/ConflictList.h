@@ -19,7 +19,9 @@ struct TConflictGroup
 
 struct TConflictList
 {
-    // "45 outputs exist already or have the name of another: 12 tracks, 33 attachments."
+    // "45 outputs exist already or have the name of another: 12 tracks, 33 attachments.",
+    // then those in place already: " Left as they are, unchanged: 36 outputs already in
+    // place."
     QString Summary;
     std::vector<TConflictGroup> Groups;
 

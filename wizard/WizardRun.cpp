@@ -20,6 +20,7 @@ int OutcomeIcon(TInputOutcome outcome)
     switch (outcome) {
     case TInputOutcome::Done:
     case TInputOutcome::Skipped:
+    case TInputOutcome::Planned:
         return liInformation;
     case TInputOutcome::DoneWithWarnings:
     case TInputOutcome::Aborted:
@@ -178,10 +179,15 @@ void TWizardRun::InputFinished(int input, const TInputReport& report)
     const auto shown = [&folder](const QString& path) {
         return path.isEmpty() ? QString() : QDir::toNativeSeparators(folder.relativeFilePath(path));
     };
+    // What the file lacks, unless the run was stopped before it came to it.
+    for (const QString& absent : report.Outcome == TInputOutcome::Aborted ? QStringList() : report.Absent)
+        emit EventLogged(InputName(input) + QStringLiteral(": ") + NotWrittenText({}, absent), liWarning);
     for (const TUnwrittenOutput& output : report.NotWritten)
         emit EventLogged(NotWrittenText(shown(output.Path), output.Reason), liWarning);
     for (const TUnwrittenOutput& output : report.Skipped)
         emit EventLogged(NotWrittenText(shown(output.Path), output.Reason), liInformation);
+    for (const TUnwrittenOutput& output : report.Unchanged)
+        emit EventLogged(QStringLiteral("%1: %2").arg(shown(output.Path), output.Reason), liInformation);
     if (!report.CleanupError.isEmpty())
         emit EventLogged(report.CleanupError, liWarning);
 

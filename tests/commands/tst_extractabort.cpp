@@ -148,7 +148,7 @@ private slots:
         const QString errors = QString::fromUtf8(terminal ? readScreen() : process.readAllStandardError());
         // On a terminal the bar may be drawn again between the two lines; it is wiped
         // with a carriage return before the last.
-        QVERIFY2(errors.contains("Aborting: stopping mkvextract and removing its partial files...")
+        QVERIFY2(errors.contains("qorvex-extract: aborting: stopping mkvextract and removing its partial files...")
                      && errors.contains(QRegularExpression("[\n\r]Aborted after 0:\\d\\d: extracted 0 files from 2 inputs; the "
                                                            "files of the inputs that were running were removed\\.\r?\n$")),
                  qPrintable(errors));

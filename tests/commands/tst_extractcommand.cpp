@@ -78,48 +78,49 @@ private slots:
         QTest::addColumn<QStringList>("selection");
         QTest::addColumn<QStringList>("inputs"); // below the input folder; none: the folder
         QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("status"); // 1 where a file lacks the chapters or tags asked for and gives nothing else
 
         QTest::newRow("languages") << QStringList{"-t", "audio:jpn,subtitles:eng"} << QStringList{}
-                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track5.srt"};
+                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track5.srt"} << 0;
         QTest::newRow("a language and its variants") << QStringList{"--tracks=audio:pt"} << QStringList{}
-                                                     << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
+                                                     << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"} << 0;
         QTest::newRow("undetermined") << QStringList{"-tsubtitles:und"} << QStringList{}
-                                      << QStringList{"rules-2_Track3.srt"};
+                                      << QStringList{"rules-2_Track3.srt"} << 0;
         QTest::newRow("flags") << QStringList{"-t", "audio", "--without", "default"} << QStringList{}
-                               << QStringList{"rules-1_Track3.aac", "rules-2_Track2.ac3"};
+                               << QStringList{"rules-1_Track3.aac", "rules-2_Track2.ac3"} << 0;
         QTest::newRow("flags without -t") << QStringList{"--with", "forced,default"} << QStringList{}
-                                          << QStringList{"rules-1_Track4.srt"};
+                                          << QStringList{"rules-1_Track4.srt"} << 0;
         QTest::newRow("codec") << QStringList{"--codec", "A_AC3"} << QStringList{}
-                               << QStringList{"rules-1_Track2.ac3", "rules-2_Track2.ac3"};
+                               << QStringList{"rules-1_Track2.ac3", "rules-2_Track2.ac3"} << 0;
         QTest::newRow("track name") << QStringList{"--track-name", "narr"} << QStringList{}
-                                    << QStringList{"rules-3_Track1.aac"};
+                                    << QStringList{"rules-3_Track1.aac"} << 0;
         QTest::newRow("every attachment") << QStringList{"-a"} << QStringList{}
-                                          << QStringList{"cover.jpg", "font.ttf"};
-        QTest::newRow("attachments by name") << QStringList{"-a*.ttf"} << QStringList{} << QStringList{"font.ttf"};
+                                          << QStringList{"cover.jpg", "font.ttf"} << 0;
+        QTest::newRow("attachments by name") << QStringList{"-a*.ttf"} << QStringList{} << QStringList{"font.ttf"} << 0;
         QTest::newRow("attachments by type") << QStringList{"--attachments=image/*"} << QStringList{}
-                                             << QStringList{"cover.jpg"};
+                                             << QStringList{"cover.jpg"} << 0;
         QTest::newRow("tags and attachments in one cluster") << QStringList{"-ga*.ttf"} << QStringList{}
-                                                             << QStringList{"font.ttf", "rules-1_Tags.xml"};
+                                                             << QStringList{"font.ttf", "rules-1_Tags.xml"} << 1;
         QTest::newRow("chapters") << QStringList{"-c", "simple"} << QStringList{}
-                                  << QStringList{"rules-1_Chapters.txt", "rules-3_Chapters.txt"};
-        QTest::newRow("cue sheet") << QStringList{"--cuesheet"} << QStringList{} << QStringList{"rules-1.cue"};
+                                  << QStringList{"rules-1_Chapters.txt", "rules-3_Chapters.txt"} << 1;
+        QTest::newRow("cue sheet") << QStringList{"--cuesheet"} << QStringList{} << QStringList{"rules-1.cue"} << 1;
         QTest::newRow("timestamps") << QStringList{"-t", "subtitles", "--timestamps"} << QStringList{}
                                     << QStringList{"rules-1_Track4.srt", "rules-1_Track4_timestamps.txt",
                                                    "rules-1_Track5.srt", "rules-1_Track5_timestamps.txt",
-                                                   "rules-2_Track3.srt", "rules-2_Track3_timestamps.txt"};
+                                                   "rules-2_Track3.srt", "rules-2_Track3_timestamps.txt"} << 0;
         QTest::newRow("names with folders") << QStringList{"-t", "audio", "-n", "{language}/{file}.{ext}"} << QStringList{}
                                             << QStringList{"de/rules-2.ac3", "en/rules-1.aac", "ja/rules-1.ac3",
-                                                           "pt-PT/rules-2.flac", "pt/rules-3.aac"};
+                                                           "pt-PT/rules-2.flac", "pt/rules-3.aac"} << 0;
         QTest::newRow("a subfolder per input") << QStringList{"--subfolder", "{file}", "-t", "audio:jpn", "-c", "xml"}
                                                << QStringList{}
                                                << QStringList{"rules-1/rules-1_Chapters.xml", "rules-1/rules-1_Track2.ac3",
-                                                              "rules-3/rules-3_Chapters.xml"};
+                                                              "rules-3/rules-3_Chapters.xml"} << 1;
         QTest::newRow("track numbers of one file") << QStringList{"-t", "2,4"} << QStringList{"rules-1.mkv"}
-                                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track4.srt"};
+                                                   << QStringList{"rules-1_Track2.ac3", "rules-1_Track4.srt"} << 0;
         QTest::newRow("three jobs") << QStringList{"-j", "3", "-t", "all"} << QStringList{}
                                     << QStringList{"rules-1_Track1.avi", "rules-1_Track2.ac3", "rules-1_Track3.aac",
                                                    "rules-1_Track4.srt", "rules-1_Track5.srt", "rules-2_Track1.flac",
-                                                   "rules-2_Track2.ac3", "rules-2_Track3.srt", "rules-3_Track1.aac"};
+                                                   "rules-2_Track2.ac3", "rules-2_Track3.srt", "rules-3_Track1.aac"} << 0;
     }
 
     // The folder of three files with different languages and flags: each rule takes the
@@ -130,6 +131,7 @@ private slots:
         QFETCH(QStringList, selection);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, files);
+        QFETCH(int, status);
         QStringList paths{In};
         if (!inputs.isEmpty()) {
             paths.clear();
@@ -137,7 +139,7 @@ private slots:
                 paths.append(QDir(In).filePath(input));
         }
         const TCommandRun run = RunExtract(selection + QStringList{"-o", Out} + paths);
-        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QVERIFY2(run.ExitCode == status, run.Errors.constData());
         QCOMPARE(Files(Out), files);
         QCOMPARE(PrivateFolders(Root->path()), QStringList());
         const QStringList lines = run.OutputLines();
@@ -202,9 +204,6 @@ private slots:
                                          << QStringList{"qorvex-extract: Missing value after '-t'.", TryHelp};
         QTest::newRow("bad rule") << QStringList{"-t", "audio:", in} << 3 << ""
                                   << QStringList{"qorvex-extract: no language codes after \":\" in \"audio:\"", TryHelp};
-        QTest::newRow("numbers of several files")
-            << QStringList{"-t", "1,3", in} << 3 << ""
-            << QStringList{"qorvex-extract: track numbers (as in -t 1,3) need exactly one input file, not 3", TryHelp};
         QTest::newRow("bad flag") << QStringList{"--with", "loud", in} << 3 << ""
                                   << QStringList{"qorvex-extract: unknown flag \"loud\" in --with (use default, forced, "
                                                  "hearing-impaired, visual-impaired, text-descriptions, original, commentary)",
@@ -240,9 +239,6 @@ private slots:
                                                          TryHelp};
         QTest::newRow("output twice") << QStringList{"-t", "all", "-o", "a", "--output", "b", in} << 3 << ""
                                       << QStringList{"qorvex-extract: --output is given more than once", TryHelp};
-        QTest::newRow("report of a dry run")
-            << QStringList{"-t", "all", "--dry-run", "--report", "r.json", in} << 3 << ""
-            << QStringList{"qorvex-extract: --report cannot be used with --dry-run, which runs nothing", TryHelp};
         QTest::newRow("mkvextract missing")
             << QStringList{"-t", "audio:por", "--mkvextract", "/nonexistent/mkvextract", in} << 3 << ""
             << QStringList{"qorvex-extract: mkvextract \"/nonexistent/mkvextract\" is not a program that can be run; these "
@@ -250,11 +246,69 @@ private slots:
                            "  IN/rules-2_Track1.flac (track 1 of IN/rules-2.mkv)",
                            "  IN/rules-3_Track1.aac (track 1 of IN/rules-3.mka)"};
         QTest::newRow("nothing matches") << QStringList{"-t", "audio:kor", in} << 3 << ""
-                                         << QStringList{"IN/rules-3.mka: nothing in it matches the selection",
+                                         << QStringList{"qorvex-extract: IN/rules-3.mka: nothing in it matches the selection",
                                                         "qorvex-extract: nothing to extract: no input holds what the "
                                                         "selection asks for"};
         QTest::newRow("no Matroska file") << QStringList{"-t", "all", "IN/empty"} << 3 << ""
-                                          << QStringList{"No Matroska file found"};
+                                          << QStringList{"qorvex-extract: No Matroska file found"};
+        QTest::newRow("output folder is a file")
+            << QStringList{"-t", "all", "-o", "IN/rules-1.mkv/out", in} << 3 << ""
+            << QStringList{"qorvex-extract: the output folder IN/rules-1.mkv/out cannot be made: IN/rules-1.mkv is not a folder",
+                           TryHelp};
+        QTest::newRow("a glob after -a") << QStringList{"-a", "*.ttf", in} << 3 << ""
+                                         << QStringList{"qorvex-extract: no file *.ttf; did you mean -a'*.ttf'?", TryHelp};
+    }
+
+    // A second run of the same attachments finds them all in place: nothing to do.
+    void rerunFindsItsWorkDone()
+    {
+        QCOMPARE(RunExtract({"-a", "-o", Out, In}).ExitCode, 0);
+        const QStringList before = Tree(Root->path());
+        const TCommandRun run = RunExtract({"-a", "-o", Out, In, "--report", Root->filePath("report.json")});
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(run.ErrorLines().last(), "Nothing to do: 2 outputs already in place.");
+        QVERIFY2(run.Output.contains("/font.ttf (unchanged: already in place)\n"), run.Output.constData());
+        const QJsonObject report = QJsonDocument::fromJson(ReadFile(Root->filePath("report.json"))).object();
+        QCOMPARE(report["counts"]["unchanged"].toInt(), 2);
+        QCOMPARE(report["inputs"][0]["unchanged"][0]["reason"].toString(), "unchanged: already in place");
+        QCOMPARE(report["inputs"][0]["outcome"].toString(), "skipped");
+        QCOMPARE(Tree(Root->path()), before + QStringList{"report.json"});
+    }
+
+    // Chapters asked of files of which one has none: it is told, with status 1 when
+    // nothing else came of it.
+    void absentIsTold()
+    {
+        const TCommandRun run = RunExtract({"-c", "xml", "-o", Out, In});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        const qsizetype outcome = lines.indexOf(QDir(In).filePath("rules-2.mkv") + ": skipped: nothing in it matches the selection");
+        QVERIFY2(outcome >= 0, run.Output.constData());
+        QCOMPARE(lines.value(outcome + 1), "  not written: no chapters in it");
+        const TCommandRun more = RunExtract({"-c", "xml", "-t", "audio", "--on-conflict", "overwrite", "-o", Out, In});
+        QVERIFY2(more.ExitCode == 0, more.Output.constData());
+    }
+
+    // Both chapter formats in one run.
+    void chaptersInBothFormats()
+    {
+        const TCommandRun run = RunExtract({"-c", "xml,simple", "-o", Out, QDir(In).filePath("rules-3.mka")});
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(Files(Out), (QStringList{"rules-3_Chapters.txt", "rules-3_Chapters.xml"}));
+        QVERIFY(ReadFile(QDir(Out).filePath("rules-3_Chapters.txt")).startsWith("CHAPTER01="));
+    }
+
+    // Track numbers of several files: those numbers in each; a file without one is told.
+    void numbersInEachFile()
+    {
+        const TCommandRun run = RunExtract({"-t", "1,3", "-o", Out, In});
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(Files(Out), (QStringList{"rules-1_Track1.avi", "rules-1_Track3.aac", "rules-2_Track1.flac",
+                                          "rules-2_Track3.srt", "rules-3_Track1.aac"}));
+        const QStringList lines = run.OutputLines();
+        const qsizetype outcome = lines.indexOf(QDir(In).filePath("rules-3.mka") + ": done with warnings");
+        QVERIFY2(outcome >= 0, run.Output.constData());
+        QCOMPARE(lines.value(outcome + 1), "  not written: there is no track 3 in it");
     }
 
     // Nothing is written, whatever the arguments say.
@@ -341,7 +395,8 @@ private slots:
     }
 
     // Without a policy, outputs in the way stop the run before anything is written, and
-    // are listed.
+    // are listed, with a status of their own. Attachments with the very bytes already in
+    // place are not in the way.
     void conflictsStopTheRun()
     {
         const QStringList arguments{"-t", "audio:jpn,subtitles:eng", "-a", "-o", Out, In};
@@ -350,15 +405,13 @@ private slots:
         const QStringList before = Tree(Root->path());
 
         const TCommandRun run = RunExtract(arguments);
-        QCOMPARE(run.ExitCode, 3);
+        QCOMPARE(run.ExitCode, 4);
         const QString input = QDir(In).filePath("rules-1.mkv");
         QCOMPARE(run.ErrorLines(),
-                 QStringList({"qorvex-extract: nothing was written: 4 outputs are in the way; choose --on-conflict skip, "
+                 QStringList({"qorvex-extract: nothing was written: 2 outputs are in the way; choose --on-conflict skip, "
                               "rename or overwrite:",
                               "  " + Out + "/rules-1_Track2.ac3 (track 2 of " + input + "): it exists already",
-                              "  " + Out + "/rules-1_Track5.srt (track 5 of " + input + "): it exists already",
-                              "  " + Out + "/font.ttf (attachment 1 of " + input + "): it exists already",
-                              "  " + Out + "/cover.jpg (attachment 2 of " + input + "): it exists already"}));
+                              "  " + Out + "/rules-1_Track5.srt (track 5 of " + input + "): it exists already"}));
         QCOMPARE(run.Output, QByteArray());
         QCOMPARE(Tree(Root->path()), before);
         QCOMPARE(ReadFile(QDir(Out).filePath("rules-1_Track2.ac3")), QByteArray("mine"));
@@ -403,17 +456,28 @@ private slots:
         QTest::addColumn<QStringList>("lines"); // of the failed input on standard output, as they start
         QTest::addColumn<QStringList>("files");
 
-        // A FLAC track without its codec private data: mkvextract fails the whole call
-        // of that input.
-        QTest::newRow("mkvextract fails")
-            << QStringList{"-t", "video,audio:por"} << "broken.mka"
-            << QStringList{"IN/broken.mka: failed: mkvextract ended with exit code 2. Its partial files were removed.",
-                           "  error: Track 0 with the CodecID 'A_FLAC' is missing the \"codec private\" element and "
-                           "cannot be extracted."}
-            << QStringList{"rules-1_Track1.avi", "rules-2_Track1.flac", "rules-3_Track1.aac"};
         QTest::newRow("not Matroska") << QStringList{"-t", "audio:pt"} << "notes.mkv"
                                       << QStringList{"IN/notes.mkv: refused: "}
                                       << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
+    }
+
+    // A FLAC track without its codec private data: mkvextract fails the input's call,
+    // naming the track by its ID. It costs only that track, named as the tree shows it.
+    void aBadTrackCostsOnlyItself()
+    {
+        const QString input = QDir(In).filePath("broken.mka");
+        QVERIFY(WriteFile(input, FlacWithoutCodecPrivate()));
+        const TCommandRun run = RunExtract({"-t", "video,audio:por", "-o", Out, In});
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(Files(Out), (QStringList{"rules-1_Track1.avi", "rules-2_Track1.flac", "rules-3_Track1.aac"}));
+        QVERIFY2(LinesStartWith(run.OutputLines(),
+                                {input + ": done with warnings",
+                                 "  error: Track 0 with the CodecID 'A_FLAC' is missing the \"codec private\" element",
+                                 "  not written: " + Out + "/broken_Track1.flac (Track 1 (mkvextract ID 0) with the CodecID "
+                                                           "'A_FLAC' is missing the \"codec private\" element and cannot be "
+                                                           "extracted.)"}),
+                 run.Output.constData());
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
     }
 
     // One input failing among good ones: the others complete, nothing partial is left.
@@ -425,8 +489,6 @@ private slots:
         QFETCH(QStringList, files);
         if (failed == "notes.mkv")
             QVERIFY(QFile::copy(MediaPath("subtitles.srt"), QDir(In).filePath(failed)));
-        if (failed == "broken.mka")
-            QVERIFY(WriteFile(QDir(In).filePath(failed), FlacWithoutCodecPrivate()));
         for (QString& line : lines)
             line.replace("IN", In);
 
@@ -555,18 +617,19 @@ private slots:
         QVERIFY(QFile::rename(QDir(In).filePath("rules-1.mkv"), input));
         const QStringList before = Tree(Root->path());
 
+        // The second file has neither: it is told, and nothing else comes of it.
         const TCommandRun run = RunExtract({"-t", "audio:jpn", "-c", "xml", "--dry-run", "-o", Out, In});
-        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.ExitCode, 1);
         QCOMPARE(Tree(Root->path()), before);
         const QStringList lines = run.OutputLines();
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 9);
         QCOMPARE(lines.mid(0, 3), QStringList({input, "  track 2 -> " + Out + "/" + name + "_Track2.ac3",
                                                "  chapters -> " + Out + "/" + name + "_Chapters.xml"}));
         QVERIFY(lines[3].startsWith("  $ "));
-        QCOMPARE(lines.mid(4, 3), QStringList({In + "/rules-2.mkv: nothing in it matches the selection",
-                                               In + "/rules-3.mka",
+        QCOMPARE(lines.mid(4, 4), QStringList({In + "/rules-2.mkv: nothing in it matches the selection",
+                                               "  not written: no chapters in it", In + "/rules-3.mka",
                                                "  chapters -> " + Out + "/rules-3_Chapters.xml"}));
-        QVERIFY(lines[7].startsWith("  $ "));
+        QVERIFY(lines[8].startsWith("  $ "));
 
         const QStringList words = ShellWordsOf(lines[3].mid(4));
         QCOMPARE(words.size(), 9);
@@ -656,34 +719,49 @@ private slots:
     void reportIsJson_data()
     {
         QTest::addColumn<bool>("toOutput");
-        QTest::newRow("into a file") << false;
-        QTest::newRow("on standard output") << true;
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("into a file") << false << false;
+        QTest::newRow("on standard output") << true << false;
+        QTest::newRow("the plan of a dry run") << false << true;
+        QTest::newRow("the plan on standard output") << true << true;
     }
 
-    // The run's report, once the run is over: with "-", standard output holds it alone.
+    // The run's report, once the run is over, or the plan in its form: with "-",
+    // standard output holds it alone.
     void reportIsJson()
     {
         QFETCH(bool, toOutput);
+        QFETCH(bool, dryRun);
         const QString file = Root->filePath("report.json");
-        const TCommandRun run = RunExtract({"-t", "audio:jpn", "-g", "--report", toOutput ? "-" : file, "-o", Out, In});
-        QCOMPARE(run.ExitCode, 0);
+        QStringList arguments{"-t", "audio:jpn", "-g", "--report", toOutput ? "-" : file, "-o", Out, In};
+        if (dryRun)
+            arguments.prepend("--dry-run");
+        // The second and third files have no tags, and nothing else is written for them.
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 1);
         QJsonParseError error;
         const QJsonObject report = QJsonDocument::fromJson(toOutput ? run.Output : ReadFile(file), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         if (!toOutput)
-            QVERIFY(run.Output.contains(": done\n"));
+            QVERIFY(run.Output.contains(dryRun ? "  $ " : ": done\n"));
         QCOMPARE(report["tool"].toString(), QStandardPaths::findExecutable("mkvextract"));
-        QVERIFY(!report["tool_version"].toString().isEmpty());
+        QCOMPARE(report["tool_version"].toString().isEmpty(), dryRun);
         const QJsonArray inputs = report["inputs"].toArray();
         QCOMPARE(inputs.size(), 3);
         QStringList written;
         for (const QJsonValue input : inputs)
             for (const QJsonValue entry : input["written"].toArray()) {
                 written.append(QDir(Out).relativeFilePath(entry["path"].toString()));
-                QCOMPARE(entry["size"].toInteger(), QFileInfo(entry["path"].toString()).size());
+                QCOMPARE(entry["size"].toInteger(), dryRun ? 0 : QFileInfo(entry["path"].toString()).size());
             }
         QCOMPARE(written, QStringList({"rules-1_Track2.ac3", "rules-1_Tags.xml"}));
+        QCOMPARE(inputs[0]["outcome"].toString(), dryRun ? "planned" : "done");
+        QCOMPARE(report["counts"]["files_written"].toInt(), dryRun ? 0 : 2);
+        QVERIFY(!inputs[0]["arguments"].toArray().isEmpty());
         QCOMPARE(inputs[1]["outcome"].toString(), "skipped");
+        QCOMPARE(inputs[1]["message"].toString(), "nothing in it matches the selection");
+        QCOMPARE(inputs[1]["absent"].toArray(), QJsonArray({"no tags in it"}));
+        QCOMPARE(Files(Out), dryRun ? QStringList() : QStringList({"rules-1_Tags.xml", "rules-1_Track2.ac3"}));
     }
 
     void namesThatAreNotUtf8_data()

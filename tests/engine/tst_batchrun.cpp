@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,8 @@ private slots:
     void PrivateFolderThatExistsIsLeftAlone();
     void ToolMissing();
     void ToolTooOld();
+    void ATrackTheToolNamesCostsOnlyItself();
+    void AnUnnamedTrackIsFoundByHalves();
 };
 
 // One call per input with every mode; each output byte for byte what mkvextract
@@ -285,11 +288,11 @@ void TBatchRunTest::SignalsForAProgressDisplay()
 void TBatchRunTest::OneInputFailsTheOthersComplete()
 {
     QTemporaryDir out;
-    // The second asks for cues of a track without cue points: after writing the track,
-    // mkvextract ends with an error.
+    // The second is no Matroska file: mkvextract fails every call of it, naming no track.
+    const QString notMatroska = MediaPath("notes.txt");
     TPlan plan{Tool, {Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("first.ac3"), "1.ac3")}),
-                      Input(MediaPath("movie.mkv"), out.path(), {Output(TOutputKind::Track, 1, out.filePath("second.ac3"), "1.ac3"),
-                                                                 Output(TOutputKind::Cues, 1, out.filePath("second_cues.txt"), "cues1.txt")}),
+                      Input(notMatroska, out.path(), {Output(TOutputKind::Track, 1, out.filePath("second.ac3"), "1.ac3"),
+                                                      Output(TOutputKind::Cues, 1, out.filePath("second_cues.txt"), "cues1.txt")}),
                       Input(MediaPath("audio.mka"), out.path(), {Output(TOutputKind::Track, 0, out.filePath("third.flac"), "0.flac")})}};
     TBatchRun run;
     TRecorder recorder(run);
@@ -302,11 +305,12 @@ void TBatchRunTest::OneInputFailsTheOthersComplete()
     const TInputReport& failed = report.Inputs[1];
     QCOMPARE(OutcomeName(failed.Outcome), "failed");
     QCOMPARE(failed.ExitCode, 2);
-    QCOMPARE(failed.Errors, QStringList{"There are no cues for track ID 1."});
+    QCOMPARE(failed.Errors.size(), 1);
+    QVERIFY2(failed.Errors[0].contains("could not be opened for reading"), qPrintable(failed.Errors[0]));
     QCOMPARE(failed.Message, "mkvextract ended with exit code 2. Its partial files were removed.");
     QVERIFY(failed.PartialFilesRemoved);
     QVERIFY(failed.Written.empty());
-    QVERIFY(recorder.Events.contains("error 1: There are no cues for track ID 1."));
+    QVERIFY(recorder.Events.contains("error 1: " + failed.Errors[0]));
     QCOMPARE(Entries(out.path()), (QStringList{"first.ac3", "third.flac"}));
     QCOMPARE(report.Counts().Failed, 1);
 }
@@ -673,6 +677,75 @@ void TBatchRunTest::ToolTooOld()
         QVERIFY(input.PartialFilesRemoved);
     }
     QCOMPARE(Entries(out.path()), QStringList());
+}
+
+// MPEG-4 part 2 video that mkvmerge stores in VfW form without a default duration:
+// mkvextract refuses the whole call for it, naming the track by its ID, and writes
+// nothing. The call runs once more without it; the others are written.
+void TBatchRunTest::ATrackTheToolNamesCostsOnlyItself()
+{
+    QTemporaryDir out;
+    const QString input = out.filePath("no-duration.mkv");
+    QVERIFY(RunTool("mkvmerge", {"-q", "-o", input, MediaPath("video.mp4"), MediaPath("audio.ac3"), "--chapters",
+                                 MediaPath("chapters.xml")}));
+    const QString folder = out.filePath("out");
+    TPlan plan{Tool, {Input(input, folder, {
+        Output(TOutputKind::Track, 0, folder + "/v.avi", "t0.avi"),
+        Output(TOutputKind::Track, 1, folder + "/a.ac3", "t1.ac3"),
+        Output(TOutputKind::Chapters, -1, folder + "/chapters.xml", "chapters.xml"),
+    })}};
+    TBatchRun run;
+    TRecorder recorder(run);
+    run.Start(plan, TConflictPolicy::Refuse);
+    QVERIFY(recorder.Wait());
+    const TInputReport report = recorder.Report().Inputs.at(0);
+
+    QCOMPARE(OutcomeName(report.Outcome), "done_with_warnings");
+    QCOMPARE(Entries(folder), (QStringList{"a.ac3", "chapters.xml"}));
+    QCOMPARE(ReadFile(folder + "/a.ac3"), Direct(input, {"tracks"}, "1"));
+    // One call failed, with the tool's words; the second ran without the track.
+    const QStringList errors = recorder.Events.filter(QRegularExpression("^error"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("error 0: Track 0 with the CodecID 'V_MS/VFW/FOURCC' is missing"), qPrintable(errors[0]));
+    QVERIFY(!report.Arguments.join(' ').contains("0:./t0.avi"));
+    QCOMPARE(report.NotWritten.size(), 1u);
+    QCOMPARE(report.NotWritten[0].Path, folder + "/v.avi");
+    QCOMPARE(report.NotWritten[0].Reason, QString(errors[0]).remove("error 0: ").replace("Track 0", "Track 1 (mkvextract ID 0)"));
+}
+
+// A call that fails before writing anything, naming no track: the tracks are halved
+// until the one that fails it is found, and the rest written; no more calls than
+// that takes.
+void TBatchRunTest::AnUnnamedTrackIsFoundByHalves()
+{
+    QTemporaryDir out;
+    const QString calls = out.filePath("calls");
+    // Fails whenever track 2 is asked for; else writes every output it is given.
+    const QString tool = StandIn(out, "echo \"$*\" >> '" + calls.toUtf8() + "'\n"
+                                      "case \"$*\" in *' 2:'*) echo '#GUI#error Something went wrong.'; exit 2;; esac\n"
+                                      "for a; do case \"$a\" in ./*) echo x > \"$a\";; *:./*) echo x > \"${a#*:}\";; esac; done\n");
+    const QString folder = out.filePath("out");
+    TPlan plan{tool, {Input(MediaPath("movie.mkv"), folder, {
+        Output(TOutputKind::Track, 0, folder + "/0", "t0"),
+        Output(TOutputKind::Track, 1, folder + "/1", "t1"),
+        Output(TOutputKind::Track, 2, folder + "/2", "t2"),
+        Output(TOutputKind::Track, 3, folder + "/3", "t3"),
+        Output(TOutputKind::Chapters, -1, folder + "/chapters.xml", "chapters.xml"),
+    })}};
+    const TInputReport report = Run(plan).Inputs.at(0);
+
+    QCOMPARE(OutcomeName(report.Outcome), "done_with_warnings");
+    QCOMPARE(Entries(folder), (QStringList{"0", "1", "3", "chapters.xml"}));
+    QCOMPARE(report.NotWritten.size(), 1u);
+    QCOMPARE(report.NotWritten[0].Reason, "track 3 (mkvextract ID 2): Something went wrong.");
+    // Every track with the chapters, then halves: the first half with the chapters,
+    // the second, its first track, its second.
+    QStringList modes;
+    for (const QString& call : QString::fromUtf8(ReadFile(calls)).split('\n', Qt::SkipEmptyParts))
+        if (!call.startsWith("--version"))
+            modes.append(call.mid(call.indexOf("tracks")).remove("./").remove(QRegularExpression(":t\\d")));
+    QCOMPARE(modes, (QStringList{"tracks 0 1 2 3 chapters chapters.xml", "tracks 0 1 chapters chapters.xml", "tracks 2 3",
+                                 "tracks 2", "tracks 3"}));
 }
 
 QTEST_GUILESS_MAIN(TBatchRunTest)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <unistd.h>
 
 namespace
@@ -85,6 +87,8 @@ private slots:
     void InputsAreNeverTargets();
     void FilesBesideTheMainOne_data();
     void FilesBesideTheMainOne();
+    void SameBytesAreNoConflict_data();
+    void SameBytesAreNoConflict();
 
 private:
     QString Path(const QString& relative) const { return Out->filePath(relative); }
@@ -103,7 +107,8 @@ void TConflictsTest::init()
 }
 
 // Per input: its outputs below the output folder ("[replace]" when one may replace
-// what stands there) and the skipped ones, or why it has nothing to do.
+// what stands there), the skipped ones and those in place already, or why it has
+// nothing to do.
 QStringList TConflictsTest::Lines(const TPlan& plan) const
 {
     QStringList lines;
@@ -112,13 +117,18 @@ QStringList TConflictsTest::Lines(const TPlan& plan) const
         for (const TPlannedOutput& output : input.Outputs)
             for (const TOutputFile& file : OutputFiles(output))
                 outputs.append(QDir(Out->path()).relativeFilePath(file.Path) + (output.MayReplace ? " [replace]" : ""));
-        QStringList skipped;
-        for (const TPlannedOutput& output : input.Skipped)
-            for (const TOutputFile& file : OutputFiles(output))
-                skipped.append(QDir(Out->path()).relativeFilePath(file.Path));
+        const auto paths = [this](const std::vector<TOutputAside>& outputs) {
+            QStringList shown;
+            for (const TOutputAside& aside : outputs)
+                for (const TOutputFile& file : OutputFiles(aside.Output))
+                    shown.append(QDir(Out->path()).relativeFilePath(file.Path));
+            return shown;
+        };
         QString line = input.Runs() ? outputs.join(", ") : '<' + SkipText(input.Skip, input.SkipDetail) + '>';
-        if (!skipped.isEmpty())
+        if (const QStringList skipped = paths(input.Skipped); !skipped.isEmpty())
             line += "; skipped " + skipped.join(", ");
+        if (const QStringList unchanged = paths(input.Unchanged); !unchanged.isEmpty())
+            line += "; unchanged " + unchanged.join(", ");
         lines.append(line);
     }
     return lines;
@@ -168,7 +178,7 @@ void TConflictsTest::ThingsInTheWay_data()
                             << QStringList{"m_Track1.ac3, m_Track2.aac, m_Track3.srt, m_Chapters.xml", "m_Track1.ac3, m_Chapters.xml"};
     QTest::newRow("skip") << TConflictPolicy::Skip
                           << QStringList{"m_Chapters.xml; skipped m_Track1.ac3, m_Track2.aac, m_Track3.srt",
-                                         "<every output skipped: something already stands in its place>; skipped m_Track1.ac3, "
+                                         "<every output skipped on a conflict>; skipped m_Track1.ac3, "
                                          "m_Chapters.xml"};
     QTest::newRow("rename") << TConflictPolicy::Rename
                             << QStringList{"m_Track1 (3).ac3, m_Track2 (2).aac, m_Track3 (2).srt, m_Chapters.xml",
@@ -206,7 +216,7 @@ void TConflictsTest::FoldersInTheWay_data()
     QTest::addColumn<TConflictPolicy>("policy");
     QTest::addColumn<QStringList>("lines");
 
-    const QString skipped = "<every output skipped: something already stands in its place>; skipped ";
+    const QString skipped = "<every output skipped on a conflict>; skipped ";
     QTest::newRow("skip") << TConflictPolicy::Skip
                           << QStringList{skipped + "m/audio/1.ac3, m/audio/2.aac", skipped + "n/audio/1.ac3",
                                          "audio/audio/1.ac3; skipped audio/audio"};
@@ -267,7 +277,7 @@ void TConflictsTest::InputsAreNeverTargets_data()
 
     const QStringList renamed{"ep1 (2).mkv, ep2 (2).mkv, link (2).mkv, hard (2).mkv", "<nothing in it matches the selection>"};
     QTest::newRow("skip") << TConflictPolicy::Skip
-                          << QStringList{"<every output skipped: something already stands in its place>; skipped ep1.mkv, "
+                          << QStringList{"<every output skipped on a conflict>; skipped ep1.mkv, "
                                          "ep2.mkv, link.mkv, hard.mkv",
                                          "<nothing in it matches the selection>"};
     QTest::newRow("rename") << TConflictPolicy::Rename << renamed;
@@ -308,9 +318,9 @@ void TConflictsTest::FilesBesideTheMainOne_data()
     QTest::newRow("refuse") << TConflictPolicy::Refuse
                             << QStringList{"m_Track1.idx, m_Track1.sub, m_Track2.idx, m_Track2.sub", "m_Track1.idx, m_Track1.sub"};
     QTest::newRow("skip") << TConflictPolicy::Skip
-                          << QStringList{"<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                          << QStringList{"<every output skipped on a conflict>; skipped m_Track1.idx, "
                                          "m_Track1.sub, m_Track2.idx, m_Track2.sub",
-                                         "<every output skipped: something already stands in its place>; skipped m_Track1.idx, "
+                                         "<every output skipped on a conflict>; skipped m_Track1.idx, "
                                          "m_Track1.sub"};
     QTest::newRow("rename") << TConflictPolicy::Rename
                             << QStringList{"m_Track1 (3).idx, m_Track1 (3).sub, m_Track2 (2).idx, m_Track2 (2).sub",
@@ -343,6 +353,75 @@ void TConflictsTest::FilesBesideTheMainOne()
     Check(MakePlan(inputs, selection, settings), policy,
           {"0.0 exists m_Track1.sub", "0.1 exists m_Track2.sub", "1.0 same path m_Track1.idx", "1.0 same path m_Track1.sub"},
           lines);
+}
+
+void TConflictsTest::SameBytesAreNoConflict_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString first = "logo.png; unchanged font.ttf";
+    const QString last = "<nothing to do: 1 output already in place>; unchanged font.ttf";
+    QTest::newRow("refuse") << TConflictPolicy::Refuse
+                            << QStringList{first, "font.ttf; unchanged logo.png", "font.ttf, logo.png", last};
+    QTest::newRow("skip") << TConflictPolicy::Skip
+                          << QStringList{first, "<every output skipped on a conflict>; skipped font.ttf; unchanged logo.png",
+                                         "<every output skipped on a conflict>; skipped font.ttf, logo.png", last};
+    QTest::newRow("rename") << TConflictPolicy::Rename
+                            << QStringList{first, "font (2).ttf; unchanged logo.png", "logo (2).png; unchanged font (2).ttf",
+                                           last};
+    QTest::newRow("overwrite") << TConflictPolicy::Overwrite
+                               << QStringList{first, "font.ttf [replace]; unchanged logo.png",
+                                              "logo (2).png; unchanged font.ttf", last};
+}
+
+// The fonts and pictures of four episodes into one folder that holds the first font
+// already: the same bytes under a name are written once; only other bytes under the
+// same name are a conflict, and a numbered name is given to them alone.
+void TConflictsTest::SameBytesAreNoConflict()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QStringList, lines);
+    QTemporaryDir in;
+    // Each episode's attachments are ranges of its file: font A or B, logo L or M.
+    const QByteArray a = "font A.", b = "font B!", l = "logo L", m = "logo M";
+    const std::pair<QByteArray, QByteArray> episodes[] = {{a, l}, {b, l}, {b, m}, {a, {}}};
+    std::vector<TMatroskaInfo> inputs;
+    for (const auto& [font, logo] : episodes) {
+        const QString path = QDir(in.path()).filePath(QString("ep%1.mkv").arg(inputs.size() + 1));
+        QVERIFY(WriteFile(path, "header " + font + logo));
+        TMatroskaInfo info = Input(path, {}, false);
+        for (const auto& [name, bytes, position] : {std::tuple{"font.ttf", font, 7}, std::tuple{"logo.png", logo, 14}}) {
+            if (bytes.isEmpty())
+                continue;
+            TAttachmentInfo attachment;
+            attachment.Number = attachment.ExtractId = static_cast<int>(info.Attachments.size()) + 1;
+            attachment.FileName = name;
+            attachment.DataPosition = position;
+            attachment.Size = bytes.size();
+            info.Attachments.push_back(attachment);
+        }
+        inputs.push_back(std::move(info));
+    }
+    QVERIFY(WriteFile(Path("font.ttf"), a));
+    TSelection selection;
+    selection.Attachments.All = true;
+    TPlanSettings settings;
+    settings.OutputFolder = Out->path();
+    const TPlan plan = MakePlan(inputs, selection, settings);
+    Check(plan, policy, {"1.0 exists font.ttf", "2.0 same path font.ttf", "2.1 same path logo.png"}, lines);
+
+    QCOMPARE(plan.Inputs[0].Unchanged[0].Reason, "unchanged: already in place");
+    QCOMPARE(plan.Inputs[1].Unchanged[0].Reason, "unchanged: the same as attachment 2 of " + inputs[0].Path);
+    TPlan resolved = plan;
+    ResolveConflicts(resolved, policy);
+    if (policy == TConflictPolicy::Rename)
+        QCOMPARE(resolved.Inputs[2].Unchanged[0].Reason, "unchanged: the same as attachment 1 of " + inputs[1].Path);
+    // A clash inside the run is said as one, not as something standing in the place.
+    if (policy == TConflictPolicy::Skip) {
+        QCOMPARE(resolved.Inputs[1].Skipped[0].Reason, "skipped: something already stands in its place");
+        QCOMPARE(resolved.Inputs[2].Skipped[1].Reason, "skipped: another output of this run has the same path");
+    }
 }
 
 QTEST_GUILESS_MAIN(TConflictsTest)

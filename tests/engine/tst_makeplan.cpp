@@ -242,7 +242,7 @@ void TMakePlanTest::TracksTheToolCannotWrite()
     texts.Timestamps = true;
     TPlan plan = MakePlan({Info("movie.mkv")}, ParseSelection(texts), Settings());
     QCOMPARE(PlanLines(plan), QStringList{"movie.mkv: movie_Track2.ac3, movie_Track1_timestamps.txt, movie_Track2_timestamps.txt"});
-    const std::vector<TLeftOutOutput>& leftOut = plan.Inputs[0].LeftOut;
+    const std::vector<TOutputAside>& leftOut = plan.Inputs[0].LeftOut;
     QCOMPARE(leftOut.size(), 1u);
     QCOMPARE(leftOut[0].Output.Id, 0);
     QCOMPARE(QFileInfo(leftOut[0].Output.Path).fileName(), "movie_Track1.m4v");
@@ -269,7 +269,7 @@ void TMakePlanTest::WhatTheReaderPassedOver()
     TPlan plan = MakePlan({info}, selection, Settings());
     QCOMPARE(plan.Inputs[0].Outputs.size(), 4u);
     QStringList reasons;
-    for (const TLeftOutOutput& leftOut : plan.Inputs[0].LeftOut)
+    for (const TOutputAside& leftOut : plan.Inputs[0].LeftOut)
         if (leftOut.Output.Path.isEmpty())
             reasons.append(leftOut.Reason);
     QCOMPARE(reasons, QStringList{"904 tracks were not read (past the reader's limits)"});
@@ -387,7 +387,7 @@ void TMakePlanTest::OutputFolders()
 void TMakePlanTest::PrivateFoldersDiffer()
 {
     TSelection selection;
-    selection.Attachments.All = true;
+    selection.TrackRules.push_back({});
     const std::vector<TMatroskaInfo> infos(20, Info("rules-1.mkv"));
     const TPlan plan = MakePlan(infos, selection, Settings());
     QSet<QString> folders;

@@ -60,7 +60,9 @@ void TOutcomeTextsTest::skipReasons_data()
     QTest::newRow("all left out") << TSkipReason::AllLeftOut << ""
                                   << "mkvextract cannot extract any of the selected tracks" << false;
     QTest::newRow("every output skipped") << TSkipReason::EveryOutputSkipped << ""
-                                          << "every output skipped: something already stands in its place" << false;
+                                          << "every output skipped on a conflict" << false;
+    QTest::newRow("every output in place") << TSkipReason::AllUnchanged << "36"
+                                           << "nothing to do: 36 outputs already in place" << false;
     QTest::newRow("tool refused") << TSkipReason::ToolRefused << "mkvextract 9.0.0 is too old"
                                   << "mkvextract 9.0.0 is too old" << false;
 }
@@ -177,7 +179,20 @@ void TOutcomeTextsTest::summaries()
     QCOMPARE(RunSummaryText(report, std::nullopt),
              "Extracted 5 files from 3 inputs: 1 done, 1 with warnings, 1 failed; not written: 2 skipped, 2 left out, 4 failed.");
 
-    report.Inputs = {done};
+    // Files in place already are counted apart; a run that found them all has nothing to do.
+    done.Unchanged.resize(3);
+    report.Inputs = {done, warned};
+    QCOMPARE(RunSummaryText(report, std::nullopt),
+             "Extracted 5 files from 2 inputs: 1 done, 1 with warnings; 3 unchanged; not written: 2 skipped, 1 left out, 1 failed.");
+    TInputReport inPlace = Report(TInputOutcome::Skipped, "nothing to do: 2 outputs already in place");
+    inPlace.Skip = TSkipReason::AllUnchanged;
+    inPlace.Unchanged.resize(2);
+    TInputReport nothing = Report(TInputOutcome::Skipped, "nothing in it matches the selection");
+    nothing.Skip = TSkipReason::NothingSelected;
+    report.Inputs = {inPlace, nothing, inPlace};
+    QCOMPARE(RunSummaryText(report, 4'000), "Nothing to do: 4 outputs already in place.");
+
+    report.Inputs = {Report(TInputOutcome::Done, {})};
     report.Inputs[0].Written.resize(1);
     QCOMPARE(RunSummaryText(report, 4'000), "Extracted 1 file from 1 input in 0:04: 1 done.");
 

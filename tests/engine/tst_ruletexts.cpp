@@ -76,7 +76,6 @@ private slots:
     void SelectionFromOptions();
     void SelectionErrors_data();
     void SelectionErrors();
-    void NumbersNeedOneInput();
 };
 
 void TRuleTextsTest::TrackRules_data()
@@ -90,6 +89,7 @@ void TRuleTextsTest::TrackRules_data()
     QTest::newRow("BCP 47 tag") << "video,audio:pt-BR" << "video audio[pt-BR]";
     QTest::newRow("spaces and capitals") << " Audio : jpn , 2" << "audio[jpn] #2";
     QTest::newRow("all with a language") << "all:fre" << "all[fre]";
+    QTest::newRow("other words for subtitles") << "sub:eng,subs,Subtitle:fre" << "subtitles[eng] subtitles subtitles[fre]";
 }
 
 void TRuleTextsTest::TrackRules()
@@ -266,7 +266,17 @@ void TRuleTextsTest::SelectionFromOptions()
     QCOMPARE(selection.TrackRules[1].Languages, QStringList("eng"));
     QVERIFY(selection.Attachments.All);
     QCOMPARE(selection.Chapters, TChapterFormat::Simple);
+    QVERIFY(!selection.BothChapterFormats);
     QVERIFY(selection.Tags && selection.Cuesheet && selection.Timestamps && !selection.Cues);
+
+    // Both formats, given at once or one after the other (joined).
+    for (const QString formats : {"xml,simple", "simple,xml,simple"}) {
+        texts = {};
+        texts.Chapters = formats;
+        QVERIFY(ParseSelection(texts).BothChapterFormats);
+    }
+    texts.Chapters = "xml,xml";
+    QVERIFY(!ParseSelection(texts).BothChapterFormats);
 
     texts = {};
     texts.Attachments = true;
@@ -310,18 +320,6 @@ void TRuleTextsTest::SelectionErrors()
     QFETCH(TSelectionTexts, texts);
     QFETCH(QString, error);
     QCOMPARE(ErrorOf([&] { ParseSelection(texts); }), error);
-}
-
-void TRuleTextsTest::NumbersNeedOneInput()
-{
-    TSelectionTexts texts;
-    texts.Tracks = "1,audio";
-    const TSelection selection = ParseSelection(texts);
-    QCOMPARE(ErrorOf([&] { CheckNumbersForInputs(selection, 1); }), QString());
-    QCOMPARE(ErrorOf([&] { CheckNumbersForInputs(selection, 3); }),
-             "track numbers (as in -t 1,3) need exactly one input file, not 3");
-    texts.Tracks = "audio";
-    QCOMPARE(ErrorOf([&] { CheckNumbersForInputs(ParseSelection(texts), 3); }), QString());
 }
 
 QTEST_APPLESS_MAIN(TRuleTextsTest)

@@ -32,6 +32,8 @@ void TRunReportTest::Json()
     done.Written.push_back({TOutputKind::Track, 4, 5, "/video/movie_Track5.ass", 800, TWriter::Tool, "bzlib compression"});
     done.Written.push_back({TOutputKind::Attachment, -1, 3, "/video/font.ttf", 700, TWriter::Native, {}});
     done.NotWritten.push_back({TOutputKind::Chapters, -1, 0, "/video/movie_Chapters.xml", "mkvextract did not write it."});
+    done.Unchanged.push_back({TOutputKind::Attachment, 2, 2, "/video/logo.png", "unchanged: already in place"});
+    done.Absent = QStringList{"no tags in it"};
     TInputReport failed;
     failed.InputPath = "/video/other.mkv";
     failed.Outcome = TInputOutcome::Failed;
@@ -54,10 +56,14 @@ void TRunReportTest::Json()
         "failed": 1,
         "files_written": 4,
         "inputs": 3,
-        "skipped": 1
+        "skipped": 1,
+        "unchanged": 1
     },
     "inputs": [
         {
+            "absent": [
+                "no tags in it"
+            ],
             "arguments": [
                 "/video/movie.mkv",
                 "--gui-mode",
@@ -86,6 +92,16 @@ void TRunReportTest::Json()
             "outcome": "done_with_warnings",
             "partial_files_removed": false,
             "program": "/usr/bin/mkvextract",
+            "unchanged": [
+                {
+                    "id": 2,
+                    "kind": "attachment",
+                    "number": 2,
+                    "path": "/video/logo.png",
+                    "path_bytes": null,
+                    "reason": "unchanged: already in place"
+                }
+            ],
             "warnings": [
                 "A warning"
             ],
@@ -133,6 +149,8 @@ void TRunReportTest::Json()
             ]
         },
         {
+            "absent": [
+            ],
             "arguments": [
             ],
             "cleanup_error": "none really",
@@ -150,12 +168,16 @@ void TRunReportTest::Json()
             "outcome": "failed",
             "partial_files_removed": true,
             "program": "/usr/bin/mkvextract",
+            "unchanged": [
+            ],
             "warnings": [
             ],
             "written": [
             ]
         },
         {
+            "absent": [
+            ],
             "arguments": [
             ],
             "cleanup_error": null,
@@ -172,6 +194,8 @@ void TRunReportTest::Json()
             "outcome": "skipped",
             "partial_files_removed": false,
             "program": null,
+            "unchanged": [
+            ],
             "warnings": [
             ],
             "written": [

@@ -260,13 +260,9 @@ void TSelectionTest::SelectsAnything()
     QVERIFY2(!selection.SelectsAnything(), "timestamps and cues come with tracks only");
     selection.Attachments.MimeGlobs = {"font/*"};
     QVERIFY(selection.SelectsAnything());
-    QVERIFY(!selection.UsesNumbers());
-    selection.TrackRules = {TTrackRule{}, NumberRule({4})};
-    QVERIFY(selection.UsesNumbers());
     selection = {};
     selection.Attachments.Numbers = {1};
     QVERIFY(selection.SelectsAnything());
-    QVERIFY(selection.UsesNumbers());
     selection = {};
     selection.Cuesheet = true;
     QVERIFY(selection.SelectsAnything());

@@ -49,6 +49,7 @@ private slots:
     void conflictsAreListed();
     void conflictsOfSeveralFiles();
     void skippedOutputsAreLogged();
+    void sameAttachmentsAreUnchanged();
 
 private:
     const TMatroskaInfo& Info(const QString& name);
@@ -153,6 +154,7 @@ void TWizardRunTest::severalFiles()
                                       Written("rules-1_Track2.ac3"),
                                       Written("rules-1_Chapters.txt"),
                                       {"rules-1.mkv: done", liInformation},
+                                      {"rules-2.mkv: not written: no chapters in it", liWarning},
                                       {"rules-2.mkv: skipped: nothing in it matches the selection", liInformation},
                                       Written("rules-3_Chapters.txt"),
                                       {"rules-3.mka: done", liInformation},
@@ -436,6 +438,26 @@ void TWizardRunTest::skippedOutputsAreLogged()
     QCOMPARE(Recorder->Log.back().Message.section(u';', 1), QString(" not written: 2 skipped."));
     QCOMPARE(ReadFile(Out->filePath("movie_Track2.ac3")), "mine");
     QCOMPARE(Ended(), TRunEnd::Complete);
+}
+
+// An attachment with the bytes of another file's (the same cover in two files) is no
+// conflict: it is left as it is, with its row, and counted in the summary; only the
+// different bytes at a taken name are asked about.
+void TWizardRunTest::sameAttachmentsAreUnchanged()
+{
+    QVERIFY(WriteFile(Out->filePath("notes.txt"), "mine"));
+    TSelection selection;
+    selection.Attachments.All = true;
+    QVERIFY(WizardRun->Plan(Request({"movie.mkv", "rules-1.mkv"}, selection)));
+    QCOMPARE(WizardRun->Conflicts().Summary, "An output of this extraction exists already or has the name of another: "
+                                             "1 attachment. Left as they are, unchanged: 1 output already in place.");
+
+    WizardRun->Start(TConflictPolicy::Skip);
+    QVERIFY(Recorder->WaitFinished());
+    const TLogRow unchanged = {"cover.jpg: unchanged: the same as attachment 1 of " + MediaPath("movie.mkv"), liInformation};
+    QVERIFY2(Recorder->Log.contains(unchanged), qPrintable(Recorder->Log.back().Message));
+    QCOMPARE(Recorder->Log.back().Message, "Extracted 2 files from 2 inputs: 2 done; 1 unchanged; not written: 1 skipped.");
+    QCOMPARE(ReadFile(Out->filePath("cover.jpg")), ReadFile(MediaPath("cover.jpg")));
 }
 
 QTEST_GUILESS_MAIN(TWizardRunTest)
