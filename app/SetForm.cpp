@@ -53,7 +53,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 292);
+    setFixedSize(424, 316);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
     edTrackNames->setObjectName(QStringLiteral("edTrackNames"));
     edTrackNames->setPlaceholderText(DefaultTrackNamePattern);
@@ -65,15 +65,20 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     btCancel->setAccessibleName(QStringLiteral("Cancel"));
     edQORVEXSettings->setAccessibleName(QStringLiteral("MKVToolNix folder"));
     edTrackNames->setAccessibleName(QStringLiteral("Names of the extracted tracks"));
+    const QString placeholderText = PlaceholderNames() + QStringLiteral("; a \"/\" makes folders");
+    edTrackNames->setAccessibleDescription(placeholderText);
+    lbNameExample->setAccessibleName(QStringLiteral("Example name"));
 
     auto* gbSettings = new QGroupBox(this);
     gbSettings->setObjectName(QStringLiteral("gbSettings"));
+    auto* folderLabel = new QLabel(QStringLiteral("MKVToolNix &folder :"), gbSettings);
+    folderLabel->setBuddy(edQORVEXSettings);
     auto* folderLine = new QHBoxLayout;
     folderLine->addWidget(edQORVEXSettings, 1);
     folderLine->addWidget(ImgSettings);
-    auto* namesLabel = new QLabel(QStringLiteral("Names of the extracted tracks :"), gbSettings);
+    auto* namesLabel = new QLabel(QStringLiteral("&Names of the extracted tracks :"), gbSettings);
     namesLabel->setBuddy(edTrackNames);
-    auto* placeholders = new QLabel(PlaceholderNames() + QStringLiteral("; a \"/\" makes folders"), gbSettings);
+    auto* placeholders = new QLabel(placeholderText, gbSettings);
     placeholders->setWordWrap(true);
     placeholders->setEnabled(false);
     auto* okLine = new QHBoxLayout;
@@ -81,6 +86,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     okLine->addWidget(btOk);
     okLine->addWidget(btCancel);
     auto* settingsLayout = new QVBoxLayout(gbSettings);
+    settingsLayout->addWidget(folderLabel);
     settingsLayout->addLayout(folderLine);
     settingsLayout->addSpacing(8);
     settingsLayout->addWidget(namesLabel);
