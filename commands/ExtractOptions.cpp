@@ -71,7 +71,9 @@ const TCommandHelp& ExtractHelp()
            {{"dry-run"}, {},
             QStringLiteral("print the plan (each output path, each selected track left out, the command line); write "
                            "nothing")},
-           {{"report"}, "FILE", QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output)")},
+           {{"report"}, "FILE",
+            QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output; its keys: REPORT FORMAT "
+                           "in the manual page)")},
            {{"mkvextract"}, "PATH",
              QStringLiteral("the mkvextract to run (default: the wizard's settings, then PATH); not needed when only "
                             "native writers run")},
