@@ -25,6 +25,7 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("ConflictList"));
     list->setAccessibleName(QStringLiteral("Outputs in conflict"));
+    list->setAccessibleDescription(conflicts.Summary);
     list->setHeaderHidden(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -54,7 +55,10 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
     addButton(QStringLiteral("&Overwrite"), QStringLiteral("btOverwrite"), TConflictPolicy::Overwrite);
     addButton(QStringLiteral("&Keep both"), QStringLiteral("btKeepBoth"), TConflictPolicy::Rename);
     addButton(QStringLiteral("&Skip"), QStringLiteral("btSkip"), TConflictPolicy::Skip);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    // A plain caption like the other three: the standard button alone carried an icon.
+    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("btCancel"));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
     cancel->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -105,7 +105,8 @@ void SetUpEventLog(QTreeWidget& view)
     view.setHeaderLabels({QString(), QStringLiteral("Time"), QStringLiteral("Event")});
     view.setRootIsDecorated(false);
     view.setSelectionMode(QAbstractItemView::NoSelection);
-    view.setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so that the keyboard and a screen reader can go through the rows.
+    view.setFocusPolicy(Qt::TabFocus);
     view.setIconSize(QSize(16, 16));
     view.setWordWrap(true);
     view.setItemDelegate(new TWrappingDelegate(view));

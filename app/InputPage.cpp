@@ -37,12 +37,19 @@ TInputPage::TInputPage(QWidget* parent)
 {
     edInput->setObjectName(QStringLiteral("edInput"));
     edInput->setReadOnly(true);
+    edInput->setAccessibleName(QStringLiteral("Input file"));
+    edInput->setAccessibleDescription(QStringLiteral("The file whose information is selected below"));
     edOutput->setObjectName(QStringLiteral("edOutput"));
+    edOutput->setAccessibleName(QStringLiteral("Output folder"));
+    edOutput->setAccessibleDescription(
+        QStringLiteral("Where the extracted files go; left empty, each file's own folder"));
     // Files dropped on the edit go to the window, which opens them.
     edOutput->setAcceptDrops(false);
 
     InfoTreeView->setObjectName(QStringLiteral("InfoTreeView"));
     InfoTreeView->setAccessibleName(QStringLiteral("Information tree"));
+    InfoTreeView->setAccessibleDescription(
+        QStringLiteral("One root per input file; the context menu adds, removes and saves files"));
     SetUpInfoTreeView(*InfoTreeView, *InfoTree);
     InfoTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(InfoTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -67,10 +74,14 @@ TInputPage::TInputPage(QWidget* parent)
     gbFiles->setObjectName(QStringLiteral("gbFiles"));
     gbFiles->setFixedHeight(82);
     auto* files = new QGridLayout(gbFiles);
-    files->addWidget(new QLabel(QStringLiteral("Input :"), gbFiles), 0, 0);
+    auto* lbInput = new QLabel(QStringLiteral("&Input :"), gbFiles);
+    lbInput->setBuddy(edInput);
+    files->addWidget(lbInput, 0, 0);
     files->addWidget(edInput, 0, 1);
     files->addWidget(ImgInput, 0, 2);
-    files->addWidget(new QLabel(QStringLiteral("Output :"), gbFiles), 1, 0);
+    auto* lbOutput = new QLabel(QStringLiteral("&Output :"), gbFiles);
+    lbOutput->setBuddy(edOutput);
+    files->addWidget(lbOutput, 1, 0);
     files->addWidget(edOutput, 1, 1);
     files->addWidget(ImgOutput, 1, 2);
 

@@ -81,8 +81,13 @@ TMainForm::TMainForm(TUserDialogs& dialogs, const QString& programFolder)
 
 TMainForm::~TMainForm()
 {
-    Settings.WindowGeometry = normalGeometry();
-    Settings.WindowMaximized = isMaximized();
+    // Only what the window really was: one never shown keeps what was read, and a
+    // maximized one without a known normal size keeps the last one.
+    if (Shown) {
+        if (normalGeometry().isValid())
+            Settings.WindowGeometry = normalGeometry();
+        Settings.WindowMaximized = isMaximized();
+    }
     Settings.XmlChapters = Page2->rbXML->isChecked();
     // The main window may already be gone from the screen: the box stands alone.
     RunUserAction(Dialogs, nullptr, [this] { SettingsFile.Write(Settings); });

@@ -21,14 +21,17 @@ TProcessPage::TProcessPage(QWidget* parent)
 {
     ETAListView->setObjectName(QStringLiteral("ETAListView"));
     SetUpEventLog(*ETAListView);
+    ETAListView->setAccessibleName(QStringLiteral("Event log"));
     lbPercent->setObjectName(QStringLiteral("lbPercent"));
     lbPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
+    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
     btAbort->setObjectName(QStringLiteral("btAbort"));
     btAbort->setAutoDefault(false);
+    btAbort->setAccessibleName(QStringLiteral("Cancel the run"));
 
     auto* gbEvents = new QGroupBox(this);
     gbEvents->setObjectName(QStringLiteral("gbEvents"));

@@ -20,15 +20,18 @@ TSelectionPage::TSelectionPage(QWidget* parent)
       CheckAll1(PopupMenu2->addAction(QStringLiteral("Check All"))),
       CheckNone1(PopupMenu2->addAction(QStringLiteral("Check None"))),
       lbSavingChap(new QLabel(QStringLiteral("Save Chapters as :"), this)),
-      rbOGM(new QRadioButton(QStringLiteral("OGM Text Format"), this)),
-      rbXML(new QRadioButton(QStringLiteral("XML Format"), this)),
-      chUncat(new QCheckBox(QStringLiteral("Use Uncat Tool"), this)),
+      rbOGM(new QRadioButton(QStringLiteral("OGM &Text Format"), this)),
+      rbXML(new QRadioButton(QStringLiteral("&XML Format"), this)),
+      chUncat(new QCheckBox(QStringLiteral("&Use Uncat Tool"), this)),
       btCheckAll(new QPushButton(QStringLiteral("Check &All"), this)),
-      btCheckNone(new QPushButton(QStringLiteral("Check &None"), this)),
+      // Not "&None": Alt+N is Next.
+      btCheckNone(new QPushButton(QStringLiteral("Check N&one"), this)),
       lbReading(new QLabel(this))
 {
     StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
     StreamsCheckListBox->setAccessibleName(QStringLiteral("Streams"));
+    StreamsCheckListBox->setAccessibleDescription(
+        QStringLiteral("Tick what to extract; Space ticks the current row"));
     StreamsCheckListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StreamsCheckListBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu2->popup(StreamsCheckListBox->viewport()->mapToGlobal(at));
@@ -41,6 +44,7 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     btCheckNone->setObjectName(QStringLiteral("btCheckNone"));
     btCheckNone->setAccessibleName(QStringLiteral("Check None"));
     lbSavingChap->setObjectName(QStringLiteral("lbSavingChap"));
+    lbSavingChap->setBuddy(rbOGM);
     rbOGM->setObjectName(QStringLiteral("rbOGM"));
     rbOGM->setAccessibleName(QStringLiteral("Save chapters as OGM text"));
     rbOGM->setChecked(true);
@@ -65,12 +69,20 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     options->addWidget(chUncat);
     options->addStretch();
 
-    auto* gbStreams = new QGroupBox(QStringLiteral("Streams"), this);
+    // Alt+M moves to the list, the group's first control.
+    auto* gbStreams = new QGroupBox(QStringLiteral("Strea&ms"), this);
     gbStreams->setObjectName(QStringLiteral("gbStreams"));
     gbStreams->setAccessibleName(QStringLiteral("Streams"));
     auto* streams = new QHBoxLayout(gbStreams);
     streams->addWidget(StreamsCheckListBox, 1);
     streams->addLayout(options);
+
+    // Tab follows the page as it reads: the list, the buttons beside it, the options below them.
+    setTabOrder(StreamsCheckListBox, btCheckAll);
+    setTabOrder(btCheckAll, btCheckNone);
+    setTabOrder(btCheckNone, rbOGM);
+    setTabOrder(rbOGM, rbXML);
+    setTabOrder(rbXML, chUncat);
 
     QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Selection for Extraction"), StreamListComment(1),
                                              QStringLiteral(":/pictures/page-selection.svg"));

@@ -59,7 +59,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 312);
+    setFixedSize(424, 336);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
     cbNamePreset->setObjectName(QStringLiteral("cbNamePreset"));
     cbNamePreset->setAccessibleName(QStringLiteral("Names for a media server"));
@@ -76,18 +76,23 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     btCancel->setAccessibleName(QStringLiteral("Cancel"));
     edQORVEXSettings->setAccessibleName(QStringLiteral("MKVToolNix folder"));
     edTrackNames->setAccessibleName(QStringLiteral("Names of the extracted tracks"));
+    const QString placeholderText = PlaceholderNames() + QStringLiteral("; a \"/\" makes folders");
+    edTrackNames->setAccessibleDescription(placeholderText);
+    lbNameExample->setAccessibleName(QStringLiteral("Example name"));
 
     auto* gbSettings = new QGroupBox(this);
     gbSettings->setObjectName(QStringLiteral("gbSettings"));
+    auto* folderLabel = new QLabel(QStringLiteral("MKVToolNix &folder :"), gbSettings);
+    folderLabel->setBuddy(edQORVEXSettings);
     auto* folderLine = new QHBoxLayout;
     folderLine->addWidget(edQORVEXSettings, 1);
     folderLine->addWidget(ImgSettings);
-    auto* namesLabel = new QLabel(QStringLiteral("Names of the extracted tracks :"), gbSettings);
+    auto* namesLabel = new QLabel(QStringLiteral("&Names of the extracted tracks :"), gbSettings);
     namesLabel->setBuddy(edTrackNames);
     auto* namesLine = new QHBoxLayout;
     namesLine->addWidget(namesLabel, 1);
     namesLine->addWidget(cbNamePreset);
-    auto* placeholders = new QLabel(PlaceholderNames() + QStringLiteral("; a \"/\" makes folders"), gbSettings);
+    auto* placeholders = new QLabel(placeholderText, gbSettings);
     placeholders->setWordWrap(true);
     placeholders->setEnabled(false);
     auto* okLine = new QHBoxLayout;
@@ -95,6 +100,7 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     okLine->addWidget(btOk);
     okLine->addWidget(btCancel);
     auto* settingsLayout = new QVBoxLayout(gbSettings);
+    settingsLayout->addWidget(folderLabel);
     settingsLayout->addLayout(folderLine);
     settingsLayout->addSpacing(8);
     settingsLayout->addLayout(namesLine);

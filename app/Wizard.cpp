@@ -11,10 +11,12 @@ namespace
 constexpr int KButtonBarHeight = 42;
 constexpr int KButtonWidth = 75;
 
-QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent)
+QPushButton* MakeButton(const QString& caption, const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    // Without the arrows and the mnemonic's "&" of the caption.
+    button->setAccessibleName(accessibleName);
     button->setFixedWidth(KButtonWidth);
     button->setAutoDefault(false);
     return button;
@@ -25,11 +27,11 @@ QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* pa
 TWizard::TWizard(QWidget* parent)
     : QWidget(parent),
       Pages(new QStackedWidget(this)),
-      HelpButton(MakeButton(QStringLiteral("&Settings"), QStringLiteral("HelpButton"), this)),
-      BackButton(MakeButton(QStringLiteral("< &Back"), QStringLiteral("BackButton"), this)),
-      NextButton(MakeButton(QStringLiteral("&Next >"), QStringLiteral("NextButton"), this)),
-      FinishButton(MakeButton(QStringLiteral("&Finish"), QStringLiteral("FinishButton"), this)),
-      CancelButton(MakeButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"), this))
+      HelpButton(MakeButton(QStringLiteral("&Settings"), QStringLiteral("HelpButton"), QStringLiteral("Settings"), this)),
+      BackButton(MakeButton(QStringLiteral("< &Back"), QStringLiteral("BackButton"), QStringLiteral("Back"), this)),
+      NextButton(MakeButton(QStringLiteral("&Next >"), QStringLiteral("NextButton"), QStringLiteral("Next"), this)),
+      FinishButton(MakeButton(QStringLiteral("&Finish"), QStringLiteral("FinishButton"), QStringLiteral("Finish"), this)),
+      CancelButton(MakeButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"), QStringLiteral("Cancel"), this))
 {
     auto* buttonBar = new QWidget(this);
     buttonBar->setFixedHeight(KButtonBarHeight);

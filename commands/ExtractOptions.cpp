@@ -98,8 +98,8 @@ const TCommandHelp& ExtractHelp()
             QStringLiteral("print the plan (each output path, each selected track left out, the command line); write "
                            "nothing but the report")},
            {{"report"}, "FILE",
-            QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output); with --dry-run, the plan "
-                           "in its form (outcome \"planned\")")},
+            QStringLiteral("write a JSON report of the run to FILE (\"-\" = standard output; its keys: REPORT FORMAT "
+                           "in the manual page); with --dry-run, the plan in its form (outcome \"planned\")")},
            {{"mkvextract"}, "PATH",
              QStringLiteral("the mkvextract to run (default: the wizard's settings, then PATH); not needed when only "
                             "native writers run")},

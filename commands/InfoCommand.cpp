@@ -42,7 +42,7 @@ const TCommandHelp& InfoHelp()
             QStringLiteral("print the XML export instead: one tree2xml document holding one item per file")},
            {{"json"}, {},
             QStringLiteral("print the typed record instead: one JSON array holding one object per file, also for a "
-                           "file that could not be opened (README lists the keys)")},
+                           "file that could not be opened (its keys: JSON KEYS in the manual page)")},
            {{"h", "help"}, {}, QStringLiteral("show this help")},
            {{"V", "version"}, {}, QStringLiteral("show the version")}}}},
         QStringLiteral("every argument after it is a file or folder"),

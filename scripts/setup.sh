@@ -12,7 +12,8 @@ packages=(
     help2man                     # manual pages, made from each program's --help when packaged
     dpkg-dev file lintian desktop-file-utils appstream bash-completion  # the package and its checks
     hyperfine time strace        # the bench scripts' timings and system-call counts
-    xvfb xdotool x11-apps        # the README's screenshots from the real window (scripts/screenshots.sh)
+    xvfb xdotool x11-apps        # the real window under Xvfb: the desktop tests and the README's screenshots
+    at-spi2-core python3-pyatspi dbus-x11 dbus-daemon  # the accessibility bus that they read and drive the window through
 )
 missing=()
 for package in "${packages[@]}"; do

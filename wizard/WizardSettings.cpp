@@ -99,8 +99,12 @@ QString CanonicalFolder(const QString& folder)
 }
 
 // The file's text with the settings set in it: QSettings merges them into the text,
-// other sections and keys kept, in a scratch copy of the file.
-QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWizardSettings& settings)
+// other sections and keys kept, in a scratch copy of the file. A key goes in when the
+// file holds it already or its value is not what the program finds without it, so
+// that a new file holds what the user chose and the window's real state, not the
+// program's own choices of the moment.
+QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWizardSettings& settings,
+                      const TWizardSettings& found)
 {
     QTemporaryDir scratch;
     if (!scratch.isValid())
@@ -112,7 +116,8 @@ QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWi
     {
         QSettings merged(copy.fileName(), QSettings::IniFormat);
         for (const TSettingKey& key : KKeys)
-            merged.setValue(key.Key, key.Get(settings));
+            if (merged.contains(key.Key) || key.Get(settings) != key.Get(found))
+                merged.setValue(key.Key, key.Get(settings));
         merged.sync();
         // A format error is about what was read, not about the write.
         if (merged.status() == QSettings::AccessError)
@@ -157,6 +162,11 @@ TWizardSettings TSettingsFile::Read() const
             if (file.contains(key.Key))
                 key.Set(settings, file.value(key.Key));
     }
+    return WithFoundToolFolder(std::move(settings));
+}
+
+TWizardSettings TSettingsFile::WithFoundToolFolder(TWizardSettings settings) const
+{
     settings.ToolFolder = settings.ToolFolder.trimmed();
     if (QFileInfo(MkvextractPath(ProgramFolder)).isFile()) {
         settings.ToolFolder = FolderWithSeparator(ProgramFolder);
@@ -173,7 +183,7 @@ void TSettingsFile::Write(const TWizardSettings& settings) const
     const std::optional<QByteArray> text = SettingsText();
     if (!text)
         return;
-    const QByteArray merged = MergedText(SettingsFile, *text, settings);
+    const QByteArray merged = MergedText(SettingsFile, *text, settings, WithFoundToolFolder({}));
     // A folder that cannot be made shows in the file's own error.
     QDir().mkpath(QFileInfo(SettingsFile).absolutePath());
     QSaveFile file(SettingsFile);

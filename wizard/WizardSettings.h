@@ -59,8 +59,10 @@ public:
     // program end with a separator.
     TWizardSettings Read() const;
 
-    // Writes every setting as it stands, in one go; a file that cannot be read as
-    // settings is left as it is and nothing is written. Raises std::runtime_error
+    // Writes the settings in one go: each one the file holds already, and each one
+    // whose value is not what Read() would give without the file (a new file gets no
+    // empty or default keys). A file that cannot be read as settings is left as it is
+    // and nothing is written. Raises std::runtime_error
     // "Unable to write to <file> (<the system's reason>)" when writing failed; the
     // file is then as it was.
     void Write(const TWizardSettings& settings) const;
@@ -75,6 +77,9 @@ public:
     QString UnreadableFileNote() const;
 
 private:
+    // The settings with the MKVToolNix folder that Read() describes.
+    TWizardSettings WithFoundToolFolder(TWizardSettings settings) const;
+
     // The file's bytes when it is settings text (none when it is missing); nothing
     // when it is not.
     std::optional<QByteArray> SettingsText() const;

@@ -41,7 +41,17 @@ files=(
     usr/share/metainfo/io.github.qorvex.wizard.metainfo.xml
     usr/share/doc/qorvex-wizard/copyright
     usr/share/doc/qorvex-wizard/changelog.gz
+    usr/share/doc/qorvex-wizard/README.md
 )
+# Every picture README shows, at the path it names.
+readme=$root/usr/share/doc/qorvex-wizard/README.md
+if [ -f "$readme" ]; then
+    pictures=$(grep -o '](docs/screenshots/[^)]*)' "$readme" | sed 's/^](//; s/)$//')
+    [ -n "$pictures" ] || Fail "README shows no picture"
+    for picture in $pictures; do
+        files+=(usr/share/doc/qorvex-wizard/"$picture")
+    done
+fi
 for program in "${programs[@]}"; do
     files+=(usr/bin/"$program" usr/share/man/man1/"$program".1.gz)
     [ "$program" = qorvex-wizard ] || files+=(usr/share/bash-completion/completions/"$program")
@@ -74,6 +84,24 @@ for program in "${programs[@]}"; do
     zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q "^\.TH .*\"$program $version\"" ||
         Fail "manual page of $program does not carry $version"
 done
+
+# The commands' pages carry README's parts: what each prints where, and its JSON keys.
+page_has() {
+    grep -q -- "$2" <<< "$(zcat "$root/usr/share/man/man1/$1.1.gz")" || Fail "manual page of $1 lacks \"$2\""
+}
+for program in qorvex-info qorvex-extract; do
+    [[ " ${programs[*]} " == *" $program "* ]] || continue
+    page_has "$program" '^\.SH "STANDARD OUTPUT AND ERROR"'
+    grep -q "README lists" <<< "$(zcat "$root/usr/share/man/man1/$program.1.gz")" &&
+        Fail "manual page of $program sends to README"
+done
+page_has qorvex-info '^\.SH "JSON KEYS"'
+page_has qorvex-info '^\\fBpath_bytes\\fR$'
+page_has qorvex-info '^\\fBlanguage_bcp47\\fR$'
+[[ " ${programs[*]} " == *" qorvex-extract "* ]] && {
+    page_has qorvex-extract '^\.SH "REPORT FORMAT"'
+    page_has qorvex-extract '^\\fBnot_written\\fR$'
+}
 
 echo "files:"
 (cd "$root" && find . -type f | sort)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(TWizardSettings)
+
 class TWizardSettingsTest : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ private slots:
     void cleanup();
     void readToolFolder_data();
     void readToolFolder();
-    void writtenFileHoldsEveryKey();
+    void writtenFileHoldsWhatWasChosen_data();
+    void writtenFileHoldsWhatWasChosen();
     void windowStateReadsBackUnchanged();
     void writeKeepsOtherSectionsAndKeys();
     void trackNamePatternReadsBackUnchanged_data();
@@ -124,17 +127,49 @@ void TWizardSettingsTest::readToolFolder()
     QCOMPARE(TSettingsFile(ProgramFolder()).Read().ToolFolder, expected);
 }
 
-void TWizardSettingsTest::writtenFileHoldsEveryKey()
+void TWizardSettingsTest::writtenFileHoldsWhatWasChosen_data()
 {
-    TSettingsFile(ProgramFolder())
-        .Write({QStringLiteral("/opt/mkvtoolnix/"), QStringLiteral("{file}/{number}.{ext}"), QStringLiteral("jellyfin")});
+    QTest::addColumn<QByteArray>("fileText"); // empty: no settings file
+    QTest::addColumn<TWizardSettings>("settings"); // "<found>" as folder: what Read() finds
+    QTest::addColumn<QStringList>("lines");
 
-    QFile file(ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Preset=jellyfin",
-                                 "Tracks={file}/{number}.{ext}", "[Window]", "ConflictDialogSize=@Size(-1 -1)", "Geometry=@Rect(0 0 0 0)", "InputFolder=",
-                                 "Maximized=false", "OutputFolder=", "XmlChapters=false"}));
+    const QString found = QStringLiteral("<found>");
+    QTest::newRow("nothing chosen: no key") << QByteArray() << TWizardSettings{found, QString()} << QStringList();
+    QTest::newRow("the chosen folder and pattern")
+        << QByteArray() << TWizardSettings{QStringLiteral("/opt/mkvtoolnix/"), QStringLiteral("{file}/{number}.{ext}")}
+        << QStringList({"[Main]", "MKVToolnix_path=/opt/mkvtoolnix/", "[Names]", "Tracks={file}/{number}.{ext}"});
+    QTest::newRow("a preset")
+        << QByteArray() << TWizardSettings{found, QString(), QStringLiteral("jellyfin")}
+        << QStringList({"[Names]", "Preset=jellyfin"});
+    TWizardSettings window{found, QString()};
+    window.WindowGeometry = QRect(10, 20, 800, 600);
+    window.XmlChapters = true;
+    QTest::newRow("the window's state")
+        << QByteArray() << window << QStringList({"[Window]", "Geometry=@Rect(10 20 800 600)", "XmlChapters=true"});
+    QTest::newRow("a key the file holds follows a change back")
+        << QByteArray("[Window]\nMaximized=true\n") << TWizardSettings{found, QString()}
+        << QStringList({"[Window]", "Maximized=false"});
+}
+
+// A new file holds what the user chose and the window's real state, never the
+// program's defaults or the folder it found by itself.
+void TWizardSettingsTest::writtenFileHoldsWhatWasChosen()
+{
+    QFETCH(QByteArray, fileText);
+    QFETCH(TWizardSettings, settings);
+    QFETCH(QStringList, lines);
+
+    const QString fileName = ProgramFolder() + QStringLiteral("/QORVEXWizard.cfg");
+    if (!fileText.isEmpty())
+        WriteText(fileName, fileText);
+    const TSettingsFile file(ProgramFolder());
+    if (settings.ToolFolder == QStringLiteral("<found>"))
+        settings.ToolFolder = TSettingsFile(Root->filePath(QStringLiteral("elsewhere"))).Read().ToolFolder;
+    file.Write(settings);
+
+    QFile written(fileName);
+    QVERIFY(written.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts), lines);
 }
 
 // What the window remembers comes back as it was written.
