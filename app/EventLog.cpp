@@ -111,14 +111,13 @@ void SetUpEventLog(QTreeWidget& view)
     view.setWordWrap(true);
     view.setItemDelegate(new TWrappingDelegate(view));
     QHeaderView& header = *view.header();
-    header.setStretchLastSection(false);
     header.setSectionsMovable(false);
     header.setSectionResizeMode(KIconColumn, QHeaderView::Fixed);
     header.setSectionResizeMode(KTimeColumn, QHeaderView::Fixed);
-    header.setSectionResizeMode(KEventColumn, QHeaderView::Interactive);
+    // The messages take the rest of the log's width and wrap there.
+    header.setSectionResizeMode(KEventColumn, QHeaderView::Stretch);
     header.resizeSection(KIconColumn, 30);
     header.resizeSection(KTimeColumn, 60);
-    header.resizeSection(KEventColumn, 400);
     QObject::connect(&header, &QHeaderView::sectionResized, &view, [&view] { view.doItemsLayout(); });
     new TNewestRowFollower(view);
 }
