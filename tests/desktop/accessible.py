@@ -35,7 +35,7 @@ def wait_for(what, probe, timeout=30.0, every=0.1):
         time.sleep(every)
 
 
-def application(name, timeout=30.0):
+def application(name, timeout=90.0):
     def probe():
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
@@ -158,6 +158,11 @@ def main(steps):
         steps()
     except Failure as failure:
         print('FAIL: %s' % failure, file=sys.stderr)
+        # What the window said, which often tells why.
+        log = os.path.join(os.getcwd(), 'wizard.log')
+        if os.path.exists(log):
+            with open(log, errors='replace') as said:
+                print('qorvex-wizard said:\n' + said.read(), file=sys.stderr)
         sys.exit(1)
     print('PASS')
 

@@ -45,9 +45,12 @@ export DISPLAY=:$(head -n 1 "$work/display")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
 bus=$!
-for _ in $(seq 100); do
+# A window started before the accessibility bus is there never joins it: wait for it
+# (long, for a loaded machine), and say so when it does not come.
+for try in $(seq 600); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2> /dev/null | grep -q true && break
+    ((try < 600)) || { echo "run-desktop.sh: the accessibility bus did not start" >&2; exit 1; }
     sleep 0.1
 done
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
