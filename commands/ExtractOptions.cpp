@@ -92,7 +92,8 @@ const TCommandHelp& ExtractHelp()
             QStringLiteral("skip | rename | overwrite; without it, outputs that already exist or collide stop the run "
                            "before anything is written, and are listed (status 4). An attachment whose very bytes "
                            "stand at its path, or are written there by another input, is unchanged: no conflict, "
-                           "not written twice")},
+                           "not written twice. Under rename and overwrite any other output whose bytes turn out to "
+                           "stand where it was to go is unchanged too, so that a run made again writes nothing twice")},
            {{"j", "jobs"}, "N", QStringLiteral("inputs extracted at once (default 1)")},
            {{"dry-run"}, {},
             QStringLiteral("print the plan (each output path, each selected track left out, the command line); write "

@@ -117,21 +117,20 @@ TKnownOutput Known(const TByteRange& bytes, const TInputPlan& input, const TPlan
     return {bytes, SameAsEarlierReason(output, input.InputPath)};
 }
 
-// What one round of renaming knows: the paths taken so far, and per path the first
-// number not yet found taken, so that the hundredth "font.ttf" of a run does not try
-// the ninety-nine numbers before it again. Within a round paths are only added: an
-// output renamed away leaves a path the disk or another output still holds. Outputs
-// of known bytes by path, so that an output with the same bytes is unchanged there.
+// What one round of renaming knows: the paths taken so far; within a round paths are
+// only added: an output renamed away leaves a path the disk or another output still
+// holds. Outputs of known bytes by path, so that an output with the same bytes is
+// unchanged there. The run's inputs, never an output's equal.
 struct TRenaming
 {
     TTakenPaths Taken;
-    QHash<QString, int> NextNumber;
     QHash<QString, TKnownOutput> KnownOutputs;
+    std::set<TFileId> Inputs;
 };
 
 TRenaming Renaming(const TPlan& plan)
 {
-    TRenaming renaming{TakenPaths(plan), {}, {}};
+    TRenaming renaming{TakenPaths(plan), {}, InputFiles(plan)};
     // The first output at a path is the one that keeps it.
     for (const TInputPlan& input : plan.Inputs)
         for (const TPlannedOutput& output : input.Outputs)
@@ -157,14 +156,23 @@ bool IsFree(const QString& path, const TRenaming& renaming)
     return !renaming.Taken.Contains(path) && StateOnDisk(path) == TDiskState::Missing;
 }
 
+// An output whose bytes are known only once written may turn out to equal a regular
+// file at the path, unless that file is an input: the path is kept for placement.
+void NoteInTheWay(TPlannedOutput& output, const QString& path, const TRenaming& renaming)
+{
+    if (WholeFile(path) && !IsInput(renaming.Inputs, path) && !output.InTheWay.contains(path))
+        output.InTheWay.append(path);
+}
+
 // The first numbered variant of the path that neither the disk nor the plan uses;
 // given an output, one where none of its files is used. Given its bytes, a variant
-// that holds them already is taken too, and why it is unchanged there is set.
-QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput* output = nullptr,
+// that holds them already is taken too, and why it is unchanged there is set; without
+// them, the output notes each variant that a file is in the way at.
+QString FreePath(const QString& path, TRenaming& renaming, TPlannedOutput* output = nullptr,
                  const TByteRange* bytes = nullptr, std::optional<QString>* unchanged = nullptr)
 {
-    // The numbers skipped are not known to be free of these bytes.
-    for (int number = bytes ? 2 : renaming.NextNumber.value(path, 2);; ++number) {
+    // Every number is tried: one taken may hold the output's bytes.
+    for (int number = 2;; ++number) {
         const QString candidate = ParentOf(path) + u'/' + NumberedFileName(NameOf(path), number);
         if (bytes) {
             *unchanged = UnchangedAt(candidate, *bytes, renaming);
@@ -175,10 +183,10 @@ QString FreePath(const QString& path, TRenaming& renaming, const TPlannedOutput*
                                             : std::ranges::all_of(OutputFiles(*output, candidate), [&](const TOutputFile& file) {
                                                   return IsFree(file.Path, renaming);
                                               });
-        if (free) {
-            renaming.NextNumber.insert(path, number + 1);
+        if (free)
             return candidate;
-        }
+        if (output && !bytes)
+            NoteInTheWay(*output, candidate, renaming);
     }
 }
 
@@ -194,6 +202,8 @@ std::optional<QString> RenameOutput(TRenaming& renaming, const TInputPlan& input
             return unchanged;
         if (const auto own = renaming.KnownOutputs.constFind(output.Path); own != renaming.KnownOutputs.cend() && own->Bytes == *bytes)
             renaming.KnownOutputs.erase(own);
+    } else {
+        NoteInTheWay(output, output.Path, renaming);
     }
     output.Path = FreePath(output.Path, renaming, &output, bytes ? &*bytes : nullptr, &unchanged);
     output.MayReplace = false;
@@ -217,15 +227,18 @@ bool AllReplaceable(const TPlannedOutput& output, const std::set<TFileId>& input
 }
 
 // Moves every output below the blocked folder to a free folder beside it, so that
-// outputs that shared a folder still do.
+// outputs that shared a folder still do; the files they met in the old one are no
+// longer in their way.
 void RenameFolder(TPlan& plan, const QString& blocked, TRenaming& renaming)
 {
     const QString renamed = FreePath(blocked, renaming);
     const QString prefix = blocked + u'/';
     for (TInputPlan& input : plan.Inputs)
         for (TPlannedOutput& output : input.Outputs)
-            if (output.Path.startsWith(prefix))
+            if (output.Path.startsWith(prefix)) {
                 output.Path = renamed + output.Path.mid(blocked.size());
+                output.InTheWay.clear();
+            }
     // Rare: what the round knows is simply made afresh.
     renaming = Renaming(plan);
 }
@@ -238,8 +251,8 @@ struct TAside
 };
 
 // An output with conflicts on several of its files is resolved once a round.
-void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, const std::set<TFileId>& inputs,
-             std::vector<std::optional<TAside>>& aside, std::vector<bool>& resolved, TRenaming& renaming)
+void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, std::vector<std::optional<TAside>>& aside,
+             std::vector<bool>& resolved, TRenaming& renaming)
 {
     TPlannedOutput& output = plan.Inputs[conflict.Input].Outputs[conflict.Output];
     if (policy == TConflictPolicy::Skip) {
@@ -256,12 +269,16 @@ void Resolve(TPlan& plan, const TConflict& conflict, TConflictPolicy policy, con
     if (resolved[conflict.Output])
         return;
     resolved[conflict.Output] = true;
+    const TInputPlan& input = plan.Inputs[conflict.Input];
     // An input is never replaced: Overwrite renames away from it too.
-    if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists && AllReplaceable(output, inputs)) {
+    if (policy == TConflictPolicy::Overwrite && conflict.Kind == TConflictKind::Exists
+        && AllReplaceable(output, renaming.Inputs)) {
         output.MayReplace = true;
+        if (!KnownBytes(input, output))
+            NoteInTheWay(output, output.Path, renaming);
         return;
     }
-    if (std::optional<QString> unchanged = RenameOutput(renaming, plan.Inputs[conflict.Input], output))
+    if (std::optional<QString> unchanged = RenameOutput(renaming, input, output))
         aside[conflict.Output] = TAside{true, std::move(*unchanged)};
 }
 
@@ -342,7 +359,6 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
         std::vector<std::optional<TAside>> aside;
         std::vector<bool> resolved;
         TRenaming renaming = Renaming(plan);
-        const std::set<TFileId> inputs = InputFiles(plan);
         for (const TConflict& conflict : conflicts) {
             if (conflict.Input != input) {
                 if (input >= 0)
@@ -351,7 +367,7 @@ void ResolveConflicts(TPlan& plan, TConflictPolicy policy)
                 aside.assign(plan.Inputs[input].Outputs.size(), std::nullopt);
                 resolved.assign(plan.Inputs[input].Outputs.size(), false);
             }
-            Resolve(plan, conflict, policy, inputs, aside, resolved, renaming);
+            Resolve(plan, conflict, policy, aside, resolved, renaming);
         }
         MoveAside(plan.Inputs[input], aside);
     }

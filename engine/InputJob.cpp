@@ -422,6 +422,7 @@ void TInputJob::Place()
             if (file.Kind == output.Kind && file.Number == output.Number)
                 file.Fallback = reason;
     InputReport.NotWritten.insert(InputReport.NotWritten.end(), placement.NotWritten.begin(), placement.NotWritten.end());
+    InputReport.Unchanged.insert(InputReport.Unchanged.end(), placement.Unchanged.begin(), placement.Unchanged.end());
     for (const TWrittenFile& file : InputReport.Written)
         emit FileWritten(file.Path, file.Size);
 
@@ -433,6 +434,12 @@ void TInputJob::Place()
     RemovePrivateFolder();
     if (!InputReport.CleanupError.isEmpty() && InputReport.Outcome == TInputOutcome::Done)
         InputReport.Outcome = TInputOutcome::DoneWithWarnings;
+    // Every output found in place once written: nothing to do, as when the plan knew it.
+    if (InputReport.Outcome == TInputOutcome::Done && InputReport.Written.empty() && !placement.Unchanged.empty()) {
+        InputReport.Outcome = TInputOutcome::Skipped;
+        InputReport.Skip = TSkipReason::AllUnchanged;
+        InputReport.Message = SkipText(TSkipReason::AllUnchanged, QString::number(InputReport.Unchanged.size()));
+    }
 }
 
 void TInputJob::Fail(TInputOutcome outcome, const QString& message)

@@ -1,12 +1,16 @@
 #include "OutputPlacement.h"
 
 #include "FilePlacement.h"
+#include "OutcomeTexts.h"
 #include "PathText.h"
 #include "RunFolders.h"
 #include "SafeFileName.h"
+#include "SameBytes.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,6 +100,13 @@ public:
         TPlacement placement;
         for (const TPlannedOutput& output : Input.Outputs) {
             const std::vector<TFileToPlace> files = FilesToPlace(output);
+            if (const std::optional<QString> standing = SameBytesInTheWay(output, files)) {
+                for (const TOutputFile& file : OutputFiles(output, *standing)) {
+                    placement.Unchanged.push_back(EntryFor<TUnwrittenOutput>(output, file.Path));
+                    placement.Unchanged.back().Reason = AlreadyInPlaceReason();
+                }
+                continue;
+            }
             const TFileToPlace& main = files.front();
             TMove move;
             if (!main.IsFile())
@@ -137,7 +148,33 @@ private:
     {
         placement.Failure = reason + TakeBack();
         placement.Written.clear();
+        placement.Unchanged.clear();
         return placement;
+    }
+
+    // The first path in the output's way whose files, every one a regular file and no
+    // input, hold the bytes of those the output's writer wrote.
+    std::optional<QString> SameBytesInTheWay(const TPlannedOutput& output, const std::vector<TFileToPlace>& files) const
+    {
+        if (output.InTheWay.isEmpty() || !std::ranges::all_of(files, &TFileToPlace::IsFile))
+            return std::nullopt;
+        const int folder = TargetFolder(output).first;
+        if (folder < 0)
+            return std::nullopt;
+        for (const QString& path : output.InTheWay) {
+            const std::vector<TOutputFile> targets = OutputFiles(output, path);
+            bool same = true;
+            for (std::size_t i = 0; same && i < files.size(); ++i) {
+                const TPlaceAt target = PlaceAt(folder, targets[i].Path);
+                const std::optional<struct stat> standing = StatusAt(folder, target.Name, false);
+                same = standing && S_ISREG(standing->st_mode)
+                    && !Folders.IsInput({static_cast<quint64>(standing->st_dev), static_cast<quint64>(standing->st_ino)})
+                    && SameFiles(files[i].Source, target);
+            }
+            if (same)
+                return path;
+        }
+        return std::nullopt;
     }
 
     static void Report(TPlacement& placement, const TPlannedOutput& output, const TFileToPlace& file, const TMove& move)

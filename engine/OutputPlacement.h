@@ -17,13 +17,16 @@ class TRunFolders;
 // kept, and the output takes the next free numbered name under the rename policy or
 // is not written (a numbered name free for all its files). The files beside an
 // output's main file follow the name it landed at, and are left out when it is. Only
-// regular files are placed.
+// regular files are placed. An output is not placed but unchanged where the first of
+// the paths it met in its way (InTheWay) holds its very bytes, in every one of its
+// files: the file there is left as it is.
 struct TPlacement
 {
     std::vector<TWrittenFile> Written;
     std::vector<TUnwrittenOutput> NotWritten;
+    std::vector<TUnwrittenOutput> Unchanged; // a file each, at the path that holds it
     // An output that could not be placed, and why; then the files placed before it
-    // were taken back into the private folder and Written is empty.
+    // were taken back into the private folder, and Written and Unchanged are empty.
     QString Failure;
 };
 

@@ -97,6 +97,11 @@ struct TPlannedOutput
     // The files the tool writes beside the one at PrivateName, under the same name with
     // these extensions: "sub" beside a VobSub track's "idx" (see OutputFiles).
     QStringList ExtraExtensions;
+    // Of an output whose bytes are known only once written: the paths in its folder
+    // where a regular file stood when the conflicts were resolved and that it may
+    // replace or was renamed away from, in order. Where one of them holds its very
+    // bytes, in every one of its files, it is unchanged there rather than placed.
+    QStringList InTheWay;
 };
 
 // One file of an output: each is placed, checked for conflicts and reported on its own.
@@ -222,9 +227,11 @@ std::vector<TConflict> FindConflicts(const TPlan& plan);
 // Applies the policy to every conflict; afterwards FindConflicts finds none unless the
 // disk changed (Refuse leaves the plan as it is). Skip sets the output aside with the
 // conflict's reason; Rename gives an output of known bytes the first numbered name
-// that is free or holds those bytes already (then it is unchanged there). Rename and Overwrite never replace
-// a folder: a folder at an output's path, or a file or link in the way of one of its
-// folders, is renamed away from; nor an input of the run, which both rename away from.
+// that is free or holds those bytes already (then it is unchanged there). Rename and
+// Overwrite never replace a folder: a folder at an output's path, or a file or link in
+// the way of one of its folders, is renamed away from; nor an input of the run, which
+// both rename away from. An output of bytes not yet known keeps the files it met in
+// InTheWay, for placement to compare.
 void ResolveConflicts(TPlan& plan, TConflictPolicy policy);
 
 // The arguments of the input's one mkvextract call: source first, then every mode

@@ -1,5 +1,6 @@
 #include "SameBytes.h"
 
+#include "FilePlacement.h"
 #include "PathText.h"
 
 #include <QByteArray>
@@ -24,6 +25,18 @@ public:
         : Handle(::open(PathBytes(path).constData(), O_RDONLY | O_CLOEXEC))
     {
     }
+    // Only a regular file, never through a link: nothing else is opened (a pipe would
+    // wait for a writer).
+    explicit TOpenFile(const TPlaceAt& place)
+        : Handle(::openat(place.Folder, place.Name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK))
+    {
+        struct stat status {};
+        if (Handle >= 0 && (::fstat(Handle, &status) != 0 || !S_ISREG(status.st_mode))) {
+            ::close(Handle);
+            Handle = -1;
+        }
+        Size = status.st_size;
+    }
     ~TOpenFile()
     {
         if (Handle >= 0)
@@ -32,6 +45,7 @@ public:
     TOpenFile(const TOpenFile&) = delete;
     TOpenFile& operator=(const TOpenFile&) = delete;
     bool IsOpen() const { return Handle >= 0; }
+    qint64 FileSize() const { return Size; } // of one opened at a place
 
     // The whole block, or false.
     bool Read(char* data, qint64 size, qint64 position) const
@@ -51,7 +65,23 @@ public:
 
 private:
     int Handle;
+    qint64 Size = 0;
 };
+
+// Whether the two open files hold the same bytes in the ranges of this size.
+bool SameBlocks(const TOpenFile& a, qint64 positionA, const TOpenFile& b, qint64 positionB, qint64 size)
+{
+    QByteArray blockA(static_cast<qsizetype>(std::min(size, BlockBytes)), Qt::Uninitialized);
+    QByteArray blockB(blockA.size(), Qt::Uninitialized);
+    for (qint64 done = 0; done < size;) {
+        const qint64 length = std::min(size - done, BlockBytes);
+        if (!a.Read(blockA.data(), length, positionA + done) || !b.Read(blockB.data(), length, positionB + done)
+            || std::memcmp(blockA.constData(), blockB.constData(), static_cast<size_t>(length)) != 0)
+            return false;
+        done += length;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -69,16 +99,14 @@ bool SameBytes(const TByteRange& first, const TByteRange& second)
         return false;
     const TOpenFile a(first.Path);
     const TOpenFile b(second.Path);
-    if (!a.IsOpen() || !b.IsOpen())
+    return a.IsOpen() && b.IsOpen() && SameBlocks(a, first.Position, b, second.Position, first.Size);
+}
+
+bool SameFiles(const TPlaceAt& first, const TPlaceAt& second)
+{
+    const TOpenFile a(first);
+    if (!a.IsOpen())
         return false;
-    QByteArray blockA(static_cast<qsizetype>(std::min(first.Size, BlockBytes)), Qt::Uninitialized);
-    QByteArray blockB(blockA.size(), Qt::Uninitialized);
-    for (qint64 done = 0; done < first.Size;) {
-        const qint64 size = std::min(first.Size - done, BlockBytes);
-        if (!a.Read(blockA.data(), size, first.Position + done) || !b.Read(blockB.data(), size, second.Position + done)
-            || std::memcmp(blockA.constData(), blockB.constData(), static_cast<size_t>(size)) != 0)
-            return false;
-        done += size;
-    }
-    return true;
+    const TOpenFile b(second);
+    return b.IsOpen() && a.FileSize() == b.FileSize() && SameBlocks(a, 0, b, 0, a.FileSize());
 }

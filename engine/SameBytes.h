@@ -4,9 +4,12 @@
 
 #include <optional>
 
-// Whether an output's bytes already stand somewhere, for outputs whose bytes are known
-// before the run (an attachment's are a range of its input): a file of a season's
-// fonts that is in place already is left as it is, not written again.
+// Whether an output's bytes already stand somewhere: for outputs whose bytes are known
+// before the run (an attachment's are a range of its input) when planning, for the
+// others once written. A file of a season's fonts or subtitles that is in place
+// already is left as it is, not written again.
+
+struct TPlaceAt;
 
 // A range of bytes of a file.
 struct TByteRange
@@ -25,3 +28,7 @@ std::optional<TByteRange> WholeFile(const QString& path);
 // Whether the two ranges hold the same bytes: the sizes first, then the bytes. A range
 // that cannot be read is not the same as anything.
 bool SameBytes(const TByteRange& first, const TByteRange& second);
+
+// Whether regular files stand at both places (a link is not followed) and hold the
+// same bytes: the sizes first, then the bytes.
+bool SameFiles(const TPlaceAt& first, const TPlaceAt& second);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -33,6 +34,20 @@ QStringList ShellWordsOf(const QString& commandLine)
     QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
     words.removeLast();
     return words;
+}
+
+// Each file below the folder with its inode and modification time: the same only
+// where no file was written again.
+QStringList FileStamps(const QString& folder)
+{
+    QStringList stamps;
+    for (const QString& file : Files(folder)) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(QDir(folder).filePath(file)).constData(), &status) != 0)
+            return {};
+        stamps.append(QString("%1 %2 %3.%4").arg(file).arg(status.st_ino).arg(status.st_mtim.tv_sec).arg(status.st_mtim.tv_nsec));
+    }
+    return stamps;
 }
 
 // Whether some lines in a row start with these texts.
@@ -275,6 +290,47 @@ private slots:
         QCOMPARE(Tree(Root->path()), before + QStringList{"report.json"});
     }
 
+    void rerunOfTracksFindsThemInPlace_data()
+    {
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<QString>("writer");
+
+        for (const QString policy : {"rename", "overwrite"})
+            for (const QString writer : {"auto", "mkvextract"})
+                QTest::addRow("%s, %s writes", qPrintable(policy), qPrintable(writer)) << policy << writer;
+    }
+
+    // The subtitles of a season extracted again beside the first ones, a VobSub pair
+    // among them: each file's bytes are there already, so nothing is written.
+    void rerunOfTracksFindsThemInPlace()
+    {
+        QFETCH(QString, policy);
+        QFETCH(QString, writer);
+        QVERIFY(QFile::copy(MediaPath("vobsub.mkv"), QDir(In).filePath("vobsub.mkv")));
+        const QStringList arguments{"-t", "subtitles", "--writer", writer, "-o", Out, In};
+        QCOMPARE(RunExtract(arguments).ExitCode, 0);
+        const QStringList stamps = FileStamps(Out);
+        QCOMPARE(Files(Out), (QStringList{"rules-1_Track4.srt", "rules-1_Track5.srt", "rules-2_Track3.srt",
+                                          "vobsub_Track2.idx", "vobsub_Track2.sub"}));
+
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract(QStringList{"--on-conflict", policy, "--report", report} + arguments);
+        QVERIFY2(run.ExitCode == 0, run.Errors.constData());
+        QCOMPARE(run.ErrorLines().last(), "Nothing to do: 5 outputs already in place.");
+        QVERIFY2(run.Output.contains("vobsub.mkv: skipped: nothing to do: 2 outputs already in place\n"
+                                     "  " + QDir(Out).filePath("vobsub_Track2.idx").toUtf8() + " (unchanged: already in place)\n"),
+                 run.Output.constData());
+        QCOMPARE(FileStamps(Out), stamps);
+        QCOMPARE(PrivateFolders(Root->path()), QStringList());
+        const QJsonObject json = QJsonDocument::fromJson(ReadFile(report)).object();
+        QCOMPARE(json["counts"]["unchanged"].toInt(), 5);
+        QCOMPARE(json["counts"]["files_written"].toInt(), 0);
+        const QJsonArray inputs = json["inputs"].toArray();
+        for (const QJsonValue input : inputs)
+            QCOMPARE(input["outcome"].toString(), "skipped");
+        QCOMPARE(inputs.last()["unchanged"][1]["path"].toString(), QDir(Out).filePath("vobsub_Track2.sub"));
+    }
+
     // Chapters asked of files of which one has none: it is told, with status 1 when
     // nothing else came of it.
     void absentIsTold()
@@ -422,30 +478,39 @@ private slots:
         QTest::addColumn<QString>("policy");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("last"); // the summary
 
         const QStringList first{"rules-1_Track2.ac3", "rules-1_Track5.srt"};
-        QTest::newRow("skip") << "skip" << first << false;
-        QTest::newRow("rename") << "rename" << QStringList{"rules-1_Track2 (2).ac3", "rules-1_Track2.ac3",
-                                                         "rules-1_Track5 (2).srt", "rules-1_Track5.srt"}
-                                << false;
-        QTest::newRow("overwrite") << "overwrite" << first << true;
+        QTest::newRow("skip") << "skip" << first << false << "Extracted 0 files from 3 inputs: 3 skipped; not written: 2 skipped.";
+        QTest::newRow("rename") << "rename" << QStringList{"rules-1_Track2 (2).ac3", "rules-1_Track2.ac3", "rules-1_Track5.srt"}
+                                << false << "Extracted 1 file from 3 inputs: 1 done, 2 skipped; 1 unchanged.";
+        QTest::newRow("overwrite") << "overwrite" << first << true
+                                   << "Extracted 1 file from 3 inputs: 1 done, 2 skipped; 1 unchanged.";
     }
 
+    // One output changed since the first run, one not: only the changed one is a
+    // conflict the policy settles; the other is left as it is, unless skipped.
     void conflictPolicies()
     {
         QFETCH(QString, policy);
         QFETCH(QStringList, files);
         QFETCH(bool, replaced);
+        QFETCH(QString, last);
         const QStringList arguments{"-t", "audio:jpn,subtitles:eng", "-o", Out, In};
         QCOMPARE(RunExtract(arguments).ExitCode, 0);
         const QString mine = QDir(Out).filePath("rules-1_Track2.ac3");
         const QByteArray extracted = ReadFile(mine);
         QVERIFY(WriteFile(mine, "mine"));
+        const QString same = QDir(Out).filePath("rules-1_Track5.srt");
+        const QStringList sameStamp = FileStamps(Out).filter("rules-1_Track5.srt");
 
         const TCommandRun run = RunExtract(QStringList{"--on-conflict", policy} + arguments);
         QVERIFY2(run.ExitCode == 0, run.Errors.constData());
         QCOMPARE(Files(Out), files);
         QCOMPARE(ReadFile(mine), replaced ? extracted : QByteArray("mine"));
+        QCOMPARE(FileStamps(Out).filter("rules-1_Track5.srt"), sameStamp);
+        QCOMPARE(run.ErrorLines().last().remove(QRegularExpression(" in [0-9]+:[0-9]+(?=:)")), last);
+        QCOMPARE(run.Output.contains(same.toUtf8() + " (unchanged: already in place)\n"), policy != "skip");
         QCOMPARE(PrivateFolders(Root->path()), QStringList());
     }
 

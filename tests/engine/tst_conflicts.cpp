@@ -107,16 +107,22 @@ void TConflictsTest::init()
 }
 
 // Per input: its outputs below the output folder ("[replace]" when one may replace
-// what stands there), the skipped ones and those in place already, or why it has
-// nothing to do.
+// what stands there, "[in the way: ...]" the files it met), the skipped ones and those
+// in place already, or why it has nothing to do.
 QStringList TConflictsTest::Lines(const TPlan& plan) const
 {
     QStringList lines;
     for (const TInputPlan& input : plan.Inputs) {
         QStringList outputs;
-        for (const TPlannedOutput& output : input.Outputs)
+        for (const TPlannedOutput& output : input.Outputs) {
             for (const TOutputFile& file : OutputFiles(output))
                 outputs.append(QDir(Out->path()).relativeFilePath(file.Path) + (output.MayReplace ? " [replace]" : ""));
+            QStringList inTheWay;
+            for (const QString& path : output.InTheWay)
+                inTheWay.append(QDir(Out->path()).relativeFilePath(path));
+            if (!inTheWay.isEmpty())
+                outputs.last() += " [in the way: " + inTheWay.join(", ") + ']';
+        }
         const auto paths = [this](const std::vector<TOutputAside>& outputs) {
             QStringList shown;
             for (const TOutputAside& aside : outputs)
@@ -180,12 +186,15 @@ void TConflictsTest::ThingsInTheWay_data()
                           << QStringList{"m_Chapters.xml; skipped m_Track1.ac3, m_Track2.aac, m_Track3.srt",
                                          "<every output skipped on a conflict>; skipped m_Track1.ac3, "
                                          "m_Chapters.xml"};
+    // Only files are in the way of an output that may turn out to have their bytes.
+    const QString files = " [in the way: m_Track1.ac3, m_Track1 (2).ac3]";
     QTest::newRow("rename") << TConflictPolicy::Rename
-                            << QStringList{"m_Track1 (3).ac3, m_Track2 (2).aac, m_Track3 (2).srt, m_Chapters.xml",
-                                           "m_Track1 (4).ac3, m_Chapters (2).xml"};
+                            << QStringList{"m_Track1 (3).ac3" + files + ", m_Track2 (2).aac, m_Track3 (2).srt, m_Chapters.xml",
+                                           "m_Track1 (4).ac3" + files + ", m_Chapters (2).xml"};
     QTest::newRow("overwrite") << TConflictPolicy::Overwrite
-                               << QStringList{"m_Track1.ac3 [replace], m_Track2 (2).aac, m_Track3.srt [replace], m_Chapters.xml",
-                                              "m_Track1 (3).ac3, m_Chapters (2).xml"};
+                               << QStringList{"m_Track1.ac3 [replace] [in the way: m_Track1.ac3], m_Track2 (2).aac, "
+                                              "m_Track3.srt [replace], m_Chapters.xml",
+                                              "m_Track1 (3).ac3" + files + ", m_Chapters (2).xml"};
 }
 
 // A file, a folder and a dangling link where outputs go; two inputs of the same

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TConflictPolicy)
@@ -101,6 +103,8 @@ private slots:
     void NoneOrAll();
     void FilesBesideTheMainOne_data();
     void FilesBesideTheMainOne();
+    void UnchangedWhereItsBytesStand_data();
+    void UnchangedWhereItsBytesStand();
 };
 
 void TOutputPlacementTest::Numbered_data()
@@ -355,6 +359,109 @@ void TOutputPlacementTest::FilesBesideTheMainOne()
     for (const QString& name : appeared)
         if (!landed.contains(name))
             QCOMPARE(ReadFile(input.Path(name)), "mine");
+}
+
+void TOutputPlacementTest::UnchangedWhereItsBytesStand_data()
+{
+    QTest::addColumn<TConflictPolicy>("policy");
+    QTest::addColumn<QString>("path");          // the output's, after the policy
+    QTest::addColumn<QStringList>("extras");    // the extensions of the files beside it
+    QTest::addColumn<QStringList>("standing");  // "name=bytes", or "name->bytes" for a link to such a file
+    QTest::addColumn<QStringList>("inTheWay");
+    QTest::addColumn<QStringList>("unchanged"); // the files left as they are
+    QTest::addColumn<QStringList>("landed");
+
+    // The writer wrote "extracted idx" as the .idx, and so on.
+    const QString same = "t.ass=extracted ass";
+    const QStringList none;
+    QTest::newRow("overwrite, the same bytes") << TConflictPolicy::Overwrite << "t.ass" << none << QStringList{same}
+                                               << QStringList{"t.ass"} << QStringList{"t.ass"} << none;
+    QTest::newRow("overwrite, other bytes") << TConflictPolicy::Overwrite << "t.ass" << none
+                                            << QStringList{"t.ass=mine"} << QStringList{"t.ass"} << none
+                                            << QStringList{"t.ass"};
+    QTest::newRow("overwrite, other bytes of the same size")
+        << TConflictPolicy::Overwrite << "t.ass" << none << QStringList{"t.ass=extracted asS"} << QStringList{"t.ass"} << none
+        << QStringList{"t.ass"};
+    QTest::newRow("rename, the same bytes where it was to go")
+        << TConflictPolicy::Rename << "t (2).ass" << none << QStringList{same} << QStringList{"t.ass"} << QStringList{"t.ass"}
+        << none;
+    QTest::newRow("rename, the same bytes under a numbered name")
+        << TConflictPolicy::Rename << "t (3).ass" << none << QStringList{"t.ass=mine", "t (2).ass=extracted ass"}
+        << QStringList{"t.ass", "t (2).ass"} << QStringList{"t (2).ass"} << none;
+    QTest::newRow("rename, other bytes") << TConflictPolicy::Rename << "t (2).ass" << none << QStringList{"t.ass=mine"}
+                                         << QStringList{"t.ass"} << none << QStringList{"t (2).ass"};
+    QTest::newRow("a link to the same bytes is not they")
+        << TConflictPolicy::Rename << "t (2).ass" << none << QStringList{"t.ass->extracted ass"} << QStringList{"t.ass"}
+        << none << QStringList{"t (2).ass"};
+    QTest::newRow("only what was in the way is compared")
+        << TConflictPolicy::Rename << "t (2).ass" << none << QStringList{same} << none << none << QStringList{"t (2).ass"};
+    const QStringList sub{"sub"};
+    QTest::newRow("the .idx and the .sub the same")
+        << TConflictPolicy::Rename << "v (2).idx" << sub << QStringList{"v.idx=extracted idx", "v.sub=extracted sub"}
+        << QStringList{"v.idx"} << QStringList{"v.idx", "v.sub"} << none;
+    QTest::newRow("the .idx the same, the .sub not")
+        << TConflictPolicy::Overwrite << "v.idx" << sub << QStringList{"v.idx=extracted idx", "v.sub=mine"}
+        << QStringList{"v.idx"} << none << QStringList{"v.idx", "v.sub"};
+    QTest::newRow("the .idx the same, no .sub") << TConflictPolicy::Rename << "v (2).idx" << sub
+                                                << QStringList{"v.idx=extracted idx"} << QStringList{"v.idx"} << none
+                                                << QStringList{"v (2).idx", "v (2).sub"};
+}
+
+// An output whose bytes were known only once written is left out where a file in its
+// way holds them, in every one of its files: that file stays as it stood.
+void TOutputPlacementTest::UnchangedWhereItsBytesStand()
+{
+    QFETCH(TConflictPolicy, policy);
+    QFETCH(QString, path);
+    QFETCH(QStringList, extras);
+    QFETCH(QStringList, standing);
+    QFETCH(QStringList, inTheWay);
+    QFETCH(QStringList, unchanged);
+    QFETCH(QStringList, landed);
+    TWrittenInput input;
+    const QString extension = QFileInfo(path).suffix();
+    input.Add(TOutputKind::Track, 1, path, "track1." + extension, policy == TConflictPolicy::Overwrite);
+    input.Plan.Outputs.back().ExtraExtensions = extras;
+    for (const QString& name : inTheWay)
+        input.Plan.Outputs.back().InTheWay.append(input.Path(name));
+    QMap<QString, QByteArray> written;
+    for (const QString& writtenExtension : QStringList{extension} + extras)
+        written.insert("track1." + writtenExtension, "extracted " + writtenExtension.toUtf8());
+    QVERIFY(input.Ready(written));
+    QTemporaryDir elsewhere;
+    std::map<QString, TFileId> before;
+    for (const QString& entry : standing) {
+        const bool link = entry.contains("->");
+        const QStringList parts = entry.split(link ? "->" : "=");
+        if (link) {
+            QVERIFY(WriteFile(elsewhere.filePath(parts[0]), parts[1].toUtf8()));
+            QVERIFY(QFile::link(elsewhere.filePath(parts[0]), input.Path(parts[0])));
+        } else {
+            QVERIFY(WriteFile(input.Path(parts[0]), parts[1].toUtf8()));
+            before[parts[0]] = *FileIdOf(input.Path(parts[0]));
+        }
+    }
+
+    const TPlacement placement = input.Place(policy);
+    QCOMPARE(placement.Failure, QString());
+    QStringList unchangedNames;
+    for (const TUnwrittenOutput& output : placement.Unchanged) {
+        QCOMPARE(output.Number, 2);
+        QCOMPARE(output.Reason, "unchanged: already in place");
+        unchangedNames.append(QFileInfo(output.Path).fileName());
+    }
+    QCOMPARE(unchangedNames, unchanged);
+    QStringList landedNames;
+    for (const TWrittenFile& file : placement.Written) {
+        landedNames.append(QFileInfo(file.Path).fileName());
+        QCOMPARE(ReadFile(file.Path), "extracted " + QFileInfo(file.Path).suffix().toUtf8());
+    }
+    QCOMPARE(landedNames, landed);
+    QVERIFY(placement.NotWritten.empty());
+    // What was not landed on is the very file it was.
+    for (const auto& [name, file] : before)
+        if (!landed.contains(name))
+            QCOMPARE(FileIdOf(input.Path(name)), file);
 }
 
 QTEST_GUILESS_MAIN(TOutputPlacementTest)
