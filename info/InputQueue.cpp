@@ -88,6 +88,15 @@ struct TInputQueue::TEntry
     std::unique_ptr<TExpansion> Found; // of a placeholder whose search has ended
 };
 
+// What a Replace lets go of, freed on a worker.
+struct TInputQueue::TDropped
+{
+    std::deque<TEntry> Entries;
+    std::deque<TSettledInput> Outbox;
+    std::vector<std::shared_ptr<const TMatroskaInfo>> Read;
+    std::vector<std::shared_ptr<const TMatroskaInfo>> NotRead;
+};
+
 TInputQueue::TInputQueue(TCodecNames codecNames, QObject* parent)
     : QObject(parent),
       CodecNames(std::move(codecNames)),
@@ -109,12 +118,16 @@ TInputQueue::~TInputQueue()
 
 void TInputQueue::Replace(const QStringList& paths)
 {
-    Entries.clear();
-    Outbox.clear();
+    // Freeing thousands of records takes a while: a worker does it, so that the window
+    // does not stall. Whoever else still holds one frees it on letting go.
+    auto dropped = std::make_shared<TDropped>();
+    dropped->Entries.swap(Entries);
+    dropped->Outbox.swap(Outbox);
+    dropped->Read.swap(Read);
+    dropped->NotRead.swap(NotRead);
+    QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
     HandOn.stop();
-    Read.clear();
     ReadIds.clear();
-    NotRead.clear();
     NotReadIds.clear();
     QueuedPaths.clear();
     Settled = 0;

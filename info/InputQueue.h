@@ -77,6 +77,7 @@ private:
 
     struct TExpansion;
     struct TMailbox;
+    struct TDropped;
 
     void AddPaths(const QStringList& paths);
     void ExpansionDone(quint64 id, const TExpansion& expansion);

@@ -62,6 +62,7 @@ private slots:
     void refusals();
     void aFileIsQueuedOnce();
     void replacedFilesAreDropped();
+    void replacedRecordsAreFreed();
     void removedFileLeavesTheQueue();
     void manyFilesComeInBatchesWithCounts();
     void destroyedWhileReading();
@@ -220,6 +221,34 @@ void TInputQueueTest::replacedFilesAreDropped()
     QCOMPARE(Queue->ReadFiles()[0]->Path, MediaPath("audio.mka"));
     QCOMPARE(Queue->SettledCount(), 1);
     QCOMPARE(Queue->KnownCount(), 1);
+}
+
+void TInputQueueTest::replacedRecordsAreFreed()
+{
+    const QString notMatroska = Root->filePath(QStringLiteral("notes.mkv"));
+    QFile text(notMatroska);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("plain text");
+    text.close();
+    Queue->Add({MediaPath("movie.mkv"), MediaPath("audio.mka"), notMatroska});
+    QVERIFY(WaitUntilIdle(*Queue));
+    QCOMPARE(Queue->ReadCount(), 2);
+    QCOMPARE(Queue->NotReadFiles().size(), std::size_t(1));
+    const std::weak_ptr<const TMatroskaInfo> movie = Queue->ReadFiles()[0];
+    const std::weak_ptr<const TMatroskaInfo> notRead = Queue->NotReadFiles()[0];
+    const std::shared_ptr<const TMatroskaInfo> held = Queue->ReadFiles()[1];
+
+    Queue->Replace({});
+
+    QCOMPARE(Queue->ReadCount(), 0);
+    QVERIFY(Queue->NotReadFiles().empty());
+    QVERIFY(WaitForThreadPool());
+    QVERIFY(movie.expired());
+    QVERIFY(notRead.expired());
+    // A record held elsewhere stays whole.
+    QCOMPARE(held.use_count(), 1);
+    QCOMPARE(held->Path, MediaPath("audio.mka"));
+    QCOMPARE(held->Tracks.size(), std::size_t(1));
 }
 
 void TInputQueueTest::removedFileLeavesTheQueue()
