@@ -32,5 +32,6 @@ QString ChosenLanguage(const QString& choice, const QProcessEnvironment& environ
 
 // Installs in the application the program's translation into `language` and Qt's own
 // (qtbase, from Qt's translations folder). English or a missing file installs nothing
-// and is no error. Returns true when the program's translation was installed.
+// and is no error, as is a translation with no text translated yet. Returns true when
+// the program's translation was installed.
 bool InstallTranslations(QCoreApplication& application, const QString& language);

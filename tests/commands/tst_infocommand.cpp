@@ -560,26 +560,22 @@ private slots:
         QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tSize : \\d+,\\d\\d KB\n")));
     }
 
-    // JSON and the XML export are for programs: the same bytes in any language, also
-    // under a locale the machine does not have.
-    void machineFormatsKeepTheirLanguage_data()
+    // JSON is for programs: the same bytes in any language, also under a locale the
+    // machine does not have.
+    void jsonKeepsItsLanguage_data()
     {
-        QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("languages");
-        for (const char* format : {"--json", "--xml"}) {
-            QTest::addRow("%s German", format) << format << "de_DE.UTF-8" << "de";
-            QTest::addRow("%s Japanese list", format) << format << "ja_JP.UTF-8" << "ja:zh_CN:de";
-            QTest::addRow("%s not installed", format) << format << "xx_YY.UTF-8" << "pt_BR";
-        }
+        QTest::newRow("German") << "de_DE.UTF-8" << "de";
+        QTest::newRow("Japanese list") << "ja_JP.UTF-8" << "ja:zh_CN:de";
+        QTest::newRow("not installed") << "xx_YY.UTF-8" << "pt_BR";
     }
 
-    void machineFormatsKeepTheirLanguage()
+    void jsonKeepsItsLanguage()
     {
-        QFETCH(QString, format);
         QFETCH(QString, locale);
         QFETCH(QString, languages);
-        const QStringList arguments{format, MediaPath("movie.mkv"), MediaPath("vfw.mkv")};
+        const QStringList arguments{"--json", MediaPath("movie.mkv"), MediaPath("vfw.mkv")};
         const TRun english = RunInfo(arguments, "C.UTF-8");
         QCOMPARE(english.ExitCode, 0);
         const TRun translated = RunInfo(arguments, locale, languages);

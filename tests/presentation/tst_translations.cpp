@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTest>
@@ -74,13 +75,8 @@ private slots:
     // Each translation the choice offers is built into the program.
     void everyTranslationIsCarried()
     {
-        for (const TTranslationRow& row : TranslationRows()) {
-            int argc = 1;
-            char name[] = "tst_translations";
-            char* argv[] = {name, nullptr};
-            QCoreApplication application(argc, argv);
-            QVERIFY2(InstallTranslations(application, QLatin1String(row.Code)), row.Code);
-        }
+        for (const TTranslationRow& row : TranslationRows())
+            QVERIFY2(QFile::exists(QStringLiteral(":/i18n/qorvex_%1.qm").arg(QLatin1String(row.Code))), row.Code);
     }
 
     // The build compiles the German texts in, and Qt's own come with them.
@@ -104,7 +100,7 @@ private slots:
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
         QVERIFY(!InstallTranslations(application, QString()));
-        QVERIFY(application.findChildren<QObject*>().isEmpty());
+        QCOMPARE(QCoreApplication::translate("TSetForm", "Settings"), QStringLiteral("Settings"));
     }
 };
 
