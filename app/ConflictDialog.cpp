@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -24,7 +25,7 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
     question->setWordWrap(true);
     auto* list = new QTreeWidget(&dialog);
     list->setObjectName(QStringLiteral("ConflictList"));
-    list->setAccessibleName(QStringLiteral("Outputs in conflict"));
+    list->setAccessibleName(QCoreApplication::translate("TConflictDialog", "Outputs in conflict"));
     list->setAccessibleDescription(conflicts.Summary);
     list->setHeaderHidden(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -36,7 +37,7 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
             new QTreeWidgetItem(input, {line});
     }
     list->expandAll();
-    auto* choices = new QLabel(QStringLiteral(
+    auto* choices = new QLabel(QCoreApplication::translate("TConflictDialog",
         "Overwrite replaces the existing files (the outputs of this run never replace one another). "
         "Keep both gives the new files a number: \"movie_Track2 (2).ac3\". Skip leaves those outputs out."), &dialog);
     choices->setWordWrap(true);
@@ -52,13 +53,13 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
             dialog.accept();
         });
     };
-    addButton(QStringLiteral("&Overwrite"), QStringLiteral("btOverwrite"), TConflictPolicy::Overwrite);
-    addButton(QStringLiteral("&Keep both"), QStringLiteral("btKeepBoth"), TConflictPolicy::Rename);
-    addButton(QStringLiteral("&Skip"), QStringLiteral("btSkip"), TConflictPolicy::Skip);
+    addButton(QCoreApplication::translate("TConflictDialog", "&Overwrite"), QStringLiteral("btOverwrite"), TConflictPolicy::Overwrite);
+    addButton(QCoreApplication::translate("TConflictDialog", "&Keep both"), QStringLiteral("btKeepBoth"), TConflictPolicy::Rename);
+    addButton(QCoreApplication::translate("TConflictDialog", "&Skip"), QStringLiteral("btSkip"), TConflictPolicy::Skip);
     // A plain caption like the other three: the standard button alone carried an icon.
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(QCoreApplication::translate("TConflictDialog", "&Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btCancel"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(QCoreApplication::translate("TConflictDialog", "Cancel"));
     cancel->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "EventLog.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
@@ -102,7 +103,7 @@ QString EventTimeText(const QTime& time, const QLocale& locale)
 void SetUpEventLog(QTreeWidget& view)
 {
     view.setColumnCount(3);
-    view.setHeaderLabels({QString(), QStringLiteral("Time"), QStringLiteral("Event")});
+    view.setHeaderLabels({QString(), QCoreApplication::translate("TEventLog", "Time"), QCoreApplication::translate("TEventLog", "Event")});
     view.setRootIsDecorated(false);
     view.setSelectionMode(QAbstractItemView::NoSelection);
     // Reached by Tab, so that the keyboard and a screen reader can go through the rows.

@@ -19,37 +19,37 @@ TInputPage::TInputPage(QWidget* parent)
     : QWidget(parent),
       edInput(new QLineEdit(this)),
       ImgInput(MakePictureButton(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("ImgInput"),
-                                 QStringLiteral("Open an input file"), this)),
+                                 tr("Open an input file"), this)),
       edOutput(new QLineEdit(this)),
       ImgOutput(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgOutput"),
-                                  QStringLiteral("Choose the output folder"), this)),
-      gbInfo(new QGroupBox(QStringLiteral("Information"), this)),
+                                  tr("Choose the output folder"), this)),
+      gbInfo(new QGroupBox(tr("Information"), this)),
       InfoTree(new TInfoTreeModel(this)),
       InfoTreeView(new QTreeView(this)),
       lbNotRead(new QLabel(this)),
       PopupMenu1(new QMenu(this)),
-      SaveInfosas1(PopupMenu1->addMenu(QStringLiteral("Save Infos as..."))),
-      xtFile1(SaveInfosas1->addAction(QStringLiteral("Text File"))),
-      XMLFile1(SaveInfosas1->addAction(QStringLiteral("Xml File"))),
-      AddFiles1(new QAction(QStringLiteral("Add Files..."), this)),
-      AddFolder1(new QAction(QStringLiteral("Add Folder..."), this)),
-      RemoveFile1(new QAction(QStringLiteral("Remove File"), this))
+      SaveInfosas1(PopupMenu1->addMenu(tr("Save Infos as..."))),
+      xtFile1(SaveInfosas1->addAction(tr("Text File"))),
+      XMLFile1(SaveInfosas1->addAction(tr("Xml File"))),
+      AddFiles1(new QAction(tr("Add Files..."), this)),
+      AddFolder1(new QAction(tr("Add Folder..."), this)),
+      RemoveFile1(new QAction(tr("Remove File"), this))
 {
     edInput->setObjectName(QStringLiteral("edInput"));
     edInput->setReadOnly(true);
-    edInput->setAccessibleName(QStringLiteral("Input file"));
-    edInput->setAccessibleDescription(QStringLiteral("The file whose information is selected below"));
+    edInput->setAccessibleName(tr("Input file"));
+    edInput->setAccessibleDescription(tr("The file whose information is selected below"));
     edOutput->setObjectName(QStringLiteral("edOutput"));
-    edOutput->setAccessibleName(QStringLiteral("Output folder"));
+    edOutput->setAccessibleName(tr("Output folder"));
     edOutput->setAccessibleDescription(
-        QStringLiteral("Where the extracted files go; left empty, each file's own folder"));
+        tr("Where the extracted files go; left empty, each file's own folder"));
     // Files dropped on the edit go to the window, which opens them.
     edOutput->setAcceptDrops(false);
 
     InfoTreeView->setObjectName(QStringLiteral("InfoTreeView"));
-    InfoTreeView->setAccessibleName(QStringLiteral("Information tree"));
+    InfoTreeView->setAccessibleName(tr("Information tree"));
     InfoTreeView->setAccessibleDescription(
-        QStringLiteral("One root per input file; the context menu adds, removes and saves files"));
+        tr("One root per input file; the context menu adds, removes and saves files"));
     SetUpInfoTreeView(*InfoTreeView, *InfoTree);
     InfoTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(InfoTreeView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -74,12 +74,12 @@ TInputPage::TInputPage(QWidget* parent)
     gbFiles->setObjectName(QStringLiteral("gbFiles"));
     gbFiles->setFixedHeight(82);
     auto* files = new QGridLayout(gbFiles);
-    auto* lbInput = new QLabel(QStringLiteral("&Input :"), gbFiles);
+    auto* lbInput = new QLabel(tr("&Input :"), gbFiles);
     lbInput->setBuddy(edInput);
     files->addWidget(lbInput, 0, 0);
     files->addWidget(edInput, 0, 1);
     files->addWidget(ImgInput, 0, 2);
-    auto* lbOutput = new QLabel(QStringLiteral("&Output :"), gbFiles);
+    auto* lbOutput = new QLabel(tr("&Output :"), gbFiles);
     lbOutput->setBuddy(edOutput);
     files->addWidget(lbOutput, 1, 0);
     files->addWidget(edOutput, 1, 1);
@@ -89,14 +89,14 @@ TInputPage::TInputPage(QWidget* parent)
     auto* info = new QVBoxLayout(gbInfo);
     info->addWidget(InfoTreeView);
     lbNotRead->setObjectName(QStringLiteral("lbNotRead"));
-    lbNotRead->setAccessibleName(QStringLiteral("Files not read"));
+    lbNotRead->setAccessibleName(tr("Files not read"));
     lbNotRead->setWordWrap(true);
     lbNotRead->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lbNotRead->hide();
     info->addWidget(lbNotRead);
 
-    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Input and Output Selection"),
-                                             QStringLiteral("Select your input file and choose an output folder..."),
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, tr("Input and Output Selection"),
+                                             tr("Select your input file and choose an output folder..."),
                                              QStringLiteral(":/pictures/page-input.svg"));
     work->addWidget(gbFiles);
     work->addWidget(gbInfo, 1);

@@ -124,7 +124,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    LogEvent(QStringLiteral("QORVEX Wizard " QORVEX_VERSION " loaded..."), 0);
+    LogEvent(tr("QORVEX Wizard %1 loaded...").arg(QStringLiteral(QORVEX_VERSION)), 0);
     if (const QString note = SettingsFile.UnreadableFileNote(); !note.isEmpty())
         LogEvent(note, 2);
 }
@@ -133,7 +133,7 @@ bool TMainForm::FormCloseQuery()
 {
     if (!ProcessRunning())
         return true;
-    Dialogs.ShowMessage(this, TMessageKind::Warning, QStringLiteral("Wait...Process is running !!!"),
+    Dialogs.ShowMessage(this, TMessageKind::Warning, tr("Wait...Process is running !!!"),
                         TMessageButtons::Yes);
     return false;
 }
@@ -162,7 +162,7 @@ void TMainForm::WizardCancelButtonClick()
 void TMainForm::Page3FinishButtonClick()
 {
     const TMessageAnswer answer = Dialogs.ShowMessage(
-        this, TMessageKind::Confirmation, QStringLiteral("Are you sure you want to quit the Wizard ?"),
+        this, TMessageKind::Confirmation, tr("Are you sure you want to quit the Wizard ?"),
         TMessageButtons::YesNo);
     if (answer == TMessageAnswer::Yes)
         emit ProgramEndRequested();

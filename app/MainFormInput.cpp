@@ -41,12 +41,12 @@ namespace
 
 // Qt separates the masks of a file type by blanks. Any file may be dropped on the
 // window, so the dialogs end with every file as well.
-const QStringList KInputFileTypes = {
-    QStringLiteral("Matroska Files (*.mkv *.mka *.mks *.webm)"),
-    QStringLiteral("MKV Video Files (*.mkv)"),
-    QStringLiteral("MKA Audio Files (*.mka)"),
-    QStringLiteral("WebM Files (*.webm)"),
-    QStringLiteral("All Files (*)"),
+const char* const KInputFileTypes[] = {
+    QT_TRANSLATE_NOOP("TMainForm", "Matroska Files (*.mkv *.mka *.mks *.webm)"),
+    QT_TRANSLATE_NOOP("TMainForm", "MKV Video Files (*.mkv)"),
+    QT_TRANSLATE_NOOP("TMainForm", "MKA Audio Files (*.mka)"),
+    QT_TRANSLATE_NOOP("TMainForm", "WebM Files (*.webm)"),
+    QT_TRANSLATE_NOOP("TMainForm", "All Files (*)"),
 };
 
 QStringList DroppedFiles(const QMimeData& data)
@@ -168,7 +168,10 @@ QString TMainForm::InputDialogFolder() const
 // The input dialogs remember the folder of what was chosen.
 QStringList TMainForm::AskInputFiles()
 {
-    const QStringList paths = Dialogs.OpenFileNames(this, InputDialogFolder(), KInputFileTypes);
+    QStringList fileTypes;
+    for (const char* fileType : KInputFileTypes)
+        fileTypes.append(tr(fileType));
+    const QStringList paths = Dialogs.OpenFileNames(this, InputDialogFolder(), fileTypes);
     if (!paths.isEmpty())
         Settings.InputFolder = FolderPart(AbsolutePaths(paths).first());
     return paths;
@@ -224,7 +227,7 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
             LogEvent(input.Refusal, 2);
             continue;
         }
-        LogEvent(QStringLiteral("%1 opened...").arg(FileNamePart(input.Path)), 0);
+        LogEvent(tr("%1 opened...").arg(FileNamePart(input.Path)), 0);
         files.push_back({input.Id, input.Info});
     }
     TInfoTreeModel& model = *Page1->InfoTree;
@@ -335,13 +338,13 @@ void TMainForm::ExportShownTree(QString (*defaultName)(const QString& inputPath)
 
 void TMainForm::xtFile1Click()
 {
-    ExportShownTree(DefaultTextExportName, QStringLiteral("Txt Files (*.txt)"),
+    ExportShownTree(DefaultTextExportName, tr("Txt Files (*.txt)"),
                     [](const TInfoNode& root, const QString& fileName) { SaveTreeAsText({root}, fileName); });
 }
 
 void TMainForm::XMLFile1Click()
 {
-    ExportShownTree(DefaultXmlExportName, QStringLiteral("XML Files (*.xml)"),
+    ExportShownTree(DefaultXmlExportName, tr("XML Files (*.xml)"),
                     [](const TInfoNode& root, const QString& fileName) {
                         SaveTreeAsXml({root}, fileName,
                                       QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));

@@ -101,7 +101,7 @@ void TMainForm::ShowReading()
     const QString reading = ReadingText(*Inputs);
     QLabel& label = *Page2->lbReading;
     label.setText(ReadingWait->IsWaiting()
-                      ? reading + QStringLiteral(" The extraction starts once every file is read.")
+                      ? reading + tr(" The extraction starts once every file is read.")
                       : reading);
     label.setVisible(!reading.isEmpty());
     StreamsCheckListBoxClick();

@@ -17,21 +17,21 @@ TProcessPage::TProcessPage(QWidget* parent)
       ETAListView(new QTreeWidget(this)),
       lbPercent(new QLabel(QStringLiteral("0 %"), this)),
       ProgressBar(new QProgressBar(this)),
-      btAbort(new QPushButton(QStringLiteral("&Cancel"), this))
+      btAbort(new QPushButton(tr("&Cancel"), this))
 {
     ETAListView->setObjectName(QStringLiteral("ETAListView"));
     SetUpEventLog(*ETAListView);
-    ETAListView->setAccessibleName(QStringLiteral("Event log"));
+    ETAListView->setAccessibleName(tr("Event log"));
     lbPercent->setObjectName(QStringLiteral("lbPercent"));
     lbPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    ProgressBar->setAccessibleName(QStringLiteral("Progress"));
+    ProgressBar->setAccessibleName(tr("Progress"));
     btAbort->setObjectName(QStringLiteral("btAbort"));
     btAbort->setAutoDefault(false);
-    btAbort->setAccessibleName(QStringLiteral("Cancel the run"));
+    btAbort->setAccessibleName(tr("Cancel the run"));
 
     auto* gbEvents = new QGroupBox(this);
     gbEvents->setObjectName(QStringLiteral("gbEvents"));
@@ -39,7 +39,7 @@ TProcessPage::TProcessPage(QWidget* parent)
     events->addWidget(ETAListView);
 
     auto* progressLine = new QHBoxLayout;
-    auto* lbProgress = new QLabel(QStringLiteral("Progress"), this);
+    auto* lbProgress = new QLabel(tr("Progress"), this);
     lbProgress->setObjectName(QStringLiteral("lbProgress"));
     progressLine->addWidget(lbProgress);
     progressLine->addStretch();

@@ -17,21 +17,21 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     : QWidget(parent),
       StreamsCheckListBox(new QListWidget(this)),
       PopupMenu2(new QMenu(this)),
-      CheckAll1(PopupMenu2->addAction(QStringLiteral("Check All"))),
-      CheckNone1(PopupMenu2->addAction(QStringLiteral("Check None"))),
-      lbSavingChap(new QLabel(QStringLiteral("Save Chapters as :"), this)),
-      rbOGM(new QRadioButton(QStringLiteral("OGM &Text Format"), this)),
-      rbXML(new QRadioButton(QStringLiteral("&XML Format"), this)),
-      chUncat(new QCheckBox(QStringLiteral("&Use Uncat Tool"), this)),
-      btCheckAll(new QPushButton(QStringLiteral("Check &All"), this)),
+      CheckAll1(PopupMenu2->addAction(tr("Check All"))),
+      CheckNone1(PopupMenu2->addAction(tr("Check None"))),
+      lbSavingChap(new QLabel(tr("Save Chapters as :"), this)),
+      rbOGM(new QRadioButton(tr("OGM &Text Format"), this)),
+      rbXML(new QRadioButton(tr("&XML Format"), this)),
+      chUncat(new QCheckBox(tr("&Use Uncat Tool"), this)),
+      btCheckAll(new QPushButton(tr("Check &All"), this)),
       // Not "&None": Alt+N is Next.
-      btCheckNone(new QPushButton(QStringLiteral("Check N&one"), this)),
+      btCheckNone(new QPushButton(tr("Check N&one"), this)),
       lbReading(new QLabel(this))
 {
     StreamsCheckListBox->setObjectName(QStringLiteral("StreamsCheckListBox"));
-    StreamsCheckListBox->setAccessibleName(QStringLiteral("Streams"));
+    StreamsCheckListBox->setAccessibleName(tr("Streams"));
     StreamsCheckListBox->setAccessibleDescription(
-        QStringLiteral("Tick what to extract; Space ticks the current row"));
+        tr("Tick what to extract; Space ticks the current row"));
     StreamsCheckListBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StreamsCheckListBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu2->popup(StreamsCheckListBox->viewport()->mapToGlobal(at));
@@ -40,22 +40,22 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     CheckAll1->setObjectName(QStringLiteral("CheckAll1"));
     CheckNone1->setObjectName(QStringLiteral("CheckNone1"));
     btCheckAll->setObjectName(QStringLiteral("btCheckAll"));
-    btCheckAll->setAccessibleName(QStringLiteral("Check All"));
+    btCheckAll->setAccessibleName(tr("Check All"));
     btCheckNone->setObjectName(QStringLiteral("btCheckNone"));
-    btCheckNone->setAccessibleName(QStringLiteral("Check None"));
+    btCheckNone->setAccessibleName(tr("Check None"));
     lbSavingChap->setObjectName(QStringLiteral("lbSavingChap"));
     lbSavingChap->setBuddy(rbOGM);
     rbOGM->setObjectName(QStringLiteral("rbOGM"));
-    rbOGM->setAccessibleName(QStringLiteral("Save chapters as OGM text"));
+    rbOGM->setAccessibleName(tr("Save chapters as OGM text"));
     rbOGM->setChecked(true);
     rbXML->setObjectName(QStringLiteral("rbXML"));
-    rbXML->setAccessibleName(QStringLiteral("Save chapters as XML"));
+    rbXML->setAccessibleName(tr("Save chapters as XML"));
     chUncat->setObjectName(QStringLiteral("chUncat"));
-    chUncat->setAccessibleName(QStringLiteral("Use Uncat Tool"));
+    chUncat->setAccessibleName(tr("Use Uncat Tool"));
     // Offered once an uncat program is found.
     chUncat->setVisible(false);
     lbReading->setObjectName(QStringLiteral("lbReading"));
-    lbReading->setAccessibleName(QStringLiteral("Files being read"));
+    lbReading->setAccessibleName(tr("Files being read"));
     lbReading->hide();
 
     auto* options = new QVBoxLayout;
@@ -70,9 +70,9 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     options->addStretch();
 
     // Alt+M moves to the list, the group's first control.
-    auto* gbStreams = new QGroupBox(QStringLiteral("Strea&ms"), this);
+    auto* gbStreams = new QGroupBox(tr("Strea&ms"), this);
     gbStreams->setObjectName(QStringLiteral("gbStreams"));
-    gbStreams->setAccessibleName(QStringLiteral("Streams"));
+    gbStreams->setAccessibleName(tr("Streams"));
     auto* streams = new QHBoxLayout(gbStreams);
     streams->addWidget(StreamsCheckListBox, 1);
     streams->addLayout(options);
@@ -84,7 +84,7 @@ TSelectionPage::TSelectionPage(QWidget* parent)
     setTabOrder(rbOGM, rbXML);
     setTabOrder(rbXML, chUncat);
 
-    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Selection for Extraction"), StreamListComment(1),
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, tr("Selection for Extraction"), StreamListComment(1),
                                              QStringLiteral(":/pictures/page-selection.svg"));
     Header = findChild<THeaderPanel*>();
     work->addWidget(gbStreams, 1);

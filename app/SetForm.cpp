@@ -6,6 +6,7 @@
 #include "OutputNames.h"
 #include "PathText.h"
 #include "PictureButton.h"
+#include "Translations.h"
 #include "UserDialogs.h"
 #include "WizardPlan.h"
 
@@ -48,22 +49,23 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       edQORVEXSettings(new QLineEdit(this)),
       ImgSettings(MakePictureButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("ImgSettings"),
-                                    QStringLiteral("Choose the MKVToolNix folder"), this)),
+                                    tr("Choose the MKVToolNix folder"), this)),
       cbNamePreset(new QComboBox(this)),
       edTrackNames(new QLineEdit(this)),
       lbNameExample(new QLabel(this)),
-      btOk(new QPushButton(QStringLiteral("&Ok"), this)),
-      btCancel(new QPushButton(QStringLiteral("&Cancel"), this)),
+      cbLanguage(new QComboBox(this)),
+      btOk(new QPushButton(tr("&Ok"), this)),
+      btCancel(new QPushButton(tr("&Cancel"), this)),
       Dialogs(dialogs),
       ExamplePath(KSamplePath),
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
-    setFixedSize(424, 336);
+    setFixedSize(424, 372);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
     cbNamePreset->setObjectName(QStringLiteral("cbNamePreset"));
-    cbNamePreset->setAccessibleName(QStringLiteral("Names for a media server"));
-    cbNamePreset->addItem(QStringLiteral("Own pattern"), QString());
+    cbNamePreset->setAccessibleName(tr("Names for a media server"));
+    cbNamePreset->addItem(tr("Own pattern"), QString());
     for (const TNamePresetRow& preset : NamePresetRows)
         cbNamePreset->addItem(QLatin1String(preset.Title), QLatin1String(preset.Word));
     edTrackNames->setObjectName(QStringLiteral("edTrackNames"));
@@ -71,23 +73,30 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     lbNameExample->setObjectName(QStringLiteral("lbNameExample"));
     lbNameExample->setTextFormat(Qt::PlainText);
     btOk->setObjectName(QStringLiteral("btOk"));
-    btOk->setAccessibleName(QStringLiteral("OK"));
+    btOk->setAccessibleName(tr("OK"));
     btCancel->setObjectName(QStringLiteral("btCancel"));
-    btCancel->setAccessibleName(QStringLiteral("Cancel"));
-    edQORVEXSettings->setAccessibleName(QStringLiteral("MKVToolNix folder"));
-    edTrackNames->setAccessibleName(QStringLiteral("Names of the extracted tracks"));
-    const QString placeholderText = PlaceholderNames() + QStringLiteral("; a \"/\" makes folders");
+    btCancel->setAccessibleName(tr("Cancel"));
+    edQORVEXSettings->setAccessibleName(tr("MKVToolNix folder"));
+    edTrackNames->setAccessibleName(tr("Names of the extracted tracks"));
+    const QString placeholderText = PlaceholderNames() + tr("; a \"/\" makes folders");
     edTrackNames->setAccessibleDescription(placeholderText);
-    lbNameExample->setAccessibleName(QStringLiteral("Example name"));
+    lbNameExample->setAccessibleName(tr("Example name"));
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->setAccessibleName(tr("Language"));
+    cbLanguage->addItem(tr("System"), QString());
+    // English and each translation by its own name, so that a reader of any finds it.
+    cbLanguage->addItem(tr("English"), QStringLiteral("en"));
+    for (const TTranslationRow& language : TranslationRows())
+        cbLanguage->addItem(QString::fromUtf8(language.OwnName), QLatin1String(language.Code));
 
     auto* gbSettings = new QGroupBox(this);
     gbSettings->setObjectName(QStringLiteral("gbSettings"));
-    auto* folderLabel = new QLabel(QStringLiteral("MKVToolNix &folder :"), gbSettings);
+    auto* folderLabel = new QLabel(tr("MKVToolNix &folder :"), gbSettings);
     folderLabel->setBuddy(edQORVEXSettings);
     auto* folderLine = new QHBoxLayout;
     folderLine->addWidget(edQORVEXSettings, 1);
     folderLine->addWidget(ImgSettings);
-    auto* namesLabel = new QLabel(QStringLiteral("&Names of the extracted tracks :"), gbSettings);
+    auto* namesLabel = new QLabel(tr("&Names of the extracted tracks :"), gbSettings);
     namesLabel->setBuddy(edTrackNames);
     auto* namesLine = new QHBoxLayout;
     namesLine->addWidget(namesLabel, 1);
@@ -95,6 +104,11 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     auto* placeholders = new QLabel(placeholderText, gbSettings);
     placeholders->setWordWrap(true);
     placeholders->setEnabled(false);
+    auto* languageLabel = new QLabel(tr("&Language (from the next start) :"), gbSettings);
+    languageLabel->setBuddy(cbLanguage);
+    auto* languageLine = new QHBoxLayout;
+    languageLine->addWidget(languageLabel, 1);
+    languageLine->addWidget(cbLanguage);
     auto* okLine = new QHBoxLayout;
     okLine->addStretch();
     okLine->addWidget(btOk);
@@ -107,11 +121,13 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
     settingsLayout->addWidget(edTrackNames);
     settingsLayout->addWidget(lbNameExample);
     settingsLayout->addWidget(placeholders);
+    settingsLayout->addSpacing(8);
+    settingsLayout->addLayout(languageLine);
     settingsLayout->addStretch();
     settingsLayout->addLayout(okLine);
 
-    QVBoxLayout* work = AddHeaderAndWorkArea(this, QStringLiteral("Settings"),
-                                             QStringLiteral("Browse MKVToolnix package here..."),
+    QVBoxLayout* work = AddHeaderAndWorkArea(this, tr("Settings"),
+                                             tr("Browse MKVToolnix package here..."),
                                              QStringLiteral(":/pictures/settings.svg"), 6);
     work->addWidget(gbSettings, 1);
 
@@ -123,6 +139,8 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
         ShowNameExample();
     });
     connect(cbNamePreset, &QComboBox::currentIndexChanged, this, &TSetForm::NamePresetChange);
+    connect(cbLanguage, &QComboBox::currentIndexChanged, this,
+            [this] { Settings.Language = cbLanguage->currentData().toString(); });
     connect(btOk, &QPushButton::clicked, this, &TSetForm::btOkClick);
     // Not reject(): that is the title bar's close, which keeps the edits.
     connect(btCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
@@ -136,6 +154,10 @@ void TSetForm::Load(const TWizardSettings& settings)
     // A preset the program does not know (a file edited by hand) shows as the own
     // pattern, which OK then keeps.
     const QSignalBlocker blocker(cbNamePreset);
+    // A language the program does not carry (a file edited by hand) shows as the
+    // system's, and is what the next start follows too.
+    const QSignalBlocker languageBlocker(cbLanguage);
+    cbLanguage->setCurrentIndex(std::max(0, cbLanguage->findData(settings.Language)));
     cbNamePreset->setCurrentIndex(std::max(0, cbNamePreset->findData(settings.NamePreset)));
     NamePresetChange();
 }
@@ -180,6 +202,6 @@ void TSetForm::ImgSettingsClick()
 
 void TSetForm::ShowNameExample()
 {
-    lbNameExample->setText(QStringLiteral("Example: ")
-                           + QDir::toNativeSeparators(TrackNameExample(Settings, ExamplePath, ExampleTitle, ExampleTrack)));
+    lbNameExample->setText(
+        tr("Example: %1").arg(QDir::toNativeSeparators(TrackNameExample(Settings, ExamplePath, ExampleTitle, ExampleTrack))));
 }

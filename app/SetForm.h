@@ -15,7 +15,7 @@ struct TMatroskaInfo;
 
 // The settings window: the MKVToolNix folder and the pattern of the tracks' output
 // names or a media server's preset in its place, with an example of the name it
-// gives. It edits a copy of the settings; OK
+// gives, and the window's language from the next start. It edits a copy of the settings; OK
 // accepts the copy unless its pattern cannot be used, which a message box says;
 // Cancel drops it. Closing the window by its title bar does what OK does.
 class TSetForm : public QDialog
@@ -40,6 +40,7 @@ public:
     QComboBox* const cbNamePreset;
     QLineEdit* const edTrackNames;
     QLabel* const lbNameExample;
+    QComboBox* const cbLanguage;
     QPushButton* const btOk;
     QPushButton* const btCancel;
 

@@ -27,11 +27,11 @@ QPushButton* MakeButton(const QString& caption, const QString& name, const QStri
 TWizard::TWizard(QWidget* parent)
     : QWidget(parent),
       Pages(new QStackedWidget(this)),
-      HelpButton(MakeButton(QStringLiteral("&Settings"), QStringLiteral("HelpButton"), QStringLiteral("Settings"), this)),
-      BackButton(MakeButton(QStringLiteral("< &Back"), QStringLiteral("BackButton"), QStringLiteral("Back"), this)),
-      NextButton(MakeButton(QStringLiteral("&Next >"), QStringLiteral("NextButton"), QStringLiteral("Next"), this)),
-      FinishButton(MakeButton(QStringLiteral("&Finish"), QStringLiteral("FinishButton"), QStringLiteral("Finish"), this)),
-      CancelButton(MakeButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"), QStringLiteral("Cancel"), this))
+      HelpButton(MakeButton(tr("&Settings"), QStringLiteral("HelpButton"), tr("Settings"), this)),
+      BackButton(MakeButton(tr("< &Back"), QStringLiteral("BackButton"), tr("Back"), this)),
+      NextButton(MakeButton(tr("&Next >"), QStringLiteral("NextButton"), tr("Next"), this)),
+      FinishButton(MakeButton(tr("&Finish"), QStringLiteral("FinishButton"), tr("Finish"), this)),
+      CancelButton(MakeButton(tr("&Cancel"), QStringLiteral("CancelButton"), tr("Cancel"), this))
 {
     auto* buttonBar = new QWidget(this);
     buttonBar->setFixedHeight(KButtonBarHeight);

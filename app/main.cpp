@@ -3,6 +3,8 @@
 #include "MainForm.h"
 #include "Picture.h"
 #include "QtUserDialogs.h"
+#include "Translations.h"
+#include "WizardSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -38,6 +40,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("qorvex-wizard"));
     parser.process(application);
+    // The language is chosen once, before the first window: a change in the settings
+    // window takes effect at the next start.
+    const QString languageChoice = TSettingsFile(QCoreApplication::applicationDirPath()).Read().Language;
+    InstallTranslations(application, ChosenLanguage(languageChoice, QProcessEnvironment::systemEnvironment()));
     QApplication::setWindowIcon(QIcon(DrawPicture(QStringLiteral(":/pictures/qorvex-wizard.svg"), 64)));
 
     TQtUserDialogs dialogs;

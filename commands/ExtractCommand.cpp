@@ -11,6 +11,7 @@
 #include "SignalWatch.h"
 #include "TerminalText.h"
 #include "ToolLocation.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,6 +177,8 @@ int Extract(const TExtractOptions& options)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    // A command follows the terminal's language, not the wizard's setting.
+    InstallTranslations(application, LanguageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     // A reader of standard output that went away must not end the run half-way: the
     // private folders would stay.
     std::signal(SIGPIPE, SIG_IGN);

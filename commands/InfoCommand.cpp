@@ -8,6 +8,7 @@
 #include "MatroskaInfo.h"
 #include "PathText.h"
 #include "TerminalText.h"
+#include "Translations.h"
 #include "TreeExport.h"
 
 #include <QCommandLineParser>
@@ -235,6 +236,8 @@ int Run(const TArguments& arguments)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
+    // A command follows the terminal's language, not the wizard's setting.
+    InstallTranslations(application, LanguageFromEnvironment(QProcessEnvironment::systemEnvironment()));
     const std::variant<TArguments, int> arguments = ParseArguments(ArgumentsFromBytes(argc, argv));
     if (const int* status = std::get_if<int>(&arguments))
         return *status;

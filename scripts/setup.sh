@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease, and Qt's own translations
     mkvtoolnix ffmpeg            # the tool the wizard drives, and test media
     clang-14 libclang-rt-14-dev  # sanitizer and fuzz build of the reader
     help2man                     # manual pages, made from each program's --help when packaged

@@ -43,6 +43,7 @@ TSettingKey Key(const char* key)
 
 const TSettingKey KKeys[] = {
     Key<&TWizardSettings::ToolFolder>("Main/MKVToolnix_path"),
+    Key<&TWizardSettings::Language>("Main/Language"),
     Key<&TWizardSettings::TrackNamePattern>("Names/Tracks"),
     Key<&TWizardSettings::NamePreset>("Names/Preset"),
     Key<&TWizardSettings::WindowGeometry>("Window/Geometry"),

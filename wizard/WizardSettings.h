@@ -24,6 +24,9 @@ struct TWizardSettings
     bool XmlChapters = false; // page 2's chapter format: XML, else simple text
     QString InputFolder{};    // where the last input files were chosen
     QString OutputFolder{};   // the last output folder browsed
+    // The window's language from the next start: a translation's code ("de"), "en"
+    // for English; empty: the desktop's.
+    QString Language{};
 
     bool operator==(const TWizardSettings& other) const = default;
 };
@@ -33,7 +36,8 @@ struct TWizardSettings
 QStringList InstalledProgramFolders();
 
 // The settings file "QORVEXWizard.cfg" in INI form: the MKVToolNix folder as key
-// "MKVToolnix_path" of section "Main", the tracks' name pattern and preset as keys
+// "MKVToolnix_path" of section "Main", the window's language as key "Language" of section
+// "Main", the tracks' name pattern and preset as keys
 // "Tracks" and "Preset" of section "Names", what the window remembers in section "Window" (Geometry,
 // Maximized, ConflictDialogSize, XmlChapters, InputFolder, OutputFolder). Other
 // sections and keys of the file are kept when it is written.

@@ -25,6 +25,7 @@ private slots:
     void okGivesTheEditedCopy_data();
     void okGivesTheEditedCopy();
     void cancelDropsTheEdits();
+    void languageChoice();
     void brokenPatternIsRefused_data();
     void brokenPatternIsRefused();
     void browsing_data();
@@ -210,6 +211,28 @@ void TSetFormTest::presetStandsForThePattern()
     Form->Load({QStringLiteral("/opt/"), QString(), QStringLiteral("emby")});
     QCOMPARE(Form->cbNamePreset->currentIndex(), 0);
     QCOMPARE(Form->Edited().NamePreset, QString());
+}
+
+// The language list: the desktop's, English, then each translation by its own name;
+// OK gives the choice, which a later Load shows.
+void TSetFormTest::languageChoice()
+{
+    Form->Load({QStringLiteral("/opt/"), QString()});
+    QCOMPARE(Form->cbLanguage->currentText(), QStringLiteral("System"));
+    QCOMPARE(Form->cbLanguage->itemText(1), QStringLiteral("English"));
+    QCOMPARE(Form->cbLanguage->count(), 9);
+    Form->show();
+
+    Form->cbLanguage->setCurrentIndex(Form->cbLanguage->findText(QStringLiteral("Deutsch")));
+    Form->btOk->click();
+    QCOMPARE(Form->Edited().Language, QStringLiteral("de"));
+
+    TWizardSettings english{QStringLiteral("/opt/"), QString()};
+    english.Language = QStringLiteral("en");
+    Form->Load(english);
+    QCOMPARE(Form->cbLanguage->currentText(), QStringLiteral("English"));
+    Form->cbLanguage->setCurrentIndex(0);
+    QCOMPARE(Form->Edited().Language, QString());
 }
 
 QTEST_MAIN(TSetFormTest)

@@ -28,23 +28,25 @@ struct TRun
     QByteArray Errors;
 };
 
-TRun Run(const QString& program, const QStringList& arguments, const QString& locale = QString())
+TRun Run(const QString& program, const QStringList& arguments, const QString& locale = QString(),
+         const QString& languages = QString())
 {
     QProcess process;
-    if (!locale.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty())
         environment.insert("LC_ALL", locale);
-        process.setProcessEnvironment(environment);
-    }
+    if (!languages.isEmpty())
+        environment.insert("LANGUAGE", languages);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }
 
-TRun RunInfo(const QStringList& arguments, const QString& locale = QString())
+TRun RunInfo(const QStringList& arguments, const QString& locale = QString(), const QString& languages = QString())
 {
-    return Run(QORVEX_INFO_PATH, arguments, locale);
+    return Run(QORVEX_INFO_PATH, arguments, locale, languages);
 }
 
 // A tree of lines indented by depth: what qorvex-info and mkvinfo both print.
@@ -556,6 +558,30 @@ private slots:
         const TRun run = RunInfo({MediaPath("vfw.mkv")}, "de_DE.UTF-8");
         QVERIFY2(run.Output.contains("\t\t\tFrameRate : 25,0000\n"), run.Output.constData());
         QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tSize : \\d+,\\d\\d KB\n")));
+    }
+
+    // JSON is for programs: the same bytes in any language, also under a locale the
+    // machine does not have.
+    void jsonKeepsItsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("languages");
+        QTest::newRow("German") << "de_DE.UTF-8" << "de";
+        QTest::newRow("Japanese list") << "ja_JP.UTF-8" << "ja:zh_CN:de";
+        QTest::newRow("not installed") << "xx_YY.UTF-8" << "pt_BR";
+    }
+
+    void jsonKeepsItsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, languages);
+        const QStringList arguments{"--json", MediaPath("movie.mkv"), MediaPath("vfw.mkv")};
+        const TRun english = RunInfo(arguments, "C.UTF-8");
+        QCOMPARE(english.ExitCode, 0);
+        const TRun translated = RunInfo(arguments, locale, languages);
+        QCOMPARE(translated.ExitCode, 0);
+        QCOMPARE(translated.Errors, QByteArray());
+        QCOMPARE(translated.Output, english.Output);
     }
 };
 

@@ -141,6 +141,9 @@ void TWizardSettingsTest::writtenFileHoldsWhatWasChosen_data()
     QTest::newRow("a preset")
         << QByteArray() << TWizardSettings{found, QString(), QStringLiteral("jellyfin")}
         << QStringList({"[Names]", "Preset=jellyfin"});
+    TWizardSettings german{found, QString()};
+    german.Language = QStringLiteral("de");
+    QTest::newRow("a language") << QByteArray() << german << QStringList({"[Main]", "Language=de"});
     TWizardSettings window{found, QString()};
     window.WindowGeometry = QRect(10, 20, 800, 600);
     window.XmlChapters = true;
