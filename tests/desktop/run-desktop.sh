@@ -33,15 +33,27 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb writes the number of the display it took once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2> /dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
+# Xvfb writes the number of the display it took once it accepts clients. A server that
+# goes away at once or does not answer (a display another server took meanwhile) is
+# started again.
+start_display() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2> /dev/null || return 1
+        sleep 0.1
+    done
+    export DISPLAY=:$(head -n 1 "$work/display")
+    xdotool getdisplaygeometry > /dev/null 2>&1
+}
+for try in 1 2 3; do
+    start_display && break
+    kill "$xvfb" 2> /dev/null
+    wait "$xvfb" 2> /dev/null || true
+    ((try < 3)) || { cat "$work/xvfb.log" >&2; echo "run-desktop.sh: no display could be started" >&2; exit 1; }
 done
-export DISPLAY=:$(head -n 1 "$work/display")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
 bus=$!
