@@ -556,8 +556,23 @@ private slots:
     void numbersFollowTheLocale()
     {
         const TRun run = RunInfo({MediaPath("vfw.mkv")}, "de_DE.UTF-8");
-        QVERIFY2(run.Output.contains("\t\t\tFrameRate : 25,0000\n"), run.Output.constData());
-        QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tSize : \\d+,\\d\\d KB\n")));
+        QVERIFY2(run.Output.contains("\t\t\tBildrate : 25,0000\n"), run.Output.constData());
+        QVERIFY(QString::fromUtf8(run.Output).contains(QRegularExpression("\n\tGröße : \\d+,\\d\\d KB\n")));
+    }
+
+    // The help and the messages speak the language asked for; the tree's words too.
+    void helpAndMessagesFollowTheLanguage()
+    {
+        const TRun help = RunInfo({"--help"}, "en_US.UTF-8", "de");
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY2(help.Output.startsWith("Aufruf: qorvex-info [OPTIONS] FILE|FOLDER...\n"), help.Output.constData());
+        QVERIFY(help.Output.contains("\nRückgabewert:\n"));
+        QTemporaryDir folder;
+        const QString notes = folder.filePath("notes.mkv");
+        QVERIFY(WriteFile(notes, "plain text"));
+        const TRun refused = RunInfo({notes}, "en_US.UTF-8", "de");
+        QCOMPARE(refused.ExitCode, 2);
+        QCOMPARE(QString::fromUtf8(refused.Errors), "qorvex-info: " + notes + ": keine Matroska-Datei\n");
     }
 
     // JSON is for programs: the same bytes in any language, also under a locale the

@@ -1,6 +1,8 @@
 #include "CodecNames.h"
 #include "CodecTable.h"
+#include "GermanTexts.h"
 #include "MatroskaInfo.h"
+#include "NamePresets.h"
 #include "Plan.h"
 #include "PlanLines.h"
 #include "RuleTexts.h"
@@ -33,6 +35,7 @@ private slots:
     void WhatTheReaderPassedOver();
     void VobSubWithItsSub();
     void CodecNamesChangeOnlyWhatIsShown();
+    void GermanChangesNoNameNorArgument();
     void OutputFolders();
     void PrivateFoldersDiffer();
     void InputsThatWereNotRead_data();
@@ -360,6 +363,46 @@ void TMakePlanTest::CodecNamesChangeOnlyWhatIsShown()
             QCOMPARE(input.LeftOut[j].Reason, wanted.LeftOut[j].Reason);
         }
     }
+}
+
+// The files read and planned under German get the names and the tool's arguments they
+// get in English: the words put into names and given to mkvextract are not translated.
+void TMakePlanTest::GermanChangesNoNameNorArgument()
+{
+    TSelectionTexts texts;
+    texts.Tracks = "all";
+    texts.Attachments = true;
+    texts.Chapters = "xml,simple";
+    texts.Tags = true;
+    texts.Timestamps = true;
+    texts.Cues = true;
+    const QStringList files{"movie.mkv", "audio.mka", "subtitles.mks", "vobsub.mkv", "rules-1.mkv", "rules-2.mkv", "ffmpeg.webm"};
+    const auto outputs = [&](const TOutputNames& names) {
+        std::vector<TMatroskaInfo> infos;
+        for (const QString& name : files)
+            infos.push_back(Info(name));
+        TPlanSettings settings = Settings();
+        settings.Names = names;
+        const TPlan plan = MakePlan(infos, ParseSelection(texts), settings);
+        QStringList lines;
+        for (TInputPlan input : plan.Inputs) {
+            for (const TPlannedOutput& output : input.Outputs)
+                for (const TOutputFile& file : OutputFiles(output))
+                    lines.append(file.Path);
+            input.PrivateFolder = QStringLiteral("private");
+            lines += ToolArguments(input);
+        }
+        return lines;
+    };
+    TOutputNames pattern;
+    pattern.Track = "{file}/{number}_{type}_{language}_{name}_{codec}_{forced}_{sdh}_{commentary}_{default}_{original}.{ext}";
+    TOutputNames preset;
+    ApplyNamePreset(preset, ParseNamePreset("jellyfin"));
+    const QStringList english = outputs(pattern) + outputs(preset);
+    const TGermanTexts german;
+    QVERIFY(german.IsInstalled());
+    QCOMPARE(QCoreApplication::translate("TrackType", "Subtitles"), QStringLiteral("Untertitel"));
+    QCOMPARE(outputs(pattern) + outputs(preset), english);
 }
 
 void TMakePlanTest::OutputFolders()

@@ -1,4 +1,5 @@
 #include "CodecNames.h"
+#include "GermanTexts.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
@@ -208,6 +209,32 @@ private slots:
                      "3 item text=00:00:00.000 - Opening",
                      "3 item text=00:45:00.000 - Part Two",
                  }));
+    }
+
+    // The XML export's kinds are the same in every language; its values are the tree's
+    // shown texts, which follow it.
+    void xmlKindsStayUnderGerman()
+    {
+        const QString input = Folder.filePath("sample.mkv");
+        QVERIFY(fixture::WriteFile(input, fixture::SampleFile(), fixture::SampleSize));
+        const auto kindsAndValues = [&] {
+            const TMatroskaInfo info = ReadMatroskaInfo(input, TCodecNames::LoadCodecNames(Folder.path()));
+            SaveTreeAsXml({info.Root}, Folder.filePath("kinds.xml"), "/usr/bin/qorvex-wizard");
+            QStringList kinds;
+            QStringList values;
+            for (const QString& row : XmlRows(ReadFile(Folder.filePath("kinds.xml")))) {
+                kinds.append(row.section(u'=', 0, 0));
+                values.append(row.section(u'=', 1));
+            }
+            return std::pair{kinds, values};
+        };
+        const auto [englishKinds, englishValues] = kindsAndValues();
+        const TGermanTexts german;
+        QVERIFY(german.IsInstalled());
+        const auto [germanKinds, germanValues] = kindsAndValues();
+        QCOMPARE(germanKinds, englishKinds);
+        QVERIFY(germanValues.contains("Größe : 700,00 MB") || germanValues.contains("Größe : 700.00 MB"));
+        QVERIFY(germanValues != englishValues);
     }
 
     void xmlOfARootOnly()

@@ -1,7 +1,9 @@
 // The desktop entry offers the wizard in the file manager's "Open with" for every kind of
-// Matroska file, as the system's MIME database names it, and the metainfo says the same.
+// Matroska file, as the system's MIME database names it, and the metainfo says the same;
+// the metainfo names every translation the program carries.
 
 #include "TestFiles.h"
+#include "Translations.h"
 
 #include <QMimeDatabase>
 #include <QSet>
@@ -19,6 +21,7 @@ private slots:
     void matroskaFilesOpenWithTheWizard_data();
     void matroskaFilesOpenWithTheWizard();
     void metainfoListsTheSameTypes();
+    void metainfoListsEveryTranslation();
 
 private:
     QStringList EntryTypes;
@@ -63,6 +66,21 @@ void TDesktopEntryTest::metainfoListsTheSameTypes()
     }
     QVERIFY2(!metainfo.hasError(), qPrintable(metainfo.errorString()));
     QCOMPARE(mediaTypes, QSet<QString>(EntryTypes.cbegin(), EntryTypes.cend()));
+}
+
+void TDesktopEntryTest::metainfoListsEveryTranslation()
+{
+    QXmlStreamReader metainfo(ReadFile(QStringLiteral(QORVEX_RESOURCES "/io.github.qorvex.wizard.metainfo.xml")));
+    QStringList languages;
+    while (!metainfo.atEnd()) {
+        if (metainfo.readNext() == QXmlStreamReader::StartElement && metainfo.name() == QStringLiteral("lang"))
+            languages.append(metainfo.readElementText());
+    }
+    QVERIFY2(!metainfo.hasError(), qPrintable(metainfo.errorString()));
+    QStringList carried;
+    for (const TTranslationRow& row : TranslationRows())
+        carried.append(QLatin1String(row.Code));
+    QCOMPARE(languages, carried);
 }
 
 QTEST_GUILESS_MAIN(TDesktopEntryTest)
