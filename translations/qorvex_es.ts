@@ -5,388 +5,388 @@
     <name>TConflictDialog</name>
     <message>
         <source>Outputs in conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas en conflicto</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir reemplaza los archivos existentes (las salidas de este proceso nunca se reemplazan entre sí). Conservar ambos numera los archivos nuevos: «movie_Track2 (2).ac3». Omitir deja fuera esas salidas.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar &amp;ambos</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TEventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
     <name>TInputPage</name>
     <message>
         <source>Open an input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de entrada</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de salida</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Save Infos as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la información como...</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto</translation>
     </message>
     <message>
         <source>Xml File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo XML</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta...</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivo</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de entrada</translation>
     </message>
     <message>
         <source>The file whose information is selected below</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo cuya información está seleccionada abajo</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de salida</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde se guardan los archivos extraídos; si está vacío, en la carpeta de cada archivo</translation>
     </message>
     <message>
         <source>Information tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de información</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation type="unfinished"></translation>
+        <translation>Una raíz por archivo de entrada; el menú contextual añade, quita y guarda archivos</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrada :</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lida :</translation>
     </message>
     <message>
         <source>Files not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos no leídos</translation>
     </message>
     <message>
         <source>Input and Output Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de entrada y salida</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione su archivo de entrada y elija una carpeta de salida...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>QORVEX Wizard %1 loaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>QORVEX Wizard %1 cargado...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere... ¡El proceso está en curso!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Está seguro de que desea salir del asistente?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Matroska (*.mkv *.mka *.mks *.webm)</translation>
     </message>
     <message>
         <source>MKV Video Files (*.mkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de vídeo MKV (*.mkv)</translation>
     </message>
     <message>
         <source>MKA Audio Files (*.mka)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de audio MKA (*.mka)</translation>
     </message>
     <message>
         <source>WebM Files (*.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WebM (*.webm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>%1 opened...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto...</translation>
     </message>
     <message>
         <source>Txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos XML (*.xml)</translation>
     </message>
     <message>
         <source> The extraction starts once every file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> La extracción comienza en cuanto se hayan leído todos los archivos.</translation>
     </message>
 </context>
 <context>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el proceso</translation>
     </message>
 </context>
 <context>
     <name>TSelectionPage</name>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todo</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los capítulos como :</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de &amp;texto OGM</translation>
     </message>
     <message>
         <source>&amp;XML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato &amp;XML</translation>
     </message>
     <message>
         <source>&amp;Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar la herramienta Uncat</translation>
     </message>
     <message>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar todo</translation>
     </message>
     <message>
         <source>Check N&amp;one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar todo</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujos</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque lo que desea extraer; la tecla Espacio marca la fila actual</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los capítulos como texto OGM</translation>
     </message>
     <message>
         <source>Save chapters as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los capítulos como XML</translation>
     </message>
     <message>
         <source>Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la herramienta Uncat</translation>
     </message>
     <message>
         <source>Files being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos en lectura</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lujos</translation>
     </message>
     <message>
         <source>Selection for Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección para la extracción</translation>
     </message>
 </context>
 <context>
     <name>TSetForm</name>
     <message>
         <source>Choose the MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de MKVToolNix</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Names for a media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres para un servidor multimedia</translation>
     </message>
     <message>
         <source>Own pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrón personalizado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de MKVToolNix</translation>
     </message>
     <message>
         <source>Names of the extracted tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de las pistas extraídas</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation type="unfinished"></translation>
+        <translation>; una «/» crea carpetas</translation>
     </message>
     <message>
         <source>Example name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de ejemplo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation type="unfinished"></translation>
+        <translation>Car&amp;peta de MKVToolNix :</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres de las pistas extraídas :</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma (desde el próximo inicio) :</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique aquí la carpeta de MKVToolNix...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo: %1</translation>
     </message>
 </context>
 <context>
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferencias</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Atrás</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente &gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

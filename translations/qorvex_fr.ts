@@ -5,388 +5,388 @@
     <name>TConflictDialog</name>
     <message>
         <source>Outputs in conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties en conflit</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser remplace les fichiers existants (les sorties de ce traitement ne se remplacent jamais entre elles). Conserver les deux numérote les nouveaux fichiers : « movie_Track2 (2).ac3 ». Ignorer laisse ces sorties de côté.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écra&amp;ser</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver les deux</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TEventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
 </context>
 <context>
     <name>TInputPage</name>
     <message>
         <source>Open an input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Save Infos as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les informations sous...</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte</translation>
     </message>
     <message>
         <source>Xml File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier XML</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier...</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le fichier</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;entrée</translation>
     </message>
     <message>
         <source>The file whose information is selected below</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dont les informations sont sélectionnées ci-dessous</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des fichiers extraits ; si vide, le dossier de chaque fichier</translation>
     </message>
     <message>
         <source>Information tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arborescence des informations</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation type="unfinished"></translation>
+        <translation>Une racine par fichier d&apos;entrée ; le menu contextuel ajoute, retire et enregistre des fichiers</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrée :</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ortie :</translation>
     </message>
     <message>
         <source>Files not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non lus</translation>
     </message>
     <message>
         <source>Input and Output Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de l&apos;entrée et de la sortie</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez votre fichier d&apos;entrée et choisissez un dossier de sortie...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>QORVEX Wizard %1 loaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>QORVEX Wizard %1 chargé...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter... Le traitement est en cours !</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Matroska (*.mkv *.mka *.mks *.webm)</translation>
     </message>
     <message>
         <source>MKV Video Files (*.mkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vidéo MKV (*.mkv)</translation>
     </message>
     <message>
         <source>MKA Audio Files (*.mka)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio MKA (*.mka)</translation>
     </message>
     <message>
         <source>WebM Files (*.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WebM (*.webm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1 opened...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert...</translation>
     </message>
     <message>
         <source>Txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers XML (*.xml)</translation>
     </message>
     <message>
         <source> The extraction starts once every file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;extraction commence dès que tous les fichiers sont lus.</translation>
     </message>
 </context>
 <context>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des événements</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le traitement</translation>
     </message>
 </context>
 <context>
     <name>TSelectionPage</name>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout décocher</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les chapitres en :</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format texte &amp;OGM</translation>
     </message>
     <message>
         <source>&amp;XML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format &amp;XML</translation>
     </message>
     <message>
         <source>&amp;Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;outil Uncat</translation>
     </message>
     <message>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;cocher</translation>
     </message>
     <message>
         <source>Check N&amp;one</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;décocher</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez ce qu&apos;il faut extraire ; la touche Espace coche la ligne actuelle</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les chapitres en texte OGM</translation>
     </message>
     <message>
         <source>Save chapters as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les chapitres en XML</translation>
     </message>
     <message>
         <source>Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;outil Uncat</translation>
     </message>
     <message>
         <source>Files being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers en cours de lecture</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flux</translation>
     </message>
     <message>
         <source>Selection for Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection pour l&apos;extraction</translation>
     </message>
 </context>
 <context>
     <name>TSetForm</name>
     <message>
         <source>Choose the MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de MKVToolNix</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Names for a media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms pour un serveur multimédia</translation>
     </message>
     <message>
         <source>Own pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle personnalisé</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de MKVToolNix</translation>
     </message>
     <message>
         <source>Names of the extracted tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des pistes extraites</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation type="unfinished"></translation>
+        <translation>; une « / » crée des dossiers</translation>
     </message>
     <message>
         <source>Example name</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de nom</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier de MKVToolNix :</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noms des pistes extraites :</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue (au prochain démarrage) :</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez ici le dossier de MKVToolNix...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple : %1</translation>
     </message>
 </context>
 <context>
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ramètres</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>
