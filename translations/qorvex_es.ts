@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Files being read</source>
-        <translation>Archivos en lectura</translation>
+        <translation>Archivos que se están leyendo</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Preferencias</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
@@ -350,11 +350,11 @@
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Preferencias</translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Preferencias</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
