@@ -5,388 +5,388 @@
     <name>TConflictDialog</name>
     <message>
         <source>Outputs in conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Saídas em conflito</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescrever substitui os arquivos existentes (as saídas desta execução nunca substituem umas às outras). Manter ambos dá um número aos novos arquivos: “movie_Track2 (2).ac3”. Pular deixa essas saídas de fora.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter &amp;ambos</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TEventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
 </context>
 <context>
     <name>TInputPage</name>
     <message>
         <source>Open an input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo de entrada</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de saída</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Save Infos as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar informações como...</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de texto</translation>
     </message>
     <message>
         <source>Xml File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo XML</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta...</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivo</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de entrada</translation>
     </message>
     <message>
         <source>The file whose information is selected below</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo cujas informações estão selecionadas abaixo</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de saída</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam os arquivos extraídos; se vazio, a pasta de cada arquivo</translation>
     </message>
     <message>
         <source>Information tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore de informações</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma raiz por arquivo de entrada; o menu de contexto adiciona, remove e salva arquivos</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrada:</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saída:</translation>
     </message>
     <message>
         <source>Files not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos não lidos</translation>
     </message>
     <message>
         <source>Input and Output Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de entrada e saída</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o arquivo de entrada e escolha uma pasta de saída...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>QORVEX Wizard %1 loaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>QORVEX Wizard %1 carregado...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde... O processo está em andamento!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair do assistente?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Matroska (*.mkv *.mka *.mks *.webm)</translation>
     </message>
     <message>
         <source>MKV Video Files (*.mkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de vídeo MKV (*.mkv)</translation>
     </message>
     <message>
         <source>MKA Audio Files (*.mka)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio MKA (*.mka)</translation>
     </message>
     <message>
         <source>WebM Files (*.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WebM (*.webm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>%1 opened...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto...</translation>
     </message>
     <message>
         <source>Txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos XML (*.xml)</translation>
     </message>
     <message>
         <source> The extraction starts once every file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> A extração começa quando todos os arquivos forem lidos.</translation>
     </message>
 </context>
 <context>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a execução</translation>
     </message>
 </context>
 <context>
     <name>TSelectionPage</name>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todos</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todos</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar capítulos como:</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de &amp;texto OGM</translation>
     </message>
     <message>
         <source>&amp;XML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato &amp;XML</translation>
     </message>
     <message>
         <source>&amp;Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar a ferramenta Uncat</translation>
     </message>
     <message>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar todos</translation>
     </message>
     <message>
         <source>Check N&amp;one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar todos</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxos</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque o que extrair; a tecla Espaço marca a linha atual</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar capítulos como texto OGM</translation>
     </message>
     <message>
         <source>Save chapters as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar capítulos como XML</translation>
     </message>
     <message>
         <source>Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a ferramenta Uncat</translation>
     </message>
     <message>
         <source>Files being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos em leitura</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;luxos</translation>
     </message>
     <message>
         <source>Selection for Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção para extração</translation>
     </message>
 </context>
 <context>
     <name>TSetForm</name>
     <message>
         <source>Choose the MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta do MKVToolNix</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Names for a media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes para um servidor de mídia</translation>
     </message>
     <message>
         <source>Own pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo próprio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do MKVToolNix</translation>
     </message>
     <message>
         <source>Names of the extracted tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes das faixas extraídas</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation type="unfinished"></translation>
+        <translation>; uma “/” cria pastas</translation>
     </message>
     <message>
         <source>Example name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de exemplo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasta do MKVToolNix:</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomes das faixas extraídas:</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma (após reiniciar):</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procure aqui a pasta do MKVToolNix...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo: %1</translation>
     </message>
 </context>
 <context>
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurações</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar &gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oncluir</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -5,388 +5,388 @@
     <name>TConflictDialog</name>
     <message>
         <source>Outputs in conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфликт выходных файлов</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Перезаписать» заменяет существующие файлы (выходные файлы этого запуска никогда не заменяют друг друга). «Сохранить оба» даёт новым файлам номер: «movie_Track2 (2).ac3». «Пропустить» не создаёт эти выходные файлы.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезаписать</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить оба</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ропустить</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>TEventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие</translation>
     </message>
 </context>
 <context>
     <name>TInputPage</name>
     <message>
         <source>Open an input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть входной файл</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать выходную папку</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>Save Infos as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить сведения как...</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовый файл</translation>
     </message>
     <message>
         <source>Xml File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл XML</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить файлы...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку...</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать файл</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной файл</translation>
     </message>
     <message>
         <source>The file whose information is selected below</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, сведения о котором выбраны ниже</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда сохранять извлечённые файлы; если пусто — в папку каждого файла</translation>
     </message>
     <message>
         <source>Information tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево сведений</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation type="unfinished"></translation>
+        <translation>Один корень на каждый входной файл; контекстное меню добавляет, убирает и сохраняет файлы</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Входной файл:</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходная &amp;папка:</translation>
     </message>
     <message>
         <source>Files not read</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрочитанные файлы</translation>
     </message>
     <message>
         <source>Input and Output Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор входного файла и выходной папки</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите входной файл и выходную папку...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>QORVEX Wizard %1 loaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>QORVEX Wizard %1 загружен...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите... Идёт выполнение!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из мастера?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Matroska (*.mkv *.mka *.mks *.webm)</translation>
     </message>
     <message>
         <source>MKV Video Files (*.mkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы MKV (*.mkv)</translation>
     </message>
     <message>
         <source>MKA Audio Files (*.mka)</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиофайлы MKA (*.mka)</translation>
     </message>
     <message>
         <source>WebM Files (*.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы WebM (*.webm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>%1 opened...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 открыт...</translation>
     </message>
     <message>
         <source>Txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы XML (*.xml)</translation>
     </message>
     <message>
         <source> The extraction starts once every file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> Извлечение начнётся, когда будут прочитаны все файлы.</translation>
     </message>
 </context>
 <context>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал событий</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить выполнение</translation>
     </message>
 </context>
 <context>
     <name>TSelectionPage</name>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить главы как:</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Текстовый формат OGM</translation>
     </message>
     <message>
         <source>&amp;XML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Формат XML</translation>
     </message>
     <message>
         <source>&amp;Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать Uncat</translation>
     </message>
     <message>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить &amp;все</translation>
     </message>
     <message>
         <source>Check N&amp;one</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Снять все отметки</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоки</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметьте, что извлечь; пробел отмечает текущую строку</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить главы как текст OGM</translation>
     </message>
     <message>
         <source>Save chapters as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить главы как XML</translation>
     </message>
     <message>
         <source>Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать Uncat</translation>
     </message>
     <message>
         <source>Files being read</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы в процессе чтения</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Потоки</translation>
     </message>
     <message>
         <source>Selection for Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор для извлечения</translation>
     </message>
 </context>
 <context>
     <name>TSetForm</name>
     <message>
         <source>Choose the MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку MKVToolNix</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Names for a media server</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена для медиасервера</translation>
     </message>
     <message>
         <source>Own pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой шаблон</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка MKVToolNix</translation>
     </message>
     <message>
         <source>Names of the extracted tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена извлечённых дорожек</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation type="unfinished"></translation>
+        <translation>; «/» создаёт папки</translation>
     </message>
     <message>
         <source>Example name</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример имени</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Папка MKVToolNix:</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имена извлечённых дорожек:</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык (после перезапуска):</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите здесь папку MKVToolNix...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример: %1</translation>
     </message>
 </context>
 <context>
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;астройки</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Назад</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Далее &gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>
