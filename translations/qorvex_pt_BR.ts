@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation>Sobrescrever substitui os arquivos existentes (as saídas desta execução nunca substituem umas às outras). Manter ambos dá um número aos novos arquivos: “movie_Track2 (2).ac3”. Pular deixa essas saídas de fora.</translation>
+        <translation>Sobrescrever substitui os arquivos existentes (as saídas desta execução nunca substituem umas às outras). Manter ambos dá um número aos novos arquivos: “movie_Track2 (2).ac3”. Ignorar deixa essas saídas de fora.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation>&amp;Pular</translation>
+        <translation>&amp;Ignorar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
@@ -350,11 +350,11 @@
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation>Con&amp;figurações</translation>
+        <translation>O&amp;pções</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
