@@ -5,388 +5,388 @@
     <name>TConflictDialog</name>
     <message>
         <source>Outputs in conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルの競合</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>「上書き」は既存のファイルを置き換えます (今回の実行で出力されるファイル同士が置き換わることはありません)。「両方を保持」は新しいファイルに番号を付けます: 「movie_Track2 (2).ac3」。「スキップ」はそれらを出力しません。</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方を保持(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>TEventLog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>イベント</translation>
     </message>
 </context>
 <context>
     <name>TInputPage</name>
     <message>
         <source>Open an input file</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ファイルを開く</translation>
     </message>
     <message>
         <source>Choose the output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーを選択</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Save Infos as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて情報を保存...</translation>
     </message>
     <message>
         <source>Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル</translation>
     </message>
     <message>
         <source>Xml File</source>
-        <translation type="unfinished"></translation>
+        <translation>XML ファイル</translation>
     </message>
     <message>
         <source>Add Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加...</translation>
     </message>
     <message>
         <source>Add Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加...</translation>
     </message>
     <message>
         <source>Remove File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを一覧から削除</translation>
     </message>
     <message>
         <source>Input file</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ファイル</translation>
     </message>
     <message>
         <source>The file whose information is selected below</source>
-        <translation type="unfinished"></translation>
+        <translation>下で情報を選択しているファイル</translation>
     </message>
     <message>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出したファイルの保存先。空欄の場合は元のファイルと同じフォルダー</translation>
     </message>
     <message>
         <source>Information tree</source>
-        <translation type="unfinished"></translation>
+        <translation>情報ツリー</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ファイルごとに 1 つのルート。コンテキストメニューからファイルの追加、削除、保存ができます</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation type="unfinished"></translation>
+        <translation>入力(&amp;I) :</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation type="unfinished"></translation>
+        <translation>出力(&amp;O) :</translation>
     </message>
     <message>
         <source>Files not read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込めなかったファイル</translation>
     </message>
     <message>
         <source>Input and Output Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>入力と出力の選択</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ファイルを選び、出力フォルダーを指定してください...</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>QORVEX Wizard %1 loaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>QORVEX Wizard %1 を起動しました...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください... 処理を実行中です。</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィザードを終了してもよろしいですか?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matroska ファイル (*.mkv *.mka *.mks *.webm)</translation>
     </message>
     <message>
         <source>MKV Video Files (*.mkv)</source>
-        <translation type="unfinished"></translation>
+        <translation>MKV 動画ファイル (*.mkv)</translation>
     </message>
     <message>
         <source>MKA Audio Files (*.mka)</source>
-        <translation type="unfinished"></translation>
+        <translation>MKA 音声ファイル (*.mka)</translation>
     </message>
     <message>
         <source>WebM Files (*.webm)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebM ファイル (*.webm)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>%1 opened...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開きました...</translation>
     </message>
     <message>
         <source>Txt Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル (*.txt)</translation>
     </message>
     <message>
         <source>XML Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML ファイル (*.xml)</translation>
     </message>
     <message>
         <source> The extraction starts once every file is read.</source>
-        <translation type="unfinished"></translation>
+        <translation> すべてのファイルを読み込み終えると抽出を開始します。</translation>
     </message>
 </context>
 <context>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Event log</source>
-        <translation type="unfinished"></translation>
+        <translation>イベントログ</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation type="unfinished"></translation>
+        <translation>実行をキャンセル</translation>
     </message>
 </context>
 <context>
     <name>TSelectionPage</name>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Check None</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて解除</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation type="unfinished"></translation>
+        <translation>チャプターの保存形式 :</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>OGM テキスト形式(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;XML Format</source>
-        <translation type="unfinished"></translation>
+        <translation>XML 形式(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Uncat ツールを使用(&amp;U)</translation>
     </message>
     <message>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択(&amp;A)</translation>
     </message>
     <message>
         <source>Check N&amp;one</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて解除(&amp;O)</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーム</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出するものにチェックを付けます。スペースキーで現在の行にチェックを付けます</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
-        <translation type="unfinished"></translation>
+        <translation>チャプターを OGM テキストとして保存</translation>
     </message>
     <message>
         <source>Save chapters as XML</source>
-        <translation type="unfinished"></translation>
+        <translation>チャプターを XML として保存</translation>
     </message>
     <message>
         <source>Use Uncat Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Uncat ツールを使用</translation>
     </message>
     <message>
         <source>Files being read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中のファイル</translation>
     </message>
     <message>
         <source>Strea&amp;ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーム(&amp;M)</translation>
     </message>
     <message>
         <source>Selection for Extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出する項目の選択</translation>
     </message>
 </context>
 <context>
     <name>TSetForm</name>
     <message>
         <source>Choose the MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>MKVToolNix のフォルダーを選択</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Names for a media server</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアサーバー向けの名前</translation>
     </message>
     <message>
         <source>Own pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>独自のパターン</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
-        <translation type="unfinished"></translation>
+        <translation>MKVToolNix のフォルダー</translation>
     </message>
     <message>
         <source>Names of the extracted tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出したトラックの名前</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation type="unfinished"></translation>
+        <translation>; 「/」でフォルダーを作成します</translation>
     </message>
     <message>
         <source>Example name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の例</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation type="unfinished"></translation>
+        <translation>MKVToolNix のフォルダー(&amp;F) :</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出したトラックの名前(&amp;N) :</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L) (次回の起動から) :</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Browse MKVToolnix package here...</source>
-        <translation type="unfinished"></translation>
+        <translation>MKVToolNix パッケージの場所をここで指定してください...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>例: %1</translation>
     </message>
 </context>
 <context>
     <name>TWizard</name>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; 戻る(&amp;B)</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ(&amp;N) &gt;</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了(&amp;F)</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>
