@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation>言語(&amp;L) (次回の起動から) :</translation>
+        <translation>言語(&amp;L) (次回起動時に反映) :</translation>
     </message>
     <message>
         <source>Settings</source>
