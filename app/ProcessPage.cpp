@@ -50,7 +50,7 @@ TProcessPage::TProcessPage(QWidget* parent)
     runLine->addWidget(btAbort);
 
     QVBoxLayout* work = AddHeaderAndWorkArea(
-        this, RunningCaption, RunningComment, QStringLiteral(":/pictures/page-process.svg"));
+        this, RunningCaption(), RunningComment(), QStringLiteral(":/pictures/page-process.svg"));
     Header = findChild<THeaderPanel*>();
     work->addWidget(gbEvents, 1);
     work->addLayout(progressLine);
@@ -59,5 +59,5 @@ TProcessPage::TProcessPage(QWidget* parent)
 
 void TProcessPage::ShowRunning()
 {
-    Header->SetTexts(RunningCaption, RunningComment);
+    Header->SetTexts(RunningCaption(), RunningComment());
 }

@@ -16,20 +16,22 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QORVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows what Matroska files hold and extracts their tracks, attachments, chapters, tags and more."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption({QStringLiteral("V"), QStringLiteral("version")},
-                                           QStringLiteral("Displays version information."));
-    parser.addOption(versionOption);
-    parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                 QStringLiteral("Matroska files or folders to open, as a drop would."),
-                                 QStringLiteral("[FILE|FOLDER...]"));
     {
         // --help and --version answer before the window system starts, so that they
         // need no display. Mistakes are told below, once the window system has taken
-        // its own options ("-platform", "-style").
+        // its own options ("-platform", "-style"). Like the commands, the help speaks
+        // the terminal's language.
         QCoreApplication options(argc, argv);
+        InstallTranslations(options, LanguageFromEnvironment(QProcessEnvironment::systemEnvironment()));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "WizardHelp", "Shows what Matroska files hold and extracts their tracks, attachments, chapters, tags and more."));
+        const QCommandLineOption helpOption = parser.addHelpOption();
+        const QCommandLineOption versionOption({QStringLiteral("V"), QStringLiteral("version")},
+                                               QCoreApplication::translate("WizardHelp", "Displays version information."));
+        parser.addOption(versionOption);
+        parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
+                                     QCoreApplication::translate("WizardHelp", "Matroska files or folders to open, as a drop would."),
+                                     QStringLiteral("[FILE|FOLDER...]"));
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(helpOption))
             parser.showHelp();

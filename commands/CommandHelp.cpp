@@ -1,5 +1,7 @@
 #include "CommandHelp.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -68,7 +70,7 @@ QStringList WrapText(const QString& text, int width)
 
 QString HelpText(const TCommandHelp& help)
 {
-    QStringList lines{QStringLiteral("Usage: ") + help.Usage};
+    QStringList lines{QCoreApplication::translate("CommandHelp", "Usage: %1").arg(help.Usage)};
     AddParagraphs(lines, help.Description);
     for (const THelpSection& section : help.Sections) {
         lines.append(QString());
@@ -82,7 +84,7 @@ QString HelpText(const TCommandHelp& help)
     AddParagraphs(lines, help.Notes);
     if (!help.ExitStatuses.empty()) {
         lines.append(QString());
-        lines.append(QStringLiteral("Exit status:"));
+        lines.append(QCoreApplication::translate("CommandHelp", "Exit status:"));
         for (const TExitStatus& status : help.ExitStatuses)
             AddItem(lines, QStringLiteral("  %1").arg(status.Code), status.Text, StatusColumn);
         if (!help.ExitNote.isEmpty())

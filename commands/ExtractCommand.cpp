@@ -59,9 +59,9 @@ QString ReportProblem(const QString& report)
         return {};
     const QFileInfo file(report);
     if (!file.absoluteDir().exists())
-        return QStringLiteral("the folder of the report %1 does not exist").arg(QDir::toNativeSeparators(report));
+        return QCoreApplication::translate("ExtractCommand", "the folder of the report %1 does not exist").arg(QDir::toNativeSeparators(report));
     if (file.isDir())
-        return QStringLiteral("the report %1 is a folder").arg(QDir::toNativeSeparators(report));
+        return QCoreApplication::translate("ExtractCommand", "the report %1 is a folder").arg(QDir::toNativeSeparators(report));
     return {};
 }
 
@@ -72,7 +72,8 @@ QStringList OutputsNeedingTool(const TPlan& plan)
     for (const TInputPlan& input : plan.Inputs)
         for (const TPlannedOutput& output : input.Outputs)
             if (output.Writer == TWriter::Tool)
-                lines.append(QStringLiteral("  %1 (%2 of %3)")
+                //: %1 is an output file, %2 what it holds ("track 2"), %3 the input file it comes from.
+                lines.append(QCoreApplication::translate("ExtractCommand", "  %1 (%2 of %3)")
                                  .arg(QDir::toNativeSeparators(output.Path), OutputLabel(output),
                                       QDir::toNativeSeparators(input.InputPath)));
     return lines;
@@ -95,9 +96,9 @@ int Extract(const TExtractOptions& options)
     const TInputFiles inputs = ExpandInputs(options.Inputs);
     const bool anyFolderRefused = !inputs.UnreadableFolders.empty();
     for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
-        PrintMessage(QStringLiteral("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+        PrintMessage(QCoreApplication::translate("ExtractCommand", "Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
     if (inputs.Files.isEmpty()) {
-        PrintMessage(QStringLiteral("No Matroska file found"));
+        PrintMessage(QCoreApplication::translate("ExtractCommand", "No Matroska file found"));
         return anyFolderRefused ? ExitFailed : ExitUsage;
     }
 
@@ -116,7 +117,7 @@ int Extract(const TExtractOptions& options)
     TPlan plan = MakePlan(infos, options.Selection, {tool.Path, options.OutputFolder, options.Names, options.Writers});
     infos.clear();
     if (!tool.Error.isEmpty() && plan.NeedsTool()) {
-        PrintMessage(QStringLiteral("%1; these outputs need it:").arg(tool.Error));
+        PrintMessage(QCoreApplication::translate("ExtractCommand", "%1; these outputs need it:").arg(tool.Error));
         PrintLines(stderr, OutputsNeedingTool(plan));
         return ExitUsage;
     }
@@ -132,7 +133,7 @@ int Extract(const TExtractOptions& options)
         for (const TInputPlan& input : plan.Inputs)
             PrintMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath),
                                                            SkipText(input.Skip, input.SkipDetail)));
-        PrintMessage(QStringLiteral("nothing to extract: no input holds what the selection asks for"));
+        PrintMessage(QCoreApplication::translate("ExtractCommand", "nothing to extract: no input holds what the selection asks for"));
         return anyRefused ? ExitFailed : ExitUsage;
     }
 
@@ -141,10 +142,10 @@ int Extract(const TExtractOptions& options)
         if (options.DryRun)
             PrintLines(stdout, DryRunLines(plan));
         std::fflush(stdout);
-        PrintMessage(QStringLiteral("nothing was written: %1 in the way; choose --on-conflict skip, "
-                                         "rename or overwrite:")
-                              .arg(conflicts.size() == 1 ? QStringLiteral("1 output is")
-                                                         : QStringLiteral("%1 outputs are").arg(conflicts.size())));
+        PrintMessage(QCoreApplication::translate("ExtractCommand",
+                                                 "nothing was written: %n outputs are in the way; choose "
+                                                 "--on-conflict skip, rename or overwrite:",
+                                                 nullptr, int(conflicts.size())));
         PrintLines(stderr, ConflictLines(plan, conflicts));
         return ExitConflicts;
     }

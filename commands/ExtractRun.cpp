@@ -28,11 +28,13 @@ QStringList ToolMessageLines(const TInputReport& report)
 {
     QStringList lines;
     for (const QString& error : report.Errors)
-        lines.append(QStringLiteral("  error: ") + error);
+        //: Before one of mkvextract's error messages, shown as the tool wrote it.
+        lines.append(QCoreApplication::translate("ExtractRun", "  error: %1").arg(error));
     if (report.MoreErrors > 0)
         lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreErrors, TGuiLineKind::Error));
     for (const QString& warning : report.Warnings)
-        lines.append(QStringLiteral("  warning: ") + warning);
+        //: Before one of mkvextract's warnings, shown as the tool wrote it.
+        lines.append(QCoreApplication::translate("ExtractRun", "  warning: %1").arg(warning));
     if (report.MoreWarnings > 0)
         lines.append(QStringLiteral("  ") + MoreMessagesText(report.MoreWarnings, TGuiLineKind::Warning));
     return lines;
@@ -48,7 +50,7 @@ QString WriteToStandardOutput(const QByteArray& bytes)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return QStringLiteral("Can't write the report to standard output (%1)")
+            return QCoreApplication::translate("ExtractRun", "Can't write the report to standard output (%1)")
                 .arg(QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO)));
         done += written;
     }
@@ -167,7 +169,10 @@ void TExtractRun::Interrupted(int signalNumber)
     if (InterruptSignal != 0)
         return;
     InterruptSignal = signalNumber;
-    Display.WriteLine(stderr, QStringLiteral("qorvex-extract: aborting: stopping mkvextract and removing its partial files..."));
+    Display.WriteLine(stderr,
+                      QStringLiteral("qorvex-extract: ")
+                          + QCoreApplication::translate("ExtractRun",
+                                                        "aborting: stopping mkvextract and removing its partial files..."));
     Batch.Abort();
 }
 
@@ -179,7 +184,7 @@ QString SaveReport(const QString& target, const TRunReport& report)
     try {
         SaveWholeFile(target, [&](QIODevice& file) {
             if (file.write(json) != json.size())
-                throw std::runtime_error("write failed");
+                throw std::runtime_error(QCoreApplication::translate("SaveFile", "write failed").toStdString());
         });
     } catch (const std::runtime_error& failure) {
         return QString::fromUtf8(failure.what());
@@ -219,7 +224,7 @@ int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const
 void TExtractRun::Finished(const TRunReport& report)
 {
     if (!report.Refusal.isEmpty()) {
-        Display.Finish(QStringLiteral("Nothing was extracted."));
+        Display.Finish(QCoreApplication::translate("ExtractRun", "Nothing was extracted."));
         Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + report.Refusal);
     } else {
         Display.Finish(RunSummaryText(report, Display.Elapsed()));

@@ -34,28 +34,29 @@ const TCommandHelp& InfoHelp()
 {
     static const TCommandHelp help{
         QStringLiteral("qorvex-info [OPTIONS] FILE|FOLDER..."),
-        {QStringLiteral("Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its "
+        {QCoreApplication::translate("InfoHelp", "Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its "
                         "information tree as the wizard shows it, one line per node, indented by tabs, in UTF-8. A "
                         "file named explicitly is read whatever its extension; a folder is searched recursively for "
                         "those four extensions, in sorted order.")},
         {{{},
           {{{"xml"}, {},
-            QStringLiteral("print the XML export instead: one tree2xml document holding one item per file")},
+            //: The option names (--xml, --json), tree2xml and JSON KEYS stay as they are.
+            QCoreApplication::translate("InfoHelp", "print the XML export instead: one tree2xml document holding one item per file")},
            {{"json"}, {},
-            QStringLiteral("print the typed record instead: one JSON array holding one object per file, also for a "
+            QCoreApplication::translate("InfoHelp", "print the typed record instead: one JSON array holding one object per file, also for a "
                            "file that could not be opened (its keys: JSON KEYS in the manual page)")},
-           {{"h", "help"}, {}, QStringLiteral("show this help")},
-           {{"V", "version"}, {}, QStringLiteral("show the version")}}}},
-        QStringLiteral("every argument after it is a file or folder"),
+           {{"h", "help"}, {}, QCoreApplication::translate("InfoHelp", "show this help")},
+           {{"V", "version"}, {}, QCoreApplication::translate("InfoHelp", "show the version")}}}},
+        QCoreApplication::translate("InfoHelp", "every argument after it is a file or folder"),
         {},
-        {{ExitRead, QStringLiteral("every file was read")},
-         {ExitNotOpened, QStringLiteral("a file could not be opened or a folder could not be searched (\"Can't read "
+        {{ExitRead, QCoreApplication::translate("InfoHelp", "every file was read")},
+         {ExitNotOpened, QCoreApplication::translate("InfoHelp", "a file could not be opened or a folder could not be searched (\"Can't read "
                                         "folder ...\" on standard error; the other files are still read), or the "
                                         "output could not be written")},
-         {ExitNotRead, QStringLiteral("a file is not Matroska or its reading failed; its tree is printed as far as "
+         {ExitNotRead, QCoreApplication::translate("InfoHelp", "a file is not Matroska or its reading failed; its tree is printed as far as "
                                       "the reading got (the file name and its size)")},
-         {ExitUsage, QStringLiteral("wrong arguments")}},
-        QStringLiteral("When both 1 and 2 happen, the status is 1. Each file not read is named on standard error "
+         {ExitUsage, QCoreApplication::translate("InfoHelp", "wrong arguments")}},
+        QCoreApplication::translate("InfoHelp", "When both 1 and 2 happen, the status is 1. Each file not read is named on standard error "
                         "with why (\"qorvex-info: notes.mkv: not a Matroska file\").")};
     return help;
 }
@@ -87,7 +88,7 @@ void PrintError(const QString& message)
 int ExitWithUsageError(const QString& message)
 {
     PrintError(message);
-    PrintLine("Try 'qorvex-info --help' for more information.");
+    PrintLine(QCoreApplication::translate("InfoCommand", "Try 'qorvex-info --help' for more information."));
     return ExitUsage;
 }
 
@@ -107,11 +108,11 @@ std::variant<TArguments, int> ParseArguments(const QStringList& arguments)
         return ExitRead;
     }
     if (parser.isSet("xml") && parser.isSet("json"))
-        return ExitWithUsageError("--xml and --json cannot be used together");
+        return ExitWithUsageError(QCoreApplication::translate("InfoCommand", "--xml and --json cannot be used together"));
     TArguments parsed;
     parsed.Paths = parser.positionalArguments();
     if (parsed.Paths.isEmpty())
-        return ExitWithUsageError("no file or folder given");
+        return ExitWithUsageError(QCoreApplication::translate("InfoCommand", "no file or folder given"));
     parsed.Format = parser.isSet("json") ? TFormat::Json : parser.isSet("xml") ? TFormat::Xml : TFormat::Text;
     return parsed;
 }
@@ -148,7 +149,7 @@ public:
     }
     [[noreturn]] void Fail()
     {
-        throw std::runtime_error(QString("Can't write to standard output (%1)").arg(File.errorString()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("InfoCommand", "Can't write to standard output (%1)").arg(File.errorString()).toStdString());
     }
 
 private:
@@ -196,9 +197,9 @@ int Run(const TArguments& arguments)
     bool anyNotOpened = !inputs.UnreadableFolders.empty();
     bool anyNotRead = false;
     for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
-        PrintError(QString("Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+        PrintError(QCoreApplication::translate("InfoCommand", "Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
     if (inputs.Files.isEmpty() && !anyNotOpened)
-        PrintError("No Matroska file found");
+        PrintError(QCoreApplication::translate("InfoCommand", "No Matroska file found"));
 
     const TCodecNames codecNames = LoadCodecNamesOrNone();
     TOutput output;

@@ -3,6 +3,7 @@
 #include "OutcomeTexts.h"
 #include "ShellWords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace
@@ -26,8 +27,11 @@ QStringList DryRunLines(const TPlan& plan)
             for (const TOutputFile& file : OutputFiles(output))
                 lines.append(QStringLiteral("  %1 -> %2%3%4")
                                  .arg(OutputLabel(output), Shown(file.Path),
-                                      output.Writer == TWriter::Native ? QStringLiteral(" (native)") : QString(),
-                                      output.MayReplace ? QStringLiteral(" (replacing the file there)") : QString()));
+                                      //: Written by the program's own writer, not by mkvextract.
+                                      output.Writer == TWriter::Native ? QCoreApplication::translate("PlanText", " (native)")
+                                                                       : QString(),
+                                      output.MayReplace ? QCoreApplication::translate("PlanText", " (replacing the file there)")
+                                                        : QString()));
         for (const auto& [output, reason] : input.Skipped)
             for (const TOutputFile& file : OutputFiles(output))
                 lines.append(QStringLiteral("  %1 -> %2 (%3)").arg(OutputLabel(output), Shown(file.Path), reason));
@@ -38,8 +42,9 @@ QStringList DryRunLines(const TPlan& plan)
             lines.append(QStringLiteral("  ") + NotWrittenText({}, absent));
         for (const TOutputAside& leftOut : input.LeftOut)
             lines.append(leftOut.Output.Path.isEmpty()
-                             ? QStringLiteral("  not written: ") + leftOut.Reason
-                             : QStringLiteral("  %1 -> %2 (not written: %3)")
+                             ? QCoreApplication::translate("PlanText", "  not written: %1").arg(leftOut.Reason)
+                             //: %1 what the output holds ("track 2"), %2 its file, %3 why it is not written.
+                             : QCoreApplication::translate("PlanText", "  %1 -> %2 (not written: %3)")
                                    .arg(OutputLabel(leftOut.Output), Shown(leftOut.Output.Path), leftOut.Reason));
         if (!nothing && NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));

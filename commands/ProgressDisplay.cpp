@@ -3,6 +3,8 @@
 #include "PathText.h"
 #include "TerminalText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -46,7 +48,13 @@ void TProgressDisplay::InputStarted(int input, int ordinal, int count, const QSt
     Started = ordinal;
     Count = count;
     if (Style == TProgressStyle::Lines) {
-        Put(stderr, QStringLiteral("[%1%] %2 of %3: %4\n").arg(qRound(Fraction * 100), 3).arg(ordinal).arg(count).arg(path));
+        //: A line of progress: %1 the percentage of the whole run, %2 of %3 the inputs, %4 the input file.
+        Put(stderr, QCoreApplication::translate("ProgressDisplay", "[%1%] %2 of %3: %4")
+                            .arg(qRound(Fraction * 100), 3)
+                            .arg(ordinal)
+                            .arg(count)
+                            .arg(path)
+                        + u'\n');
         LastLineAt = Clock.elapsed();
         LastLineFraction = Fraction;
     }
@@ -104,8 +112,12 @@ void TProgressDisplay::Tick()
         return;
     const TProgressState state = State();
     const QString left = TimeLeftText(state);
-    Put(stderr, QStringLiteral("[%1%] %2 of %3: ").arg(qRound(Fraction * 100), 3).arg(Started).arg(Count) + state.Name
-                    + QStringLiteral(" at %1%").arg(state.Percent) + (left.isEmpty() ? QString() : ", " + left) + u'\n');
+    //: A line of progress: %1 the percentage of the whole run, %2 of %3 the inputs, %4 the input file, %5 its
+    //: percentage.
+    Put(stderr, QCoreApplication::translate("ProgressDisplay", "[%1%] %2 of %3: %4 at %5%")
+                        .arg(QStringLiteral("%1").arg(qRound(Fraction * 100), 3), QString::number(Started),
+                             QString::number(Count), state.Name, QString::number(state.Percent))
+                    + (left.isEmpty() ? QString() : ", " + left) + u'\n');
     LastLineAt = Clock.elapsed();
     LastLineFraction = Fraction;
 }

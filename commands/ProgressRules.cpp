@@ -1,5 +1,6 @@
 #include "ProgressRules.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -84,7 +85,8 @@ QString TimeLeftText(const TProgressState& state)
     if (state.Elapsed < EstimateAfterMilliseconds || state.Fraction < EstimateAfterFraction || state.Fraction >= 1.0)
         return {};
     const auto left = static_cast<qint64>(static_cast<double>(state.Elapsed) * (1.0 - state.Fraction) / state.Fraction);
-    return QStringLiteral("about %1 left").arg(DurationText(left));
+    //: The time the run still needs, estimated: "about 1:05 left".
+    return QCoreApplication::translate("ProgressRules", "about %1 left").arg(DurationText(left));
 }
 
 QString BarLine(const TProgressState& state, int width)
@@ -102,7 +104,8 @@ QString BarLine(const TProgressState& state, int width)
     if (running) {
         tail = QStringLiteral(" %1%").arg(state.Percent);
         if (state.OthersRunning > 0)
-            tail += QStringLiteral(" (+%1 running)").arg(state.OthersRunning);
+            //: The number of other inputs extracted at the same time.
+            tail += QCoreApplication::translate("ProgressRules", " (+%1 running)").arg(state.OthersRunning);
     }
     if (const QString left = TimeLeftText(state); !left.isEmpty())
         tail += ", " + left;

@@ -4,6 +4,7 @@
 #include "ToolPath.h"
 #include "WizardSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,11 +26,11 @@ TToolLocation LocateMkvextract(const QString& given, const QString& programFolde
         if (!given.contains(u'/') && !given.contains(QDir::separator())) {
             const QString found = QStandardPaths::findExecutable(given);
             if (found.isEmpty())
-                return {{}, QStringLiteral("mkvextract \"%1\" is not on the PATH").arg(given)};
+                return {{}, QCoreApplication::translate("ToolLocation", "mkvextract \"%1\" is not on the PATH").arg(given)};
             return {found, {}};
         }
         if (!IsProgram(given))
-            return {{}, QStringLiteral("mkvextract \"%1\" is not a program that can be run").arg(QDir::toNativeSeparators(given))};
+            return {{}, QCoreApplication::translate("ToolLocation", "mkvextract \"%1\" is not a program that can be run").arg(QDir::toNativeSeparators(given))};
         return {AbsolutePath(given), {}};
     }
     const QString folder = TSettingsFile(programFolder).Read().ToolFolder;
@@ -39,8 +40,8 @@ TToolLocation LocateMkvextract(const QString& given, const QString& programFolde
     if (!onPath.isEmpty())
         return {onPath, {}};
     if (!folder.isEmpty())
-        return {{}, QStringLiteral("mkvextract is neither in the MKVToolNix folder %1 of the wizard's settings nor on the "
+        return {{}, QCoreApplication::translate("ToolLocation", "mkvextract is neither in the MKVToolNix folder %1 of the wizard's settings nor on the "
                                    "PATH; give --mkvextract").arg(QDir::toNativeSeparators(folder))};
-    return {{}, QStringLiteral("mkvextract is not on the PATH, and the wizard's settings name no MKVToolNix folder; "
+    return {{}, QCoreApplication::translate("ToolLocation", "mkvextract is not on the PATH, and the wizard's settings name no MKVToolNix folder; "
                                "give --mkvextract")};
 }

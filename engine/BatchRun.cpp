@@ -5,15 +5,10 @@
 #include "OutcomeTexts.h"
 #include "RunFolders.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
-
-namespace
-{
-
-const QString NotStartedText = QStringLiteral("Not started.");
-
-} // namespace
 
 TBatchRun::TBatchRun(QObject* parent)
     : QObject(parent)
@@ -79,7 +74,7 @@ void TBatchRun::Abort()
         job->Stop();
     for (; NextInput < static_cast<int>(Plan.Inputs.size()); ++NextInput) {
         if (Plan.Inputs[NextInput].Runs())
-            EndInput(NextInput, TInputOutcome::Aborted, NotStartedText);
+            EndInput(NextInput, TInputOutcome::Aborted, QCoreApplication::translate("BatchRun", "Not started."));
         else
             SkipInput(NextInput);
     }

@@ -2,6 +2,7 @@
 
 #include "PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -41,10 +42,11 @@ private:
     int Handle;
 };
 
-QString SystemError(const QString& action, const QString& path, int error)
+// message: "Can't read \"%1\" (%2).", translated here; the path, then the system's reason.
+QString SystemError(const char* message, const QString& path, int error)
 {
-    return QStringLiteral("Can't %1 \"%2\" (%3).").arg(action, QDir::toNativeSeparators(path),
-                                                       QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("ByteCopy", message)
+        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 int OpenInput(const QString& path)
@@ -84,13 +86,13 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
                             const std::atomic<bool>& stop)
 {
     if (position < 0 || size < 0)
-        return {TNativeOutcome::GiveWay, QStringLiteral("the attachment has no data element")};
+        return {TNativeOutcome::GiveWay, QCoreApplication::translate("ByteCopy", "the attachment has no data element")};
     const TDescriptor input(OpenInput(inputPath));
     if (input.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("read"), inputPath, errno)};
+        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't read \"%1\" (%2)."), inputPath, errno)};
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target.Path, errno)};
+        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
     ::posix_fadvise(input.Get(), position, size, POSIX_FADV_SEQUENTIAL);
 
     loff_t offset = position;
@@ -112,20 +114,20 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
             buffer.resize(static_cast<std::size_t>(PieceBytes));
             done = ::pread(input.Get(), buffer.data(), static_cast<std::size_t>(piece), offset);
             if (done > 0 && !WriteAll(output.Get(), buffer.data(), done))
-                return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
+                return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
             if (done > 0)
                 offset += done;
         }
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
-            return {TNativeOutcome::Failed, SystemError(QStringLiteral("copy to"), target.Path, errno)};
+            return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't copy to \"%1\" (%2)."), target.Path, errno)};
         if (done == 0)
-            return {TNativeOutcome::GiveWay, QStringLiteral("the file ends inside the attachment's data")};
+            return {TNativeOutcome::GiveWay, QCoreApplication::translate("ByteCopy", "the file ends inside the attachment's data")};
         left -= done;
     }
     if (!output.Close())
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
+        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
     return {};
 }
 
@@ -133,8 +135,8 @@ TNativeResult WriteNewFile(const TPlaceAt& target, const char* data, qint64 size
 {
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("create"), target.Path, errno)};
+        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
     if (!WriteAll(output.Get(), data, size) || !output.Close())
-        return {TNativeOutcome::Failed, SystemError(QStringLiteral("write"), target.Path, errno)};
+        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -23,17 +24,17 @@ QString Reason(int error)
 
 QString CreateError(const QString& path, int error)
 {
-    return QStringLiteral("Can't create folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
+    return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
 QString RemoveError(const QString& path, int error)
 {
-    return QStringLiteral("Can't remove folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
+    return QCoreApplication::translate("RunFolders", "Can't remove folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
 QString MoveError(const TPlaceAt& from, const TPlaceAt& to, int error)
 {
-    return QStringLiteral("Can't move \"%1\" to \"%2\" (%3).")
+    return QCoreApplication::translate("RunFolders", "Can't move \"%1\" to \"%2\" (%3).")
         .arg(QDir::toNativeSeparators(from.Path), QDir::toNativeSeparators(to.Path), Reason(error));
 }
 

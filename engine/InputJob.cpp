@@ -8,6 +8,7 @@
 #include "PathText.h"
 #include "RunFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QThread>
 
@@ -115,7 +116,7 @@ void TInputJob::NativeWritersDone()
     NativeWorker->wait();
     NativeWorker.reset();
     if (StopNative) {
-        Fail(TInputOutcome::Aborted, QStringLiteral("Aborted."));
+        Fail(TInputOutcome::Aborted, QCoreApplication::translate("InputJob", "Aborted."));
         Finish();
         return;
     }
@@ -138,7 +139,7 @@ void TInputJob::NativeWritersDone()
     if (NeedsTool(Input))
         StartTool();
     else
-        PlaceIfUnchanged(QStringLiteral("it was read"));
+        PlaceIfUnchanged(QCoreApplication::translate("InputJob", "The input changed while it was read."));
 }
 
 void TInputJob::Stop()
@@ -181,7 +182,7 @@ QString TInputJob::Prepare()
     QString reason;
     Fingerprint = FingerprintOf(Input.InputPath, &reason);
     if (!Fingerprint)
-        return QStringLiteral("Can't read \"%1\" (%2).").arg(Native(Input.InputPath), reason);
+        return QCoreApplication::translate("InputJob", "Can't read \"%1\" (%2).").arg(Native(Input.InputPath), reason);
     QStringList folders{Input.OutputFolder, FolderPart(Input.PrivateFolder)};
     for (const TPlannedOutput& output : Input.Outputs)
         folders.append(FolderPart(output.Path));
@@ -199,7 +200,7 @@ QString TInputJob::Prepare()
     // by a link in the private folder, which goes with it.
     if (HoldsRawBytes(Input.InputPath)
         && ::symlinkat(PathBytes(Input.InputPath).constData(), PrivateFolder.Fd(), InputLinkName) != 0)
-        return QStringLiteral("Can't link to \"%1\" (%2).")
+        return QCoreApplication::translate("InputJob", "Can't link to \"%1\" (%2).")
             .arg(Native(Input.InputPath), QString::fromLocal8Bit(std::strerror(errno)));
     return {};
 }
@@ -224,7 +225,8 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
     const bool toolCan = ToolCanWrite(output);
     if (!ToolFallback || !toolCan) {
         InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, output.Path,
-                                          toolCan ? QStringLiteral("needs mkvextract: ") + reason : reason});
+                                          toolCan ? QCoreApplication::translate("InputJob", "needs mkvextract: %1").arg(reason)
+                                                  : reason});
         return false;
     }
     output.Writer = TWriter::Tool;
@@ -324,7 +326,7 @@ void TInputJob::Conclude(const TCommandEnd& end)
         InputReport.ExitCode = end.ExitCode;
         Search->Succeeded();
         if (!RunNextCall())
-            PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
+            PlaceIfUnchanged(ToolReadChangedInput());
         return;
     case TCommandOutcome::Failed:
         InputReport.ExitCode = end.ExitCode;
@@ -355,7 +357,7 @@ bool TInputJob::CallFailedOnTrack(const TCommandEnd& end)
     FailedCallErrors = CallErrors;
     FailedCallEnd = ToolEndText(Tool, end);
     if (!RunNextCall())
-        PlaceIfUnchanged(FileNamePart(Tool) + QStringLiteral(" read it"));
+        PlaceIfUnchanged(ToolReadChangedInput());
     return true;
 }
 
@@ -396,14 +398,20 @@ bool TInputJob::CallWroteNothing() const
     return true;
 }
 
-void TInputJob::PlaceIfUnchanged(const QString& reader)
+QString TInputJob::ToolReadChangedInput() const
+{
+    //: %1 is the tool's name: "mkvextract".
+    return QCoreApplication::translate("InputJob", "The input changed while %1 read it.").arg(FileNamePart(Tool));
+}
+
+void TInputJob::PlaceIfUnchanged(const QString& changed)
 {
     if (FingerprintOf(Input.InputPath) != Fingerprint)
-        Fail(TInputOutcome::Failed, QStringLiteral("The input changed while %1.").arg(reader));
+        Fail(TInputOutcome::Failed, changed);
     // An error the tool reported ends the input even where its exit code says success.
     else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
         Fail(TInputOutcome::Failed,
-             QStringLiteral("%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
+             QCoreApplication::translate("InputJob", "%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
     else
         Place();
     Finish();
@@ -450,7 +458,8 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
     ThrowAway();
     if (hadPrivateFolder && InputReport.CleanupError.isEmpty()) {
         InputReport.PartialFilesRemoved = true;
-        InputReport.Message += QStringLiteral(" Its partial files were removed.");
+        //: Added after the message of an input that failed or was aborted.
+        InputReport.Message += QCoreApplication::translate("InputJob", " Its partial files were removed.");
     }
 }
 

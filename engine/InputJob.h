@@ -76,7 +76,9 @@ private:
     bool RunNextCall();
     bool CallWroteNothing() const;
     void SetAsideCulprits();
-    void PlaceIfUnchanged(const QString& reader);
+    // Places the outputs when the input is as it was at the start; else fails with changed.
+    void PlaceIfUnchanged(const QString& changed);
+    QString ToolReadChangedInput() const;
     void Place();
     void Fail(TInputOutcome outcome, const QString& message);
     void ThrowAway();

@@ -8,11 +8,13 @@
 #include "PathText.h"
 #include "SafeFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 namespace
@@ -38,14 +40,12 @@ TSkipReason WhyNotRead(TInfoOutcome outcome)
     }
 }
 
-const QString NeedsToolText = QStringLiteral("needs mkvextract");
-
 // An output only the tool writes: left out when the choice is our own writers only.
 void AddToolOutput(const TInputContext& context, const TPlannedOutput& output, std::vector<TPlannedOutput>& outputs,
                    std::vector<TOutputAside>& leftOut)
 {
     if (context.Writers == TWriterChoice::Native)
-        leftOut.push_back({output, NeedsToolText});
+        leftOut.push_back({output, QCoreApplication::translate("MakePlan", "needs mkvextract")});
     else
         outputs.push_back(output);
 }
@@ -144,15 +144,15 @@ QStringList Absent(const TInputContext& context)
     const TSelection& selection = context.Selection;
     QStringList absent;
     if (selection.Chapters && !info.HasEditions())
-        absent.append(QStringLiteral("no chapters in it"));
+        absent.append(QCoreApplication::translate("MakePlan", "no chapters in it"));
     if (selection.Tags && info.Tags.empty())
-        absent.append(QStringLiteral("no tags in it"));
+        absent.append(QCoreApplication::translate("MakePlan", "no tags in it"));
     if (selection.Cuesheet && (!info.HasEditions() || info.Tags.empty()))
-        absent.append(QStringLiteral("no cue sheet: it needs chapters and tags"));
+        absent.append(QCoreApplication::translate("MakePlan", "no cue sheet: it needs chapters and tags"));
     if (selection.Cues)
         for (const TTrackInfo& track : info.Tracks)
             if (TrackSelected(selection, track) && !track.HasCues)
-                absent.append(QStringLiteral("no cue points in track %1").arg(track.Number));
+                absent.append(QCoreApplication::translate("MakePlan", "no cue points in track %1").arg(track.Number));
     return absent;
 }
 
@@ -196,16 +196,18 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TO
 void AddUnread(const TInputContext& context, std::vector<TOutputAside>& leftOut)
 {
     const TLeftOutRecords& unread = context.Info.LeftOut;
-    const auto add = [&](TOutputKind kind, std::uint64_t count, const char* words) {
+    const auto add = [&](TOutputKind kind, std::uint64_t count, const char* text) {
         TPlannedOutput output;
         output.Kind = kind;
-        leftOut.push_back(
-            {output, QStringLiteral("%1 %2 were not read (past the reader's limits)").arg(count).arg(QLatin1String(words))});
+        leftOut.push_back({output, QCoreApplication::translate("MakePlan", text, nullptr,
+                                                               int(std::min<std::uint64_t>(count, INT_MAX)))});
     };
     if (unread.Tracks > 0 && !context.Selection.TrackRules.empty())
-        add(TOutputKind::Track, unread.Tracks, "tracks");
+        add(TOutputKind::Track, unread.Tracks,
+            QT_TRANSLATE_N_NOOP("MakePlan", "%n tracks were not read (past the reader's limits)"));
     if (unread.Attachments > 0 && context.Selection.Attachments.SelectsAny())
-        add(TOutputKind::Attachment, unread.Attachments, "attachments");
+        add(TOutputKind::Attachment, unread.Attachments,
+            QT_TRANSLATE_N_NOOP("MakePlan", "%n attachments were not read (past the reader's limits)"));
 }
 
 // Track numbers the selection names that the file does not have: each is told as a
@@ -221,7 +223,7 @@ void AddMissingNumbers(const TInputContext& context, std::vector<TOutputAside>& 
     for (const int number : missing) {
         TPlannedOutput output;
         output.Number = number;
-        leftOut.push_back({output, QStringLiteral("there is no track %1 in it").arg(number)});
+        leftOut.push_back({output, QCoreApplication::translate("MakePlan", "there is no track %1 in it").arg(number)});
     }
 }
 

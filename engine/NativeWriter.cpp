@@ -6,6 +6,8 @@
 #include "SubtitleText.h"
 #include "TrackFrames.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -33,5 +35,5 @@ TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& 
         return CopyByteRange(inputPath, output.Source.DataPosition, output.Source.DataSize, target, stop);
     if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None)
         return WriteSubtitles(inputPath, output.Source, target, stop);
-    return {TNativeOutcome::GiveWay, QStringLiteral("no native writer for this output")};
+    return {TNativeOutcome::GiveWay, QCoreApplication::translate("NativeWriter", "no native writer for this output")};
 }

@@ -7,6 +7,7 @@
 #include "SafeFileName.h"
 #include "SameBytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -24,12 +25,36 @@ namespace
 // How far a numbered name is looked for before the output is given up.
 constexpr int MaxNumberedName = 9999;
 
-const QString NotWrittenByTool = QStringLiteral("mkvextract did not write it.");
-const QString NotAFile = QStringLiteral("mkvextract left something other than a file.");
-const QString TargetAppeared = QStringLiteral("Something else appeared at this path during the run and was kept.");
-const QString TargetIsInput = QStringLiteral("An input of this run stands at this path and was kept.");
-const QString NoNumberedName = QStringLiteral("Every numbered name up to %1 is taken.");
-const QString LeftOutWithMain = QStringLiteral("The file it belongs with was not put in place.");
+QString NotWrittenByTool()
+{
+    return QCoreApplication::translate("OutputPlacement", "mkvextract did not write it.");
+}
+
+QString NotAFile()
+{
+    return QCoreApplication::translate("OutputPlacement", "mkvextract left something other than a file.");
+}
+
+QString TargetAppeared()
+{
+    return QCoreApplication::translate("OutputPlacement", "Something else appeared at this path during the run and was kept.");
+}
+
+QString TargetIsInput()
+{
+    return QCoreApplication::translate("OutputPlacement", "An input of this run stands at this path and was kept.");
+}
+
+QString NoNumberedName()
+{
+    return QCoreApplication::translate("OutputPlacement", "Every numbered name up to %1 is taken.");
+}
+
+QString LeftOutWithMain()
+{
+    return QCoreApplication::translate("OutputPlacement", "The file it belongs with was not put in place.");
+}
+
 
 template <typename TEntry>
 TEntry EntryFor(const TPlannedOutput& output, const QString& path)
@@ -110,7 +135,7 @@ public:
             const TFileToPlace& main = files.front();
             TMove move;
             if (!main.IsFile())
-                move.Reason = main.Written ? NotAFile : NotWrittenByTool;
+                move.Reason = main.Written ? NotAFile() : NotWrittenByTool();
             else
                 move = MoveMain(output, files);
             if (move.Failed)
@@ -120,9 +145,9 @@ public:
             for (std::size_t i = 1; i < files.size(); ++i) {
                 TMove extra;
                 if (!files[i].IsFile())
-                    extra.Reason = files[i].Written ? NotAFile : NotWrittenByTool;
+                    extra.Reason = files[i].Written ? NotAFile() : NotWrittenByTool();
                 else if (move.Landed.isEmpty())
-                    extra.Reason = LeftOutWithMain;
+                    extra.Reason = LeftOutWithMain();
                 else
                     extra = MoveBeside(output, files[i], targets[i].Path);
                 if (extra.Failed)
@@ -231,7 +256,7 @@ private:
             if (outcome.Result != TMoveResult::TargetExists)
                 return {{}, outcome.Error, true};
         }
-        return {{}, Policy == TConflictPolicy::Rename ? NoNumberedName.arg(MaxNumberedName) : TargetAppeared};
+        return {{}, Policy == TConflictPolicy::Rename ? NoNumberedName().arg(MaxNumberedName) : TargetAppeared()};
     }
 
     TMove MoveBeside(const TPlannedOutput& output, const TFileToPlace& file, const QString& path)
@@ -246,7 +271,7 @@ private:
         if (outcome.Result == TMoveResult::Moved)
             return Keep(file.Source, to, file.Id(), false);
         if (outcome.Result == TMoveResult::TargetExists)
-            return {{}, TargetAppeared};
+            return {{}, TargetAppeared()};
         return {{}, outcome.Error, true};
     }
 
@@ -285,7 +310,7 @@ private:
         if (moved.Result == TMoveResult::Moved)
             return Keep(source, target, file, false);
         if (moved.Result == TMoveResult::TargetExists)
-            return {{}, TargetAppeared};
+            return {{}, TargetAppeared()};
         return {{}, moved.Error, true};
     }
 
@@ -294,10 +319,10 @@ private:
     {
         const std::optional<struct stat> standing = StatusAt(place.Folder, place.Name, false);
         if (standing && S_ISDIR(standing->st_mode))
-            return TMove{{}, QStringLiteral("Can't replace \"%1\": a folder stands there.").arg(QDir::toNativeSeparators(shown)), true};
+            return TMove{{}, QCoreApplication::translate("OutputPlacement", "Can't replace \"%1\": a folder stands there.").arg(QDir::toNativeSeparators(shown)), true};
         const std::optional<struct stat> file = StatusAt(place.Folder, place.Name, true);
         if (file && Folders.IsInput({static_cast<quint64>(file->st_dev), static_cast<quint64>(file->st_ino)}))
-            return TMove{{}, TargetIsInput};
+            return TMove{{}, TargetIsInput()};
         return std::nullopt;
     }
 
@@ -317,7 +342,8 @@ private:
         Placed.clear();
         if (kept.isEmpty())
             return {};
-        return QStringLiteral(" These outputs placed before could not be taken back: %1.").arg(kept.join(QStringLiteral(", ")));
+        return //: Added after the message of an input that failed while its outputs were put in place.
+            QCoreApplication::translate("OutputPlacement", " These outputs placed before could not be taken back: %1.").arg(kept.join(QStringLiteral(", ")));
     }
 
     const TInputPlan& Input;

@@ -4,6 +4,7 @@
 #include "TrackFlags.h"
 #include "TrackTypes.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -22,14 +23,15 @@ QString Quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-// The comma-separated items of a text, each trimmed; none may be empty.
-QStringList Items(const QString& text, QStringView what)
+// The comma-separated items of a text, each trimmed; none may be empty (emptyItem,
+// translated, says so with the text as %1).
+QStringList Items(const QString& text, const char* emptyItem)
 {
     QStringList items = text.split(u',');
     for (QString& item : items) {
         item = item.trimmed();
         if (item.isEmpty())
-            throw TRuleError(QStringLiteral("empty %1 in %2").arg(what, Quoted(text)));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", emptyItem).arg(Quoted(text)));
     }
     return items;
 }
@@ -45,7 +47,8 @@ QString KindList()
 {
     QStringList words = TrackKindWords();
     const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    //: The last of a list of words: "video, audio, subtitles or all".
+    return QCoreApplication::translate("RuleTexts", "%1 or %2").arg(words.join(QStringLiteral(", ")), last);
 }
 
 // Words a rule also takes for a type, as people write them; help and messages name
@@ -82,17 +85,17 @@ TTrackRule TypeRule(const QString& item)
     TTrackRule rule;
     const std::optional<TTrackKindFilter> kind = KindNamed(word);
     if (!kind)
-        throw TRuleError(QStringLiteral("unknown track type %1 in %2 (use %3)")
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown track type %1 in %2 (use %3)")
                              .arg(Quoted(item.left(colon)), Quoted(item), KindList()));
     rule.Kind = *kind;
     if (colon < 0)
         return rule;
     const QString languages = item.mid(colon + 1).trimmed();
     if (languages.isEmpty())
-        throw TRuleError(QStringLiteral("no language codes after \":\" in %1").arg(Quoted(item)));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "no language codes after \":\" in %1").arg(Quoted(item)));
     for (const QString& code : languages.split(u'+')) {
         if (!IsLanguageCode(code.trimmed()))
-            throw TRuleError(QStringLiteral("bad language code %1 in %2").arg(Quoted(code), Quoted(item)));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "bad language code %1 in %2").arg(Quoted(code), Quoted(item)));
         rule.Languages.append(code.trimmed());
     }
     return rule;
@@ -100,15 +103,16 @@ TTrackRule TypeRule(const QString& item)
 
 void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QStringView option)
 {
-    for (const QString& item : Items(text, u"flag")) {
+    for (const QString& item : Items(text, QT_TRANSLATE_NOOP("RuleTexts", "empty flag in %1"))) {
         auto flag = std::find_if(TrackFlagRows.begin(), TrackFlagRows.end(), [&](const TTrackFlagRow& known) {
             return known.RuleWord && item == QLatin1String(known.RuleWord);
         });
         if (flag == TrackFlagRows.end())
-            throw TRuleError(QStringLiteral("unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
+            //: %1 is the flag given, %2 the option (--with), %3 the flags there are.
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
         TFlagFilter& filter = FlagMember(filters, flag->Flag);
         if (filter != TFlagFilter::Any && filter != value)
-            throw TRuleError(QStringLiteral("the flag %1 is both in --with and --without").arg(Quoted(item)));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "the flag %1 is both in --with and --without").arg(Quoted(item)));
         filter = value;
     }
 }
@@ -147,10 +151,10 @@ QString TRuleError::Message() const
 std::vector<TTrackRule> ParseTrackRules(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        throw TRuleError(QStringLiteral("no tracks given"));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "no tracks given"));
     std::vector<TTrackRule> rules;
     TTrackRule numbers;
-    for (const QString& item : Items(text, u"track rule")) {
+    for (const QString& item : Items(text, QT_TRANSLATE_NOOP("RuleTexts", "empty track rule in %1"))) {
         if (!item.front().isDigit()) {
             rules.push_back(TypeRule(item));
             continue;
@@ -158,7 +162,7 @@ std::vector<TTrackRule> ParseTrackRules(const QString& text)
         bool isNumber = false;
         const int number = item.toInt(&isNumber);
         if (!isNumber || number < 1 || number > MaxTrackNumber)
-            throw TRuleError(QStringLiteral("bad track number %1 (tracks count from 1, as the tree shows them)").arg(Quoted(item)));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "bad track number %1 (tracks count from 1, as the tree shows them)").arg(Quoted(item)));
         numbers.Numbers.push_back(number);
     }
     if (!numbers.Numbers.empty())
@@ -183,7 +187,7 @@ TAttachmentRule ParseAttachmentRule(const std::optional<QString>& globs)
         rule.All = true;
         return rule;
     }
-    const QStringList items = Items(*globs, u"pattern");
+    const QStringList items = Items(*globs, QT_TRANSLATE_NOOP("RuleTexts", "empty pattern in %1"));
     rule.NameGlobs = items;
     rule.MimeGlobs = items;
     return rule;
@@ -196,7 +200,7 @@ TChapterFormat ParseChapterFormat(const QString& text)
         return TChapterFormat::Xml;
     if (word == u"simple")
         return TChapterFormat::Simple;
-    throw TRuleError(QStringLiteral("unknown chapter format %1 (use xml or simple)").arg(Quoted(text)));
+    throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown chapter format %1 (use xml or simple)").arg(Quoted(text)));
 }
 
 TConflictPolicy ParseConflictPolicy(const QString& text)
@@ -208,7 +212,7 @@ TConflictPolicy ParseConflictPolicy(const QString& text)
         return TConflictPolicy::Rename;
     if (word == u"overwrite")
         return TConflictPolicy::Overwrite;
-    throw TRuleError(QStringLiteral("unknown conflict policy %1 (use skip, rename or overwrite)").arg(Quoted(text)));
+    throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown conflict policy %1 (use skip, rename or overwrite)").arg(Quoted(text)));
 }
 
 const TNamePresetRow& ParseNamePreset(const QString& text)
@@ -216,7 +220,7 @@ const TNamePresetRow& ParseNamePreset(const QString& text)
     if (const TNamePresetRow* preset = FindNamePreset(text))
         return *preset;
     throw TRuleError(
-        QStringLiteral("unknown preset %1 (use %2)").arg(Quoted(text), NamePresetWords().join(QStringLiteral(", "))));
+        QCoreApplication::translate("RuleTexts", "unknown preset %1 (use %2)").arg(Quoted(text), NamePresetWords().join(QStringLiteral(", "))));
 }
 
 void CheckNamePattern(const QString& pattern, TPatternUse use)
@@ -229,9 +233,9 @@ TSelection ParseSelection(const TSelectionTexts& texts)
 {
     TSelection selection;
     if (texts.Codec && texts.Codec->trimmed().isEmpty())
-        throw TRuleError(QStringLiteral("empty codec pattern"));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "empty codec pattern"));
     if (texts.TrackName && texts.TrackName->isEmpty())
-        throw TRuleError(QStringLiteral("empty track name"));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "empty track name"));
     const bool filtered = texts.Codec || texts.TrackName || texts.With || texts.Without;
     if (texts.Tracks)
         selection.TrackRules = ParseTrackRules(*texts.Tracks);
@@ -256,9 +260,9 @@ TSelection ParseSelection(const TSelectionTexts& texts)
     selection.Timestamps = texts.Timestamps;
     selection.Cues = texts.Cues;
     if ((texts.Timestamps || texts.Cues) && selection.TrackRules.empty())
-        throw TRuleError(QStringLiteral("--timestamps and --cues need tracks: give -t or a track filter"));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "--timestamps and --cues need tracks: give -t or a track filter"));
     if (!selection.SelectsAnything())
-        throw TRuleError(QStringLiteral("nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet"));
+        throw TRuleError(QCoreApplication::translate("RuleTexts", "nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet"));
     return selection;
 }
 

@@ -3,6 +3,7 @@
 #include "FilePlacement.h"
 #include "PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -22,9 +23,9 @@ QString Shown(const QString& path)
 QString OpenError(const QString& path, int error)
 {
     // O_NOFOLLOW's answer to a link says little to a reader.
-    const QString reason = error == ELOOP ? QStringLiteral("a symbolic link stands there")
+    const QString reason = error == ELOOP ? QCoreApplication::translate("RunFolders", "a symbolic link stands there")
                                           : QString::fromLocal8Bit(std::strerror(error));
-    return QStringLiteral("Can't open folder \"%1\" (%2).").arg(Shown(path), reason);
+    return QCoreApplication::translate("RunFolders", "Can't open folder \"%1\" (%2).").arg(Shown(path), reason);
 }
 
 bool IsBelow(const QString& folder, const QString& outputFolder)
@@ -50,7 +51,7 @@ QString TRunFolders::Acquire(const QString& outputFolder, const QString& folder)
     if (path == top)
         return AcquireOutputFolder(path);
     if (!IsBelow(path, top))
-        return QStringLiteral("The folder \"%1\" is outside the output folder \"%2\".").arg(Shown(path), Shown(top));
+        return QCoreApplication::translate("RunFolders", "The folder \"%1\" is outside the output folder \"%2\".").arg(Shown(path), Shown(top));
     return AcquireBelow(top, path);
 }
 
@@ -85,7 +86,7 @@ QString TRunFolders::AcquireBelow(const QString& outputFolder, const QString& fo
     else if (errno != EEXIST) {
         const int error = errno;
         Release(parent);
-        return QStringLiteral("Can't create folder \"%1\" (%2).").arg(Shown(folder), QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).").arg(Shown(folder), QString::fromLocal8Bit(std::strerror(error)));
     }
     entry.Handle = TFolderHandle::OpenAt(above, entry.Name);
     if (!entry.Handle.IsOpen()) {
@@ -137,7 +138,7 @@ QString TRunFolders::CheckInPlace(const QString& folder) const
         const bool inPlace = entry.Parent.isEmpty() ? FileIdOf(path) == entry.Handle.Id()
                                                     : FileIdAt(Entries.at(entry.Parent).Handle.Fd(), entry.Name) == entry.Handle.Id();
         if (!inPlace)
-            return QStringLiteral("The folder \"%1\" was moved or replaced during the run.").arg(Shown(path));
+            return QCoreApplication::translate("RunFolders", "The folder \"%1\" was moved or replaced during the run.").arg(Shown(path));
         if (entry.Parent.isEmpty())
             return {};
         path = entry.Parent;

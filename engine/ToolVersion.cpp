@@ -3,6 +3,7 @@
 #include "OutcomeTexts.h"
 #include "Plan.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace
@@ -61,7 +62,7 @@ void TToolVersionCheck::TimeUp()
 {
     Runner.Stop();
     const double seconds = std::chrono::duration<double>(Limit.intervalAsDuration()).count();
-    emit Checked({}, QStringLiteral("\"%1\" did not answer --version within %2 seconds.")
+    emit Checked({}, QCoreApplication::translate("ToolVersion", "\"%1\" did not answer --version within %2 seconds.")
                          .arg(Runner.Command().Program(), QString::number(seconds)));
 }
 
@@ -78,12 +79,13 @@ void TToolVersionCheck::RunnerTerminated(const TCommandEnd& end)
     const std::optional<TToolVersion> version = ParseToolVersion(Output);
     if (!IsCompleted(end.Outcome) || !version) {
         const QString answer = QString::fromUtf8(Output).trimmed().left(MaxAnswerShown);
-        emit Checked({}, QStringLiteral("Can't tell the version of \"%1\" from its answer to --version: \"%2\".")
+        emit Checked({}, QCoreApplication::translate("ToolVersion", "Can't tell the version of \"%1\" from its answer to --version: \"%2\".")
                              .arg(program, answer));
         return;
     }
     if (*version < OldestToolVersion) {
-        emit Checked(*version, QStringLiteral("\"%1\" is mkvextract %2; version %3 or later is needed.")
+        //: %1 is the program's path, %2 its version, %3 the oldest major version that works.
+        emit Checked(*version, QCoreApplication::translate("ToolVersion", "\"%1\" is mkvextract %2; version %3 or later is needed.")
                                    .arg(program, version->Text(), QString::number(OldestToolVersion.Major)));
         return;
     }

@@ -1,5 +1,6 @@
 #include "TrackCulprit.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -69,7 +70,8 @@ QString CulpritReason(const QStringList& errors, int id, const std::vector<TPlan
             return words.replace(match.capturedStart(), match.capturedLength(),
                                  QStringLiteral("%1 %2 (mkvextract ID %3)").arg(match.captured(1)).arg(number).arg(id));
         }
-    return QStringLiteral("track %1 (mkvextract ID %2): %3")
+    //: %1 is the track's number, %2 mkvextract's number for it, %3 mkvextract's error.
+    return QCoreApplication::translate("TrackCulprit", "track %1 (mkvextract ID %2): %3")
         .arg(number)
         .arg(id)
         .arg(errors.isEmpty() ? callEnd : errors.join(QStringLiteral(" ")));

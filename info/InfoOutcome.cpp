@@ -2,9 +2,12 @@
 
 #include "MatroskaInfo.h"
 
+#include <QCoreApplication>
+
 TOutcomeWords OutcomeWords(const TMatroskaInfo& info)
 {
-    // What the JSON form has always said of a file refused without the reader's words.
+    // What the JSON form has always said of a file refused without the reader's words;
+    // the JSON form's words stay English, the reason follows the language.
     const QString notMatroska = QStringLiteral("Not a Matroska file, or one cut short before its first Cluster");
     switch (info.Outcome) {
     case TInfoOutcome::Read:
@@ -13,7 +16,7 @@ TOutcomeWords OutcomeWords(const TMatroskaInfo& info)
         return {QStringLiteral("not_opened"), QStringLiteral("Can't open file ") + info.Path, info.Error};
     case TInfoOutcome::Refused:
         return {QStringLiteral("not_matroska"), info.Error.isEmpty() ? notMatroska : info.Error,
-                QStringLiteral("not a Matroska file")};
+                QCoreApplication::translate("InfoOutcome", "not a Matroska file")};
     case TInfoOutcome::Unsupported:
     case TInfoOutcome::Incomplete:
         return {QStringLiteral("not_matroska"), notMatroska, info.Error};

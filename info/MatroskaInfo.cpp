@@ -11,6 +11,8 @@
 #include "TrackFlags.h"
 #include "TreeNodes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -172,12 +174,12 @@ QString OpenFailure(const QString& path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("InfoOutcome", "not a regular file");
     const int handle = ::open(PathBytes(path).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     ::close(handle);
-    return QStringLiteral("the file could not be opened");
+    return QCoreApplication::translate("InfoOutcome", "the file could not be opened");
 }
 
 // The outcome of a Parse that returned false, and what the reader said of it.
@@ -211,7 +213,7 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
     }
     info.Size = fileReader->GetSize();
     if (tree == TInfoTree::Made)
-        info.Root.Children.push_back({"Size : " + SizeToText(info.Size), {}, TNodeKind::Size});
+        info.Root.Children.push_back({QCoreApplication::translate("InfoTree", "Size : %1").arg(SizeToText(info.Size)), {}, TNodeKind::Size});
 
     TMatroskaReader reader(*fileReader);
     bool parsed = false;

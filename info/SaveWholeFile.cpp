@@ -1,5 +1,6 @@
 #include "SaveWholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -66,7 +67,7 @@ void SaveWholeFile(const QString& fileName, const std::function<void(QIODevice&)
 {
     const auto fail = [&](const QString& reason) {
         throw std::runtime_error(
-            QString("Can't write file %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason).toStdString());
+            QCoreApplication::translate("SaveFile", "Can't write file %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason).toStdString());
     };
     // Always through a temporary file: writing in place when none can be made beside
     // the target (QSaveFile's direct-write fallback) would lose the earlier file to

@@ -6,6 +6,8 @@
 #include "StreamEntries.h"
 #include "TrackFlags.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -19,24 +21,27 @@ void AddVideoNodes(TInfoNode& node, const TTrackInfo& track)
 {
     // The file's value has 32 bits; the tree has always shown those.
     if (const auto defaultDuration = static_cast<std::uint32_t>(track.DefaultDuration); defaultDuration != 0)
-        Add(node, TNodeKind::FrameRate, "FrameRate : " + FrameRateText(defaultDuration));
-    Add(node, TNodeKind::PixelWidth, "Pixel Width : " + QString::number(track.PixelWidth));
-    Add(node, TNodeKind::PixelHeight, "Pixel Height :" + QString::number(track.PixelHeight));
+        Add(node, TNodeKind::FrameRate, QCoreApplication::translate("InfoTree", "FrameRate : %1").arg(FrameRateText(defaultDuration)));
+    Add(node, TNodeKind::PixelWidth, QCoreApplication::translate("InfoTree", "Pixel Width : %1").arg(track.PixelWidth));
+    //: English has always shown no space after this colon.
+    Add(node, TNodeKind::PixelHeight, QCoreApplication::translate("InfoTree", "Pixel Height :%1").arg(track.PixelHeight));
     if (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight) {
-        Add(node, TNodeKind::DisplayWidth, "Display Width : " + QString::number(track.DisplayWidth));
-        Add(node, TNodeKind::DisplayHeight, "Display Height : " + QString::number(track.DisplayHeight));
+        Add(node, TNodeKind::DisplayWidth, QCoreApplication::translate("InfoTree", "Display Width : %1").arg(track.DisplayWidth));
+        Add(node, TNodeKind::DisplayHeight, QCoreApplication::translate("InfoTree", "Display Height : %1").arg(track.DisplayHeight));
     }
 }
 
 void AddAudioNodes(TInfoNode& node, const TTrackInfo& track)
 {
-    Add(node, TNodeKind::SamplingFrequency, "Sampling Frequency : " + GeneralNumberText(track.SamplingFrequency));
+    Add(node, TNodeKind::SamplingFrequency,
+        QCoreApplication::translate("InfoTree", "Sampling Frequency : %1").arg(GeneralNumberText(track.SamplingFrequency)));
     if (track.OutputSamplingFrequency != track.SamplingFrequency)
         Add(node, TNodeKind::OutputSamplingFrequency,
-            "Output Sampling Frequency : " + GeneralNumberText(track.OutputSamplingFrequency));
-    Add(node, TNodeKind::Channels, "Channels : " + QString::number(track.Channels));
+            QCoreApplication::translate("InfoTree", "Output Sampling Frequency : %1")
+                .arg(GeneralNumberText(track.OutputSamplingFrequency)));
+    Add(node, TNodeKind::Channels, QCoreApplication::translate("InfoTree", "Channels : %1").arg(track.Channels));
     if (track.BitDepth != 0)
-        Add(node, TNodeKind::BitDepth, "Bit Depth : " + QString::number(track.BitDepth));
+        Add(node, TNodeKind::BitDepth, QCoreApplication::translate("InfoTree", "Bit Depth : %1").arg(track.BitDepth));
 }
 
 // The words of the flags that the track shows ("Default, Disabled").
@@ -45,7 +50,7 @@ QString FlagsText(const TTrackFlags& flags)
     QStringList words;
     for (const TTrackFlagRow& flag : TrackFlagRows)
         if (FlagMember(flags, flag.Flag) == flag.ShownWhen)
-            words.append(QString::fromLatin1(flag.TreeWord));
+            words.append(QCoreApplication::translate("TrackFlag", flag.TreeWord));
     return words.join(QStringLiteral(", "));
 }
 
@@ -53,22 +58,26 @@ QString FlagsText(const TTrackFlags& flags)
 
 TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codecNames)
 {
-    TInfoNode node{QString("Track %1 [%2]").arg(track.Number).arg(track.TypeName), {}, TNodeKind::Track, index,
-                   track.Type};
-    Add(node, TNodeKind::Codec, "Codec : " + track.CodecName);
+    //: A track's node: %1 its number, %2 its type ("Video").
+    TInfoNode node{QCoreApplication::translate("InfoTree", "Track %1 [%2]").arg(QString::number(track.Number), track.TypeName),
+                   {}, TNodeKind::Track, index, track.Type};
+    Add(node, TNodeKind::Codec, QCoreApplication::translate("InfoTree", "Codec : %1").arg(track.CodecName));
     if (!track.FourCC.isNull())
-        Add(node, TNodeKind::FourCC, "Fourcc : " + codecNames.CodecFriendlyName(track.FourCC));
+        Add(node, TNodeKind::FourCC, QCoreApplication::translate("InfoTree", "Fourcc : %1").arg(codecNames.CodecFriendlyName(track.FourCC)));
     if (track.FormatTag >= 0)
         Add(node, TNodeKind::FormatTag,
-            "wFormatTag : " + codecNames.CodecFriendlyName(QString::number(track.FormatTag)));
-    Add(node, TNodeKind::Name, "Name : " + track.Name);
+            QCoreApplication::translate("InfoTree", "wFormatTag : %1")
+                .arg(codecNames.CodecFriendlyName(QString::number(track.FormatTag))));
+    Add(node, TNodeKind::Name, QCoreApplication::translate("InfoTree", "Name : %1").arg(track.Name));
     if (!track.Language.isEmpty())
         Add(node, TNodeKind::Language,
-            "Language : " + LanguageName(track.Language.toStdString()) + " (" + track.Language + ")");
+            //: %1 is the language's English name, %2 its code: "English (eng)".
+            QCoreApplication::translate("InfoTree", "Language : %1 (%2)")
+                .arg(LanguageName(track.Language.toStdString()), track.Language));
     if (!track.LanguageBcp47.isEmpty())
-        Add(node, TNodeKind::LanguageBcp47, "Language BCP 47 : " + track.LanguageBcp47);
+        Add(node, TNodeKind::LanguageBcp47, QCoreApplication::translate("InfoTree", "Language BCP 47 : %1").arg(track.LanguageBcp47));
     if (const QString flags = FlagsText(track.Flags); !flags.isEmpty())
-        Add(node, TNodeKind::Flags, "Flags : " + flags);
+        Add(node, TNodeKind::Flags, QCoreApplication::translate("InfoTree", "Flags : %1").arg(flags));
     if (track.Type == TrackType::Video)
         AddVideoNodes(node, track);
     else if (track.Type == TrackType::Audio)
@@ -78,5 +87,7 @@ TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codec
 
 QString TrackItemText(const TTrackInfo& track)
 {
-    return QString("Track %1 : %2 %3").arg(track.Number).arg(track.TypeName, track.CodecName);
+    //: A track in the list of streams: %1 its number, %2 its type ("Audio"), %3 its codec.
+    return QCoreApplication::translate("InfoTree", "Track %1 : %2 %3")
+        .arg(QString::number(track.Number), track.TypeName, track.CodecName);
 }

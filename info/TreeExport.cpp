@@ -3,6 +3,7 @@
 #include "PathText.h"
 #include "SaveWholeFile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <stdexcept>
@@ -74,6 +75,6 @@ void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& 
 
     SaveWholeFile(fileName, [&](QIODevice& file) {
         if (file.write(bytes) != bytes.size())
-            throw std::runtime_error("write failed");
+            throw std::runtime_error(QCoreApplication::translate("SaveFile", "write failed").toStdString());
     });
 }

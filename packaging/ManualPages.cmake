@@ -43,8 +43,9 @@ foreach(program IN LISTS QORVEX_MAN_PROGRAMS)
         list(APPEND includes --include=${include})
         math(EXPR index "${index} + 1")
     endwhile()
+    # The programs speak the terminal's language: the pages are made from the English help.
     execute_process(
-        COMMAND ${HELP2MAN} --no-info --section=1 --version-string=${QORVEX_MAN_VERSION}
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE= ${HELP2MAN} --no-info --section=1 --version-string=${QORVEX_MAN_VERSION}
             ${includes} --output=${page} ${program}
         COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${GZIP} -9nf ${page} COMMAND_ERROR_IS_FATAL ANY)

@@ -2,6 +2,7 @@
 
 #include "CodecTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ QByteArray ReadWholeFile(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Cannot read the codec names file \"%1\": %2")
+        throw std::runtime_error(QCoreApplication::translate("CodecNames", "Cannot read the codec names file \"%1\": %2")
                                      .arg(QDir::toNativeSeparators(path), file.errorString())
                                      .toStdString());
     return bytes;

@@ -2,12 +2,14 @@
 
 #include "TrackTypes.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 
 QString TrackTypeName(std::uint8_t trackType)
 {
     const TTrackTypeRow* row = FindTrackType(trackType & 0x7F);
-    return row ? QString::fromLatin1(row->TreeWord) : QString();
+    return row && *row->TreeWord ? QCoreApplication::translate("TrackType", row->TreeWord) : QString();
 }
 
 QString DateToText(std::int64_t nanoseconds)
@@ -36,17 +38,19 @@ QString TimeToText(std::uint32_t milliseconds)
 QString SizeToText(std::int64_t bytes, const QLocale& locale)
 {
     if (bytes < 1024)
-        return QString::number(bytes) + QStringLiteral(" bytes");
+        //: A file's size below one kilobyte. English says "bytes" even for one.
+        return QCoreApplication::translate("Size", "%n bytes", nullptr, int(bytes));
     // The threshold is tested on the integer: 1048575 bytes is "1024.00 KB".
     double value = bytes / 1024.0;
-    QString unit = QStringLiteral("KB");
+    //: The unit of a size in kilobytes (1024 bytes), after the number.
+    QString unit = QCoreApplication::translate("Size", "KB");
     if (bytes >= 1024 * 1024) {
         value /= 1024;
-        unit = QStringLiteral("MB");
+        unit = QCoreApplication::translate("Size", "MB");
     }
     if (bytes >= 1024 * 1024 * 1024) {
         value /= 1024;
-        unit = QStringLiteral("GB");
+        unit = QCoreApplication::translate("Size", "GB");
     }
     // Not QLocale::toString: that would insert thousands separators.
     return QString::number(value, 'f', 2).replace(u'.', locale.decimalPoint()) + u' ' + unit;

@@ -90,9 +90,14 @@ QString ChosenLanguage(const QString& choice, const QProcessEnvironment& environ
 
 bool InstallTranslations(QCoreApplication& application, const QString& language)
 {
+    // The translators live as long as the application they are given to. English's
+    // plural forms go first, under any translation: a text that one lacks falls back
+    // to its English forms ("1 file", not "1 files").
+    auto* english = new QTranslator(&application);
+    const bool englishInstalled = english->load(QStringLiteral("qorvex_en"), KTranslationFolder)
+                                  && QCoreApplication::installTranslator(english);
     if (language.isEmpty())
-        return false;
-    // The translators live as long as the application they are given to.
+        return englishInstalled;
     auto* qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);

@@ -31,7 +31,8 @@ QString LanguageFromEnvironment(const QProcessEnvironment& environment);
 QString ChosenLanguage(const QString& choice, const QProcessEnvironment& environment);
 
 // Installs in the application the program's translation into `language` and Qt's own
-// (qtbase, from Qt's translations folder). English or a missing file installs nothing
-// and is no error, as is a translation with no text translated yet. Returns true when
-// the program's translation was installed.
+// (qtbase, from Qt's translations folder), above English's plural forms, which are
+// installed for every language (English is the empty text). A missing file is no
+// error, nor is a translation with no text translated yet. Returns true when the
+// program's translation into `language` (for English, its plural forms) was installed.
 bool InstallTranslations(QCoreApplication& application, const QString& language);

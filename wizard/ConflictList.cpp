@@ -3,6 +3,7 @@
 #include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -12,28 +13,23 @@
 namespace
 {
 
-// The kinds in the order the summary counts them, with their words.
+// The kinds in the order the summary counts them, with their counted words.
 struct TKindWords
 {
     TOutputKind Kind;
-    const char* One;
-    const char* Many;
+    const char* Counted; // "%n tracks", translated where shown
 };
 
+//: Counts of outputs in the way, in a list: "2 tracks, 1 attachment".
 constexpr std::array<TKindWords, 7> KKindWords{{
-    {TOutputKind::Track, "track", "tracks"},
-    {TOutputKind::Attachment, "attachment", "attachments"},
-    {TOutputKind::Chapters, "chapter file", "chapter files"},
-    {TOutputKind::Tags, "tag file", "tag files"},
-    {TOutputKind::Cuesheet, "cue sheet", "cue sheets"},
-    {TOutputKind::Timestamps, "timestamp file", "timestamp files"},
-    {TOutputKind::Cues, "cue file", "cue files"},
+    {TOutputKind::Track, QT_TRANSLATE_N_NOOP("ConflictList", "%n tracks")},
+    {TOutputKind::Attachment, QT_TRANSLATE_N_NOOP("ConflictList", "%n attachments")},
+    {TOutputKind::Chapters, QT_TRANSLATE_N_NOOP("ConflictList", "%n chapter files")},
+    {TOutputKind::Tags, QT_TRANSLATE_N_NOOP("ConflictList", "%n tag files")},
+    {TOutputKind::Cuesheet, QT_TRANSLATE_N_NOOP("ConflictList", "%n cue sheets")},
+    {TOutputKind::Timestamps, QT_TRANSLATE_N_NOOP("ConflictList", "%n timestamp files")},
+    {TOutputKind::Cues, QT_TRANSLATE_N_NOOP("ConflictList", "%n cue files")},
 }};
-
-QString Counted(int count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
 
 const TTrackInfo* FindTrack(const TMatroskaInfo* file, int number)
 {
@@ -56,10 +52,11 @@ const TAttachmentInfo* FindAttachment(const TMatroskaInfo* file, int number)
 // "track 5 "Signs & Songs"", or "track 5" for a track without a name.
 QString TrackLabel(const TPlannedOutput& output, const TMatroskaInfo* file)
 {
-    QString label = QStringLiteral("track %1").arg(output.Number);
     if (const TTrackInfo* track = FindTrack(file, output.Number); track && !track->Name.isEmpty())
-        label += QStringLiteral(" \"%1\"").arg(track->Name);
-    return label;
+        //: %1 is the track's number, %2 its name.
+        return QCoreApplication::translate("ConflictList", "track %1 \"%2\"")
+            .arg(QString::number(output.Number), track->Name);
+    return QCoreApplication::translate("ConflictList", "track %1").arg(output.Number);
 }
 
 } // namespace
@@ -79,12 +76,15 @@ QString StreamLabel(const TPlannedOutput& output, const TMatroskaInfo* file)
         return TrackLabel(output, file);
     case TOutputKind::Attachment:
         if (const TAttachmentInfo* attachment = FindAttachment(file, output.Number))
-            return QStringLiteral("attachment ") + attachment->FileName;
+            //: %1 is the attachment's file name.
+            return QCoreApplication::translate("ConflictList", "attachment %1").arg(attachment->FileName);
         break;
     case TOutputKind::Timestamps:
-        return QStringLiteral("timestamps of ") + TrackLabel(output, file);
+        //: %1 names the track: "track 5 "Signs & Songs"".
+        return QCoreApplication::translate("ConflictList", "timestamps of %1").arg(TrackLabel(output, file));
     case TOutputKind::Cues:
-        return QStringLiteral("cues of ") + TrackLabel(output, file);
+        //: %1 names the track: "track 5 "Signs & Songs"".
+        return QCoreApplication::translate("ConflictList", "cues of %1").arg(TrackLabel(output, file));
     case TOutputKind::Chapters:
     case TOutputKind::Tags:
     case TOutputKind::Cuesheet:
@@ -109,7 +109,8 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
             group = list.Groups.insert(list.Groups.end(), {shownInput, {}});
         // The output's own file in conflict; for a folder in the way, its main file.
         const QString path = conflict.Kind == TConflictKind::Blocked ? output.Path : conflict.Path;
-        group->Lines.append(QStringLiteral("%1: %2 — %3")
+        //: %1 names the output ("track 2"), %2 is its file, %3 why it is in the way.
+        group->Lines.append(QCoreApplication::translate("ConflictList", "%1: %2 — %3")
                                 .arg(StreamLabel(output, file), QDir::toNativeSeparators(path), ConflictText(conflict)));
         for (std::size_t kind = 0; kind < KKindWords.size(); ++kind)
             if (KKindWords[kind].Kind == output.Kind)
@@ -120,18 +121,24 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
     QStringList kinds;
     for (std::size_t kind = 0; kind < KKindWords.size(); ++kind)
         if (counts[kind] > 0)
-            kinds.append(Counted(counts[kind], KKindWords[kind].One, KKindWords[kind].Many));
+            kinds.append(QCoreApplication::translate("ConflictList", KKindWords[kind].Counted, nullptr, counts[kind]));
     const int count = list.Count();
-    list.Summary = (count == 1 ? QStringLiteral("An output of this extraction exists already or has the name of another")
-                               : QStringLiteral("%1 outputs of this extraction exist already or have the name of another")
-                                     .arg(count))
-                   + QStringLiteral(": ") + kinds.join(QStringLiteral(", "))
-                   + (list.Groups.size() > 1 ? QStringLiteral(", in %1 files.").arg(list.Groups.size()) : QStringLiteral("."));
+    const QString outputs =
+        count == 1 ? QCoreApplication::translate("ConflictList",
+                                                 "An output of this extraction exists already or has the name of another")
+                   : QCoreApplication::translate(
+                         "ConflictList", "%n outputs of this extraction exist already or have the name of another", nullptr, count);
+    const int inputs = static_cast<int>(list.Groups.size());
+    //: %1 says how many outputs are in the way, %2 counts them by kind: "2 tracks, 1 attachment".
+    list.Summary = inputs > 1 ? QCoreApplication::translate("ConflictList", "%1: %2, in %n files.", nullptr, inputs)
+                                    .arg(outputs, kinds.join(QStringLiteral(", ")))
+                              : QCoreApplication::translate("ConflictList", "%1: %2.").arg(outputs, kinds.join(QStringLiteral(", ")));
     // Outputs whose very bytes stand there already are no conflict: they are left as they are.
     int unchanged = 0;
     for (const TInputPlan& input : plan.Inputs)
         unchanged += static_cast<int>(input.Unchanged.size());
     if (unchanged > 0)
-        list.Summary += QStringLiteral(" Left as they are, unchanged: %1.").arg(InPlaceText(unchanged));
+        //: %1 says how many outputs are already in place: "3 outputs already in place".
+        list.Summary += QCoreApplication::translate("ConflictList", " Left as they are, unchanged: %1.").arg(InPlaceText(unchanged));
     return list;
 }

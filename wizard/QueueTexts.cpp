@@ -5,6 +5,7 @@
 #include "MatroskaInfo.h"
 #include "PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -16,22 +17,27 @@ constexpr std::size_t KNamedFiles = 3;
 
 QString Files(int count)
 {
-    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    return QCoreApplication::translate("QueueTexts", "%n files", nullptr, count);
 }
 
 } // namespace
 
 QString QueueCaption(const TInputQueue& queue)
 {
-    const QString caption = QStringLiteral("Information");
+    //: The caption of the information tree's box.
+    const QString caption = QCoreApplication::translate("QueueTexts", "Information");
     const int known = queue.KnownCount();
     const int read = queue.ReadCount();
     const int notRead = static_cast<int>(queue.NotReadFiles().size());
     if (queue.IsBusy())
-        return known > 1 ? caption + QStringLiteral(" (%1 of %2 files read)").arg(queue.SettledCount()).arg(known) : caption;
+        return known > 1 ? QCoreApplication::translate("QueueTexts", "Information (%1 of %2 files read)")
+                               .arg(queue.SettledCount())
+                               .arg(known)
+                         : caption;
     if (notRead > 0)
-        return caption + QStringLiteral(" (%1 read, %2 not read)").arg(Files(read)).arg(notRead);
-    return read > 1 ? caption + QStringLiteral(" (%1 files)").arg(read) : caption;
+        //: %1 is a number of files read ("3 files"), %2 the number of files not read.
+        return QCoreApplication::translate("QueueTexts", "Information (%1 read, %2 not read)").arg(Files(read)).arg(notRead);
+    return read > 1 ? QCoreApplication::translate("QueueTexts", "Information (%n files)", nullptr, read) : caption;
 }
 
 QString ReadingText(const TInputQueue& queue)
@@ -39,8 +45,8 @@ QString ReadingText(const TInputQueue& queue)
     if (!queue.IsBusy())
         return {};
     if (queue.KnownCount() == 0)
-        return QStringLiteral("Searching for files...");
-    return QStringLiteral("Reading %1 of %2 files...").arg(queue.SettledCount()).arg(queue.KnownCount());
+        return QCoreApplication::translate("QueueTexts", "Searching for files...");
+    return QCoreApplication::translate("QueueTexts", "Reading %1 of %2 files...").arg(queue.SettledCount()).arg(queue.KnownCount());
 }
 
 TNotReadNotice NotReadNotice(const std::vector<std::shared_ptr<const TMatroskaInfo>>& notRead)
@@ -55,11 +61,14 @@ TNotReadNotice NotReadNotice(const std::vector<std::shared_ptr<const TMatroskaIn
             named.append(QStringLiteral("%1 (%2)").arg(FileNamePart(info->Path), reason));
         details.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(info->Path), reason));
     }
-    const std::size_t more = notRead.size() - static_cast<std::size_t>(named.size());
+    const int more = static_cast<int>(notRead.size()) - static_cast<int>(named.size());
+    //: The files not read past those named: "notes.mkv (not a Matroska file), and 4 more".
     if (more > 0)
-        named.append(QStringLiteral("and %1 more").arg(more));
+        named.append(QCoreApplication::translate("QueueTexts", "and %n more", nullptr, more));
     const int count = static_cast<int>(notRead.size());
-    return {QStringLiteral("%1 cannot be read: %2").arg(Files(count), named.join(u", ")), details.join(u'\n')};
+    //: %1 names the files with why: "notes.mkv (not a Matroska file), a.mkv (...)".
+    const QString text = QCoreApplication::translate("QueueTexts", "%n files cannot be read: %1", nullptr, count);
+    return {text.arg(named.join(u", ")), details.join(u'\n')};
 }
 
 TInfoRefs RunFiles(const TInputQueue& queue)

@@ -52,13 +52,11 @@ inline int RunEndPosition(TRunEnd end, int position)
 }
 
 // Page 3's header while a run goes on.
-inline const QString RunningCaption = QStringLiteral("Process Running");
-inline const QString RunningComment =
-    QStringLiteral("Wait and Relax...if you want you can abort the process and go back to change settings.");
+QString RunningCaption();
+QString RunningComment();
 
 // Page 2's refusals, which both runs give.
-inline const QString MissingToolFolderText = QStringLiteral(
-    "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...");
+QString MissingToolFolderText();
 
 Q_DECLARE_METATYPE(TMessageBox)
 Q_DECLARE_METATYPE(TRunEnd)

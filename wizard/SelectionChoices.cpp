@@ -6,6 +6,8 @@
 #include "TrackFlags.h"
 #include "TrackTypes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -24,14 +26,15 @@ enum class TAttachmentClass
 struct TAttachmentClassRow
 {
     TAttachmentClass Class;
-    const char* Word;
+    const char* Word; // translated where shown
     std::array<std::string_view, 9> Extensions; // lower case, without the dot; empty ends
 };
 
 constexpr TAttachmentClassRow KAttachmentClasses[] = {
-    {TAttachmentClass::Font, "fonts", {"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb", "pfa", "fon"}},
-    {TAttachmentClass::Image, "images", {"jpg", "jpeg", "png", "gif", "webp", "bmp", "tif", "tiff", "avif"}},
-    {TAttachmentClass::Other, "other files", {}},
+    //: A kind of attachments: "Attachments: fonts (*.ttf, *.otf)".
+    {TAttachmentClass::Font, QT_TRANSLATE_NOOP("SelectionChoices", "fonts"), {"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb", "pfa", "fon"}},
+    {TAttachmentClass::Image, QT_TRANSLATE_NOOP("SelectionChoices", "images"), {"jpg", "jpeg", "png", "gif", "webp", "bmp", "tif", "tiff", "avif"}},
+    {TAttachmentClass::Other, QT_TRANSLATE_NOOP("SelectionChoices", "other files"), {}},
 };
 
 // Globs shown in a choice's text; the rest stand behind "…".
@@ -39,7 +42,8 @@ constexpr qsizetype KShownGlobs = 4;
 
 QString CountText(int files, int total)
 {
-    return QStringLiteral(" — %1 of %2 %3").arg(files).arg(total).arg(total == 1 ? "file" : "files");
+    //: After a choice: in how many of the input files it is.
+    return QCoreApplication::translate("SelectionChoices", " — %1 of %n files", nullptr, total).arg(files);
 }
 
 bool HasExtension(const TAttachmentClassRow& row, const QString& extension)
@@ -130,11 +134,12 @@ std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
     TTrackRule rule;
     rule.Kind = static_cast<TTrackKindFilter>(type->Code);
     TTrackGroup group{QLatin1String(type->RuleWord), {}};
-    group.Choice.Text = QLatin1String(type->TreeWord);
+    group.Choice.Text = QCoreApplication::translate("TrackType", type->TreeWord);
     if (track.Type != TrackType::Video) {
         const TStreamLanguage language = StreamLanguage(track);
         rule.Languages = QStringList(language.Code);
-        group.Choice.Text += QStringLiteral(": ") + StreamLanguageText(language);
+        //: A kind of track with its language: "Audio: English (eng)".
+        group.Choice.Text = QCoreApplication::translate("SelectionChoices", "%1: %2").arg(group.Choice.Text, StreamLanguageText(language));
         group.Key += u' ' + language.Key;
         for (const TTrackFlagRow& flag : TrackFlagRows) {
             if (!flag.TellsContent)
@@ -142,7 +147,7 @@ std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
             const bool set = FlagMember(track.Flags, flag.Flag);
             FlagMember(rule.Flags, flag.Flag) = set ? TFlagFilter::Required : TFlagFilter::Excluded;
             if (set) {
-                group.Choice.Text += QStringLiteral(", ") + QLatin1String(flag.TextWord);
+                group.Choice.Text += QStringLiteral(", ") + QCoreApplication::translate("TrackFlagText", flag.TextWord);
                 group.Key += u' ' + QLatin1String(flag.TextWord);
             }
         }
@@ -201,7 +206,8 @@ void AddGroupChoices(const TInfoRefs& files, TSelectionChoice groupChoice, std::
         TSelectionChoice choice = groupChoice;
         TTrackRule& named = choice.Part.TrackRules.front();
         named.NameIs = name;
-        choice.Text += name.isEmpty() ? QStringLiteral(", without a name") : QStringLiteral(", \"%1\"").arg(name);
+        choice.Text += name.isEmpty() ? QCoreApplication::translate("SelectionChoices", ", without a name")
+                                      : QStringLiteral(", \"%1\"").arg(name);
         choice.Files = CountFiles(files, named);
         choices.push_back(std::move(choice));
     }
@@ -240,7 +246,9 @@ std::vector<TSelectionChoice> AttachmentChoices(const TInfoRefs& files)
             return std::any_of(file->Attachments.begin(), file->Attachments.end(),
                                [&](const TAttachmentInfo& attachment) { return AttachmentMatches(rule, attachment); });
         }));
-        choice.Text = QStringLiteral("Attachments: %1 (%2)").arg(QLatin1String(row.Word), GlobsText(rule));
+        //: %1 is a kind of attachments ("fonts"), %2 the file name patterns that pick them.
+        choice.Text = QCoreApplication::translate("SelectionChoices", "Attachments: %1 (%2)")
+                          .arg(QCoreApplication::translate("SelectionChoices", row.Word), GlobsText(rule));
         choice.Part.Attachments = std::move(rule);
         choices.push_back(std::move(choice));
     }
@@ -265,12 +273,12 @@ std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files)
         choices.push_back(std::move(choice));
 
     TSelectionChoice chapters;
-    chapters.Text = QStringLiteral("Chapters");
+    chapters.Text = QCoreApplication::translate("SelectionChoices", "Chapters");
     chapters.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
     chapters.Files = static_cast<int>(
         std::count_if(files.begin(), files.end(), [](const TMatroskaInfo* file) { return file->HasEditions(); }));
     TSelectionChoice tags;
-    tags.Text = QStringLiteral("Tags");
+    tags.Text = QCoreApplication::translate("SelectionChoices", "Tags");
     tags.Part.Tags = true;
     tags.Files = static_cast<int>(
         std::count_if(files.begin(), files.end(), [](const TMatroskaInfo* file) { return !file->Tags.empty(); }));

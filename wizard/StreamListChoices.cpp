@@ -3,6 +3,8 @@
 #include "MatroskaInfo.h"
 #include "StreamTexts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace
@@ -77,18 +79,18 @@ bool HasCues(const TMatroskaInfo& file)
 void AddWholeFileChoices(const TInfoRefs& files, bool counted, std::vector<TSelectionChoice>& choices)
 {
     const auto countText = [&](int count) {
-        return counted ? QStringLiteral(" — %1 of %2 files").arg(count).arg(files.size()) : QString();
+        return counted ? QCoreApplication::translate("SelectionChoices", " — %1 of %n files", nullptr, int(files.size())).arg(count) : QString();
     };
     if (const int count = CountFiles(files, HasCuesheet); count > 0) {
-        choices.push_back(Choice(QStringLiteral("Cue sheet") + countText(count), count));
+        choices.push_back(Choice(QCoreApplication::translate("StreamListChoices", "Cue sheet") + countText(count), count));
         choices.back().Part.Cuesheet = true;
     }
     if (const int count = CountFiles(files, HasTracks); count > 0) {
-        choices.push_back(Choice(QStringLiteral("Timestamps of the ticked tracks"), count));
+        choices.push_back(Choice(QCoreApplication::translate("StreamListChoices", "Timestamps of the ticked tracks"), count));
         choices.back().Part.Timestamps = true;
     }
     if (const int count = CountFiles(files, HasCues); count > 0) {
-        choices.push_back(Choice(QStringLiteral("Cues of the ticked tracks"), count));
+        choices.push_back(Choice(QCoreApplication::translate("StreamListChoices", "Cues of the ticked tracks"), count));
         choices.back().Part.Cues = true;
     }
 }
@@ -107,7 +109,7 @@ std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files)
     for (const TStreamRow& row : file.StreamRows)
         choices.push_back(RowChoice(file, row));
     if (HasTags(file)) {
-        choices.push_back(Choice(QStringLiteral("Tags"), 1));
+        choices.push_back(Choice(QCoreApplication::translate("StreamListChoices", "Tags"), 1));
         choices.back().Part.Tags = true;
     }
     AddWholeFileChoices(files, false, choices);
@@ -117,6 +119,6 @@ std::vector<TSelectionChoice> StreamListChoices(const TInfoRefs& files)
 QString StreamListComment(int files)
 {
     if (files > 1)
-        return QStringLiteral("Select tracks, chapters and attached streams from your %1 input files...").arg(files);
-    return QStringLiteral("Select tracks, chapters and attached streams from your input file...");
+        return QCoreApplication::translate("StreamListChoices", "Select tracks, chapters and attached streams from your %n input files...", nullptr, files);
+    return QCoreApplication::translate("StreamListChoices", "Select tracks, chapters and attached streams from your input file...");
 }

@@ -8,6 +8,7 @@
 #include "TrackFlags.h"
 #include "TrackTypes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -18,13 +19,13 @@ namespace
 QString KilohertzText(double hertz)
 {
     return QString::number(hertz / 1000.0, 'g', 6).replace(u'.', QLocale::system().decimalPoint())
-           + QStringLiteral(" kHz");
+           + QCoreApplication::translate("StreamTexts", " kHz");
 }
 
 QString TypeWord(const TTrackInfo& track)
 {
     const TTrackTypeRow* type = FindTrackType(track.Type);
-    return type && *type->TreeWord ? QLatin1String(type->TreeWord) : track.TypeName;
+    return type && *type->TreeWord ? QCoreApplication::translate("TrackType", type->TreeWord) : track.TypeName;
 }
 
 // The flags as set, in the table's words: "default, commentary"; "disabled" last.
@@ -33,7 +34,7 @@ QStringList FlagWords(const TTrackInfo& track)
     QStringList words;
     for (const TTrackFlagRow& flag : TrackFlagRows)
         if (FlagMember(track.Flags, flag.Flag) == flag.ShownWhen)
-            words.append(QLatin1String(flag.TextWord));
+            words.append(QCoreApplication::translate("TrackFlagText", flag.TextWord));
     return words;
 }
 
@@ -48,7 +49,8 @@ QString SoundText(const TTrackInfo& track)
 {
     QStringList parts;
     if (track.Channels > 0)
-        parts.append(QStringLiteral("%1 ch").arg(track.Channels));
+        //: A number of audio channels: "6 ch".
+        parts.append(QCoreApplication::translate("StreamTexts", "%1 ch").arg(track.Channels));
     if (track.SamplingFrequency > 0)
         parts.append(KilohertzText(track.SamplingFrequency));
     return parts.join(u' ');
@@ -81,7 +83,8 @@ QString StreamLanguageText(const TStreamLanguage& language)
 
 QString TrackRowText(const TTrackInfo& track)
 {
-    QStringList parts{QStringLiteral("Track %1: %2").arg(track.Number).arg(TypeWord(track))};
+    //: %1 is the track's number, %2 its type ("Audio").
+    QStringList parts{QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
     parts.append(track.CodecName.isEmpty() ? track.CodecId : track.CodecName);
     parts.append(StreamLanguageText(StreamLanguage(track)));
     parts.append(QuotedName(track));
@@ -96,35 +99,37 @@ QString TrackRowText(const TTrackInfo& track)
 
 QString TrackRowToolTip(const TTrackInfo& track)
 {
-    QStringList lines{QStringLiteral("Track %1: %2").arg(track.Number).arg(TypeWord(track))};
-    lines.append(QStringLiteral("Codec: %1").arg(track.CodecName.isEmpty() ? track.CodecId : track.CodecName));
-    lines.append(QStringLiteral("Codec ID: %1").arg(track.CodecId));
-    QString language = QStringLiteral("Language: ") + StreamLanguageText(StreamLanguage(track));
+    QStringList lines{QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
+    lines.append(QCoreApplication::translate("StreamTexts", "Codec: %1").arg(track.CodecName.isEmpty() ? track.CodecId : track.CodecName));
+    lines.append(QCoreApplication::translate("StreamTexts", "Codec ID: %1").arg(track.CodecId));
+    QString language = QCoreApplication::translate("StreamTexts", "Language: %1").arg(StreamLanguageText(StreamLanguage(track)));
     if (!track.LanguageBcp47.isEmpty())
         language += QStringLiteral(" (BCP 47: %1, ISO 639-2: %2)").arg(track.LanguageBcp47, track.Language);
     lines.append(language);
     if (!track.Name.isEmpty())
-        lines.append(QStringLiteral("Name: ") + QuotedName(track));
+        lines.append(QCoreApplication::translate("StreamTexts", "Name: %1").arg(QuotedName(track)));
     const QStringList flags = FlagWords(track);
-    lines.append(QStringLiteral("Flags: ") + (flags.isEmpty() ? QStringLiteral("none") : flags.join(QStringLiteral(", "))));
+    //: "none": no flag is set.
+    lines.append(QCoreApplication::translate("StreamTexts", "Flags: %1")
+                     .arg(flags.isEmpty() ? QCoreApplication::translate("StreamTexts", "none") : flags.join(QStringLiteral(", "))));
     if (const QString picture = PictureText(track); !picture.isEmpty()) {
-        QString line = QStringLiteral("Picture: ") + picture;
+        QString line = QCoreApplication::translate("StreamTexts", "Picture: %1").arg(picture);
         if (track.DisplayWidth > 0 && track.DisplayHeight > 0
             && (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight))
-            line += QStringLiteral(", shown at %1x%2").arg(track.DisplayWidth).arg(track.DisplayHeight);
+            line += QCoreApplication::translate("StreamTexts", ", shown at %1x%2").arg(track.DisplayWidth).arg(track.DisplayHeight);
         lines.append(line);
     }
     if (track.Channels > 0)
-        lines.append(QStringLiteral("Channels: %1").arg(track.Channels));
+        lines.append(QCoreApplication::translate("StreamTexts", "Channels: %1").arg(track.Channels));
     if (track.SamplingFrequency > 0) {
-        QString line = QStringLiteral("Sampling rate: ") + KilohertzText(track.SamplingFrequency);
+        QString line = QCoreApplication::translate("StreamTexts", "Sampling rate: %1").arg(KilohertzText(track.SamplingFrequency));
         if (track.OutputSamplingFrequency > 0 && track.OutputSamplingFrequency != track.SamplingFrequency)
-            line += QStringLiteral(" (output %1)").arg(KilohertzText(track.OutputSamplingFrequency));
+            line += QCoreApplication::translate("StreamTexts", " (output %1)").arg(KilohertzText(track.OutputSamplingFrequency));
         lines.append(line);
     }
     if (track.BitDepth > 0)
-        lines.append(QStringLiteral("Bit depth: %1").arg(track.BitDepth));
-    lines.append(QStringLiteral("Track number in the file: %1; mkvextract ID: %2; UID: %3")
+        lines.append(QCoreApplication::translate("StreamTexts", "Bit depth: %1").arg(track.BitDepth));
+    lines.append(QCoreApplication::translate("StreamTexts", "Track number in the file: %1; mkvextract ID: %2; UID: %3")
                      .arg(track.TrackNumber)
                      .arg(track.ExtractId)
                      .arg(track.Uid));
@@ -133,7 +138,8 @@ QString TrackRowToolTip(const TTrackInfo& track)
 
 QString AttachmentRowText(const TAttachmentInfo& attachment)
 {
-    QStringList parts{QStringLiteral("Attachment %1: %2").arg(attachment.Number).arg(attachment.FileName)};
+    //: %1 is the attachment's number, %2 its file name.
+    QStringList parts{QCoreApplication::translate("StreamTexts", "Attachment %1: %2").arg(QString::number(attachment.Number), attachment.FileName)};
     parts.append(attachment.MimeType);
     parts.append(SizeToText(attachment.Size));
     parts.removeAll(QString());
@@ -142,12 +148,13 @@ QString AttachmentRowText(const TAttachmentInfo& attachment)
 
 QString AttachmentRowToolTip(const TAttachmentInfo& attachment)
 {
-    QStringList lines{QStringLiteral("Attachment %1: %2").arg(attachment.Number).arg(attachment.FileName)};
-    lines.append(QStringLiteral("MIME type: %1").arg(attachment.MimeType));
-    lines.append(QStringLiteral("Size: %1").arg(SizeToText(attachment.Size)));
+    QStringList lines{QCoreApplication::translate("StreamTexts", "Attachment %1: %2").arg(QString::number(attachment.Number), attachment.FileName)};
+    lines.append(QCoreApplication::translate("StreamTexts", "MIME type: %1").arg(attachment.MimeType));
+    lines.append(QCoreApplication::translate("StreamTexts", "Size: %1").arg(SizeToText(attachment.Size)));
     if (!attachment.Description.isEmpty())
-        lines.append(QStringLiteral("Description: %1").arg(attachment.Description));
-    lines.append(attachment.ExtractId > 0 ? QStringLiteral("mkvextract ID: %1; UID: %2").arg(attachment.ExtractId).arg(attachment.Uid)
-                                          : QStringLiteral("mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
+        lines.append(QCoreApplication::translate("StreamTexts", "Description: %1").arg(attachment.Description));
+    lines.append(attachment.ExtractId > 0
+                     ? QCoreApplication::translate("StreamTexts", "mkvextract ID: %1; UID: %2").arg(attachment.ExtractId).arg(attachment.Uid)
+                     : QCoreApplication::translate("StreamTexts", "mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
     return lines.join(u'\n');
 }

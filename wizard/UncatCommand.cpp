@@ -3,6 +3,7 @@
 #include "PathText.h"
 #include "Plan.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,11 +40,15 @@ QString MissingUncatText(const TUncatSearch& search)
     QStringList places;
     for (const QString& folder : Folders(search))
         places.append(QDir::toNativeSeparators(folder));
-    places.append(QStringLiteral("on the PATH"));
+    //: The last of the places searched: "in /opt/mkvtoolnix, /usr/bin or on the PATH".
+    places.append(QCoreApplication::translate("UncatCommand", "on the PATH"));
+    //: The last of a list of places: "/opt/mkvtoolnix, /usr/bin or on the PATH".
     const QString where = places.size() == 1 ? places.front()
-                                             : places.mid(0, places.size() - 1).join(QStringLiteral(", "))
-                                                   + QStringLiteral(" or ") + places.back();
-    return QStringLiteral("The Uncat tool (%1) cannot be found in %2.\r\nPut it in one of these folders, "
+                                             : QCoreApplication::translate("UncatCommand", "%1 or %2")
+                                                   .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", ")),
+                                                        places.back());
+    //: %1 is the tool's file name, %2 the places searched.
+    return QCoreApplication::translate("UncatCommand", "The Uncat tool (%1) cannot be found in %2.\r\nPut it in one of these folders, "
                           "or set the MKVToolNix folder in the settings to the folder that holds it...")
         .arg(UncatName(), where);
 }

@@ -4,6 +4,8 @@
 #include "Progress.h"
 #include "UncatCommand.h"
 
+#include <QCoreApplication>
+
 TUncatRun::TUncatRun(const QString& programFolder, QObject* parent)
     : QObject(parent)
     , ProgramFolder(programFolder)
@@ -17,7 +19,7 @@ bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
     if (IsRunning())
         return false;
     if (toolFolder.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText()});
         return false;
     }
     const TUncatSearch search{toolFolder, ProgramFolder};
@@ -29,7 +31,7 @@ bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
     ErrorLinesLogged = false;
     Position = 0;
     emit RunStarted();
-    emit EventLogged(QStringLiteral("Uncat is running..."), liInformation);
+    emit EventLogged(QCoreApplication::translate("UncatRun", "Uncat is running..."), liInformation);
     Runner.Start(BuildUncatCommand(tool, inputPath));
     return true;
 }
@@ -83,12 +85,12 @@ void TUncatRun::RunnerTerminated(const TCommandEnd& end)
     TRunEnd runEnd = TRunEnd::Complete;
     if (end.Outcome == TCommandOutcome::Stopped) {
         runEnd = TRunEnd::Aborted;
-        emit EventLogged(QStringLiteral("Uncat operation aborted."), liWarning);
+        emit EventLogged(QCoreApplication::translate("UncatRun", "Uncat operation aborted."), liWarning);
     } else if (IsFailure(end.Outcome)) {
         runEnd = TRunEnd::Failed;
-        emit EventLogged(QStringLiteral("Uncat operation failed."), liError);
+        emit EventLogged(QCoreApplication::translate("UncatRun", "Uncat operation failed."), liError);
     } else {
-        emit EventLogged(QStringLiteral("Uncat operation finished."), liInformation);
+        emit EventLogged(QCoreApplication::translate("UncatRun", "Uncat operation finished."), liInformation);
     }
     emit ProgressChanged(RunEndPosition(runEnd, Position), RunEndTexts(runEnd).Label);
     emit RunFinished(runEnd);

@@ -6,14 +6,13 @@
 #include "OutcomeTexts.h"
 #include "PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 
 namespace
 {
-
-const QString NothingTickedText = QStringLiteral("Check one Track at least...");
 
 int OutcomeIcon(TInputOutcome outcome)
 {
@@ -81,16 +80,16 @@ bool TWizardRun::Plan(const TWizardRequest& request)
     if (IsRunning())
         return false;
     if (request.Settings.ToolFolder.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText});
+        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText()});
         return false;
     }
     if (const QString refusal = TrackPatternRefusal(request.Settings); !refusal.isEmpty()) {
         emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok,
-                                  refusal + QStringLiteral("\r\nClick on Settings Button to change it...")});
+                                  refusal + QCoreApplication::translate("WizardRun", "\r\nClick on Settings Button to change it...")});
         return false;
     }
     if (!request.Selection.SelectsAnything()) {
-        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok, NothingTickedText});
+        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok, QCoreApplication::translate("WizardRun", "Check one Track at least...")});
         return false;
     }
     Planned = MakeWizardPlan(request);
@@ -112,7 +111,7 @@ void TWizardRun::Start(TConflictPolicy policy)
     Position = 0;
     Aborting = false;
     emit RunStarted();
-    emit EventLogged(QStringLiteral("Extraction is running..."), liInformation);
+    emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction is running..."), liInformation);
     emit ProgressChanged(0, QStringLiteral("0 %"));
     // One input at a time: the label follows the file at work, and the disk serves one.
     Batch.Start(Planned, policy, 1);
@@ -166,7 +165,8 @@ void TWizardRun::ToolMessage(int input, TGuiLineKind kind, const QString& text)
 void TWizardRun::FileWritten(int input, const QString& path, qint64 size)
 {
     const QString shown = QDir::toNativeSeparators(QDir(Planned.Inputs.at(input).OutputFolder).relativeFilePath(path));
-    emit EventLogged(QStringLiteral("%1 written (%2)").arg(shown, SizeToText(size)), liInformation);
+    //: %1 is the file written, %2 its size.
+    emit EventLogged(QCoreApplication::translate("WizardRun", "%1 written (%2)").arg(shown, SizeToText(size)), liInformation);
 }
 
 void TWizardRun::InputFinished(int input, const TInputReport& report)
@@ -215,21 +215,21 @@ void TWizardRun::Finished(const TRunReport& report)
         end = TRunEnd::Failed;
         emit EventLogged(report.Refusal, liError);
         emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, report.Refusal});
-        emit EventLogged(QStringLiteral("Extraction failed."), liError);
+        emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction failed."), liError);
     } else if (report.Aborted) {
         end = TRunEnd::Aborted;
-        emit EventLogged(QStringLiteral("Extraction aborted."), liWarning);
+        emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction aborted."), liWarning);
     } else if (!SeveralFiles()) {
         end = SingleFileEnd(report.Inputs.at(0));
         switch (end) {
         case TRunEnd::Failed:
-            emit EventLogged(QStringLiteral("Extraction failed."), liError);
+            emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction failed."), liError);
             break;
         case TRunEnd::CompleteWithWarnings:
-            emit EventLogged(QStringLiteral("Extraction complete with warnings."), liWarning);
+            emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction complete with warnings."), liWarning);
             break;
         default:
-            emit EventLogged(QStringLiteral("Extraction complete successfully."), liInformation);
+            emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction complete successfully."), liInformation);
             break;
         }
     } else {

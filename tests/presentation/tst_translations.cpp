@@ -93,14 +93,17 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     }
 
-    void englishInstallsNothing()
+    // English installs its plural forms alone: the texts stay the sources' own.
+    void englishInstallsItsPluralForms()
     {
         int argc = 1;
         char name[] = "tst_translations";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        QVERIFY(!InstallTranslations(application, QString()));
+        QVERIFY(InstallTranslations(application, QString()));
         QCOMPARE(QCoreApplication::translate("TSetForm", "Settings"), QStringLiteral("Settings"));
+        QCOMPARE(QCoreApplication::translate("Outcome", "%n files", nullptr, 1), QStringLiteral("1 file"));
+        QCOMPARE(QCoreApplication::translate("Outcome", "%n files", nullptr, 2), QStringLiteral("2 files"));
     }
 };
 
