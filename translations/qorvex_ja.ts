@@ -987,7 +987,7 @@
     <message>
         <source>unchanged: the same as %1 of %2</source>
         <extracomment>%1 is what an earlier output holds (&quot;attachment 3&quot;), %2 its input file.</extracomment>
-        <translation>変更なし: %2 の%1と同じ</translation>
+        <translation>変更なし: %2 の%1 と同じ</translation>
     </message>
     <message numerus="yes">
         <source>%n outputs already in place</source>
@@ -1028,7 +1028,7 @@
     <message>
         <source>Aborted%1: extracted %2; the files of the inputs that were running were removed.</source>
         <extracomment>%1 is empty or &quot; after 0:04&quot;, %2 what was extracted: &quot;1 file from 3 inputs&quot;.</extracomment>
-        <translation>中止しました%1: %2 を抽出しました。実行中だった入力のファイルは削除しました。</translation>
+        <translation>中止しました%1: %2を抽出しました。実行中だった入力のファイルは削除しました。</translation>
     </message>
     <message>
         <source> after %1</source>
@@ -1067,7 +1067,7 @@
     <message>
         <source>Extracted %1%2: %3%4%5.</source>
         <extracomment>%1 what was extracted (&quot;5 files from 3 inputs&quot;), %2 empty or &quot; in 0:04&quot;, %3 the inputs by outcome (&quot;2 done, 1 failed&quot;), %4 empty or &quot;; 36 unchanged&quot;, %5 empty or &quot;; not written: 12 skipped&quot;.</extracomment>
-        <translation>%1 を抽出しました%2: %3%4%5。</translation>
+        <translation>%1を抽出しました%2: %3%4%5。</translation>
     </message>
     <message>
         <source> in %1</source>
@@ -1239,7 +1239,7 @@
     <message>
         <source>Information (%1 read, %2 not read)</source>
         <extracomment>%1 is a number of files read (&quot;3 files&quot;), %2 the number of files not read.</extracomment>
-        <translation>情報 (%1 を読み込み済み、%2 個は読み込めず)</translation>
+        <translation>情報 (%1を読み込み済み、%2 個は読み込めず)</translation>
     </message>
     <message numerus="yes">
         <source>Information (%n files)</source>

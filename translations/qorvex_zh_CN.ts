@@ -987,7 +987,7 @@
     <message>
         <source>unchanged: the same as %1 of %2</source>
         <extracomment>%1 is what an earlier output holds (&quot;attachment 3&quot;), %2 its input file.</extracomment>
-        <translation>未改动：与 %2 的%1相同</translation>
+        <translation>未改动：与 %2 的%1 相同</translation>
     </message>
     <message numerus="yes">
         <source>%n outputs already in place</source>
