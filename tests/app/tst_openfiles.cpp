@@ -275,6 +275,7 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
 
     Tree().setCurrentIndex(TreeRoot(1));
     Control<QAction>("RemoveFile1").trigger();
+    WaitForInputs();
     QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks", "part 1.mks"}));
     // The selection went to a neighbour, and the input with it; page 2's rules count
     // the files left.
@@ -285,6 +286,7 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
 
     for (int left = 2; left >= 0; --left) {
         Control<QAction>("RemoveFile1").trigger();
+        WaitForInputs();
         QCOMPARE(TreeRootCount(), left);
         // One file left: its own streams.
         if (left == 1)
@@ -326,6 +328,7 @@ void TOpenFilesTest::ticksStayWhenTheQueueChanges()
     QVERIFY(Button(TWizardButton::Next).isEnabled());
     Tree().setCurrentIndex(TreeRoot(2));
     Control<QAction>("RemoveFile1").trigger();
+    WaitForInputs();
     QCOMPARE(ticks(), ticked);
 
     // Other files replace the queue: nothing is ticked.
