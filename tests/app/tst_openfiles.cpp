@@ -97,7 +97,9 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
     QCOMPARE(streams.count(), 4 + 2 + 2 + 4);
     QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1: Video, ")));
-    QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
+    // Two editions: each row named as the tree names it.
+    QCOMPARE(streams.item(6)->text(), QStringLiteral("Chapters Entry 1: 2 chapters"));
+    QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters Entry 2: 1 chapter"));
     QCOMPARE(streams.item(8)->text(), QStringLiteral("Tags"));
     // The settings window's example of a track name is made from the file.
     QCOMPARE(Control<QLabel>("lbNameExample").text(), QStringLiteral("Example: movie_Track1.m4v"));
