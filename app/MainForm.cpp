@@ -7,6 +7,7 @@
 #include "ReadingWait.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
+#include "StreamListUpdate.h"
 #include "UncatRun.h"
 #include "UserDialogs.h"
 #include "WindowPlacement.h"
@@ -143,7 +144,7 @@ void TMainForm::Page1NextButtonClick()
     // Back from a page 2 that waited for the files: that run is no longer wanted.
     ReadingWait->Cancel();
     if (StreamListStale)
-        FillStreamList();
+        RequestStreamList();
     ShowUncatChoice();
     Wizard->ShowPage(KPage2);
 }

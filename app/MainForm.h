@@ -17,6 +17,7 @@ class TProcessPage;
 class TReadingWait;
 class TSelectionPage;
 class TSetForm;
+class TStreamListUpdate;
 class TUncatRun;
 class TUserDialogs;
 class TWizard;
@@ -94,7 +95,8 @@ private:
     void ShowNotReadFiles();
     void ShowQueueState();
     void ShowSelectedFile(const QModelIndex& current);
-    void FillStreamList();
+    void RequestStreamList();
+    void FillStreamList(const std::vector<TSelectionChoice>& choices, int files);
     void ExportShownTree(QString (*defaultName)(const QString& inputPath), const QString& filter,
                          void (*save)(const TInfoNode& root, const QString& fileName));
     void xtFile1Click();
@@ -135,14 +137,16 @@ private:
     TProcessPage* const Page3;
     // The files of the queue; made once the codec names are loaded.
     std::unique_ptr<TInputQueue> Inputs;
-    // Next on page 2 while the queue still reads.
+    // Page 2's choices for the queue's read files, made on a worker.
+    std::unique_ptr<TStreamListUpdate> StreamList;
+    // Next on page 2 while the queue still reads or its choices are made.
     std::unique_ptr<TReadingWait> ReadingWait;
     // The file whose root is selected: edInput names it.
     quint64 ShownFile = 0;
     // What each row of page 2's list adds to the selection, in list order: the rows of
     // the one file's stream list, or the rules for several files.
     std::vector<TSelectionChoice> Choices;
-    // The queue changed since page 2's list was filled.
+    // The queue changed since page 2's choices were asked for.
     bool StreamListStale = false;
     // They kill their tools when they go, at the latest when the program ends.
     std::unique_ptr<TWizardRun> Run;

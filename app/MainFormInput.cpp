@@ -13,6 +13,7 @@
 #include "ReadingWait.h"
 #include "SelectionPage.h"
 #include "SetForm.h"
+#include "StreamListUpdate.h"
 #include "TreeExport.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
@@ -80,7 +81,10 @@ void TMainForm::ConnectInput()
     Inputs->setObjectName(QStringLiteral("InputQueue"));
     connect(Inputs.get(), &TInputQueue::InputsSettled, this, &TMainForm::ShowSettledInputs);
     connect(Inputs.get(), &TInputQueue::ProgressChanged, this, &TMainForm::ShowQueueProgress);
-    ReadingWait = std::make_unique<TReadingWait>(*Inputs);
+    StreamList = std::make_unique<TStreamListUpdate>(*Inputs, this);
+    StreamList->setObjectName(QStringLiteral("StreamListUpdate"));
+    connect(StreamList.get(), &TStreamListUpdate::Ready, this, &TMainForm::FillStreamList);
+    ReadingWait = std::make_unique<TReadingWait>(*Inputs, *StreamList);
     connect(ReadingWait.get(), &TReadingWait::Changed, this, &TMainForm::ShowReading);
     connect(ReadingWait.get(), &TReadingWait::Ready, this, [this] {
         // Back meanwhile: the run is no longer wanted.
@@ -130,7 +134,10 @@ void TMainForm::OpenInputs(const QStringList& paths)
     ReadingWait->Cancel();
     Inputs->Replace({});
     ShowNotReadFiles();
-    FillStreamList(); // empty until the new files are read
+    // Empty at once, nothing of the earlier files ticked, until the new ones are read;
+    // choices still made for the earlier files are not shown.
+    RequestStreamList();
+    FillStreamList({}, 0);
     AddInputs(paths);
 }
 
@@ -266,7 +273,7 @@ void TMainForm::ShowQueueState()
 {
     // Once the queue is read: the list is made from all of it at once.
     if (StreamListStale && !Inputs->IsBusy())
-        FillStreamList();
+        RequestStreamList();
     const auto& files = Inputs->ReadFiles();
     Wizard->SetButtonEnabled(KPage1, TWizardButton::Next, !files.empty());
     const bool chapters = std::any_of(files.begin(), files.end(), [](const auto& file) { return file->HasEditions(); });
@@ -288,22 +295,25 @@ void TMainForm::ShowSelectedFile(const QModelIndex& current)
     ShowQueueState();
 }
 
+// Until the choices of the files as they are now come, Next waits for them.
+void TMainForm::RequestStreamList()
+{
+    StreamListStale = false;
+    StreamList->Request();
+    StreamsCheckListBoxClick();
+}
+
 // One file: its streams; several: the rules that apply to all of them.
-void TMainForm::FillStreamList()
+void TMainForm::FillStreamList(const std::vector<TSelectionChoice>& choices, int files)
 {
     // A choice still offered keeps its tick, whatever its count is now: files read or
     // removed since the user ticked it change the counts, not the user's choice.
-    const QListWidget& shown = *Page2->StreamsCheckListBox;
-    std::vector<TSelection> ticked;
-    for (int row = 0; row < shown.count() && row < static_cast<int>(Choices.size()); ++row)
-        if (shown.item(row)->checkState() == Qt::Checked)
-            ticked.push_back(Choices[row].Part);
-    TInfoRefs files;
-    for (const auto& file : Inputs->ReadFiles())
-        files.push_back(file.get());
-    Choices = StreamListChoices(files);
-    StreamListStale = false;
     QListWidget& list = *Page2->StreamsCheckListBox;
+    std::vector<TSelection> ticked;
+    for (int row = 0; row < list.count() && row < static_cast<int>(Choices.size()); ++row)
+        if (list.item(row)->checkState() == Qt::Checked)
+            ticked.push_back(Choices[row].Part);
+    Choices = choices;
     {
         // One update at the end rather than one per item.
         const QSignalBlocker blocker(list);
@@ -317,7 +327,7 @@ void TMainForm::FillStreamList()
             list.addItem(item);
         }
     }
-    Page2->Header->SetComment(StreamListComment(static_cast<int>(files.size())));
+    Page2->Header->SetComment(StreamListComment(files));
     StreamsCheckListBoxClick();
 }
 

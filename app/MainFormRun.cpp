@@ -10,6 +10,7 @@
 #include "ReadingWait.h"
 #include "ProcessPage.h"
 #include "SelectionPage.h"
+#include "StreamListUpdate.h"
 #include "UncatRun.h"
 #include "UserDialogs.h"
 #include "Wizard.h"
@@ -91,8 +92,8 @@ TWizardRequest TMainForm::ExtractionRequest() const
 
 void TMainForm::StreamsCheckListBoxClick()
 {
-    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next,
-                             !ReadingWait->IsWaiting() && TickedSelection().SelectsAnything());
+    Wizard->SetButtonEnabled(KPage2, TWizardButton::Next, !ReadingWait->IsWaiting() && !StreamList->IsPending()
+                                                              && TickedSelection().SelectsAnything());
 }
 
 // Page 2 says when files are still read, and that Next waits for them.
@@ -137,7 +138,8 @@ void TMainForm::Page2NextButtonClick()
                 Wizard->ShowPage(KPage3);
             return;
         }
-        // Every file of the queue is in the run: while some are still read, it waits.
+        // Every file of the queue is in the run: while some are still read, or their
+        // choices made, it waits.
         if (ReadingWait->Ask())
             StartExtraction();
     });
@@ -146,8 +148,7 @@ void TMainForm::Page2NextButtonClick()
 void TMainForm::StartExtraction()
 {
     RunUserAction(Dialogs, this, [this] {
-        // The list is made anew from every file once the last one is read.
-        ShowQueueState();
+        // The wait has seen every file read and page 2's choices made for them.
         if (!Run->Plan(ExtractionRequest()))
             return;
         // Nothing is written over without the user's answer.

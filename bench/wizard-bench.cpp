@@ -1,8 +1,9 @@
 // Opens a folder of Matroska files in the wizard's real main window, as a drop of it
 // would, and measures what a person sees: when the tree holds every file's root and
 // the caption says they are all read, and how long the window was unable to answer
-// meanwhile (a timer ticks every 2 ms on the user-interface thread; the largest gap
-// between two ticks is the longest stall). Run it on an X server (xcb): the offscreen
+// meanwhile, until page 2's choices are made too (a timer ticks every 2 ms on the
+// user-interface thread; the largest gap between two ticks is the longest stall; the
+// few longest are printed with what the window showed around them). Run it on an X server (xcb): the offscreen
 // platform paints nothing to a screen and hides the cost of showing.
 //
 // usage: wizard-bench FOLDER FILES REPLACEMENT
@@ -14,6 +15,7 @@
 #include "InputQueue.h"
 #include "MainForm.h"
 #include "QueueTexts.h"
+#include "StreamListUpdate.h"
 #include "UserDialogs.h"
 
 #include <QAbstractItemModel>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -49,46 +52,93 @@ public:
     std::optional<TConflictPolicy> AskConflicts(QWidget*, const TConflictList&, QSize&) override { return std::nullopt; }
 };
 
-// The largest gap between ticks of a 2 ms timer, from Start on; each tick also calls
-// the watcher, which sees what the window shows between events.
+// What the window showed at a tick: how many roots, and whether the queue still read.
+struct TWindowState
+{
+    int Roots = 0;
+    bool Busy = false;
+};
+
+// A gap between two ticks, with what the window showed before and after it: what
+// changed in between is what ran.
+struct TStall
+{
+    qint64 At = 0; // ms from Start to the gap's beginning
+    qint64 Length = 0;
+    TWindowState Before;
+    TWindowState After;
+};
+
+// The gaps between ticks of a 2 ms timer, from Start on; each tick also calls the
+// watcher, which sees what the window shows between events.
 class TStallMeter
 {
 public:
-    explicit TStallMeter(std::function<void()> watcher) : Watcher(std::move(watcher))
+    // The longest gaps kept.
+    static constexpr std::size_t KKept = 5;
+
+    explicit TStallMeter(std::function<TWindowState()> watcher) : Watcher(std::move(watcher))
     {
         Ticker.setTimerType(Qt::PreciseTimer);
         Ticker.setInterval(2);
         QObject::connect(&Ticker, &QTimer::timeout, [this] {
-            Longest = std::max(Longest, Clock.restart());
-            Watcher();
+            const qint64 now = Clock.elapsed();
+            const TWindowState state = Watcher();
+            Keep({Last, now - Last, LastState, state});
+            Last = now;
+            LastState = state;
         });
     }
 
     void Start()
     {
-        Longest = 0;
+        Longest.clear();
+        Last = 0;
+        LastState = Watcher();
         Clock.start();
         Ticker.start();
     }
 
-    qint64 Stop()
+    // The longest gaps, longest first.
+    std::vector<TStall> Stop()
     {
         Ticker.stop();
-        return std::max(Longest, Clock.elapsed());
+        const qint64 now = Clock.elapsed();
+        Keep({Last, now - Last, LastState, LastState});
+        return Longest;
     }
 
 private:
-    std::function<void()> Watcher;
+    void Keep(const TStall& stall)
+    {
+        const auto at = std::find_if(Longest.begin(), Longest.end(), [&](const TStall& s) { return s.Length < stall.Length; });
+        Longest.insert(at, stall);
+        if (Longest.size() > KKept)
+            Longest.pop_back();
+    }
+
+    std::function<TWindowState()> Watcher;
     QTimer Ticker;
     QElapsedTimer Clock;
-    qint64 Longest = 0;
+    qint64 Last = 0;
+    TWindowState LastState;
+    std::vector<TStall> Longest;
 };
+
+void PrintStalls(const std::vector<TStall>& stalls)
+{
+    for (const TStall& stall : stalls)
+        std::printf("  %lld ms at %lld ms: roots %d -> %d, queue %s -> %s\n", static_cast<long long>(stall.Length),
+                    static_cast<long long>(stall.At), stall.Before.Roots, stall.After.Roots,
+                    stall.Before.Busy ? "reading" : "idle", stall.After.Busy ? "reading" : "idle");
+}
 
 struct TWindow
 {
     const TInputQueue& Queue;
     const QAbstractItemModel& Tree;
     const QGroupBox& Caption;
+    const TStreamListUpdate& Choices;
 
     // Every root in the tree, the queue idle and its final count in the caption.
     bool Lists(int roots) const
@@ -145,7 +195,8 @@ int main(int argc, char* argv[])
 
     const TWindow window{*form.findChild<TInputQueue*>(QStringLiteral("InputQueue")),
                          *form.findChild<QTreeView*>(QStringLiteral("InfoTreeView"))->model(),
-                         *form.findChild<QGroupBox*>(QStringLiteral("gbInfo"))};
+                         *form.findChild<QGroupBox*>(QStringLiteral("gbInfo")),
+                         *form.findChild<TStreamListUpdate*>(QStringLiteral("StreamListUpdate"))};
     QElapsedTimer clock;
     int roots = files;
     qint64 listed = -1; // when the window first listed them all
@@ -153,11 +204,13 @@ int main(int argc, char* argv[])
     std::vector<qint64> quarters(4, -1);
     TStallMeter stalls([&] {
         const int rows = window.Tree.rowCount();
+        const TWindowState state{rows, window.Queue.IsBusy()};
         for (std::size_t q = 0; q < quarters.size(); ++q)
             if (quarters[q] < 0 && rows * 4 >= roots * static_cast<int>(q + 1))
                 quarters[q] = clock.elapsed();
         if (listed < 0 && window.Lists(roots))
             listed = clock.elapsed();
+        return state;
     });
 
     const qint64 threadTime = ThreadTimeMs();
@@ -165,8 +218,9 @@ int main(int argc, char* argv[])
     stalls.Start();
     // Called from the event loop, as a drop's files are opened.
     QTimer::singleShot(0, &form, [&] { form.OpenInputs({folder}); });
-    RunUntil([&] { return listed >= 0; });
-    const qint64 longest = stalls.Stop();
+    // Page 2's choices are made for every file as well before the stalls are counted.
+    RunUntil([&] { return listed >= 0 && !window.Choices.IsPending(); });
+    const std::vector<TStall> longest = stalls.Stop();
     const qint64 busy = ThreadTimeMs() - threadTime;
     if (listed < 0) {
         std::fprintf(stderr, "only %d of %d files listed\n", window.Tree.rowCount(), files);
@@ -178,17 +232,21 @@ int main(int argc, char* argv[])
                 static_cast<long long>(quarters[2]), static_cast<long long>(quarters[3]));
     std::printf("time until every root is in the tree and the caption is final: %lld ms\n",
                 static_cast<long long>(listed));
-    std::printf("longest stall of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(longest));
+    std::printf("longest stall of the user-interface thread meanwhile: %lld ms\n",
+                static_cast<long long>(longest.front().Length));
     std::printf("processor time of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(busy));
+    std::printf("the %zu longest stalls, with what the window showed before and after each:\n", longest.size());
+    PrintStalls(longest);
 
     roots = 1;
     listed = -1;
     stalls.Start();
     QTimer::singleShot(0, &form, [&] { form.OpenInputs({replacement}); });
     RunUntil([&] { return listed >= 0; });
-    const qint64 replaced = stalls.Stop();
+    const std::vector<TStall> replaced = stalls.Stop();
     if (listed < 0)
         return 1;
-    std::printf("longest stall while one file replaces them: %lld ms\n", static_cast<long long>(replaced));
+    std::printf("longest stall while one file replaces them: %lld ms\n", static_cast<long long>(replaced.front().Length));
+    PrintStalls(replaced);
     return 0;
 }

@@ -3,9 +3,9 @@
 #include "InputFiles.h"
 #include "MatroskaInfo.h"
 #include "PathText.h"
+#include "WorkerMailbox.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 
@@ -36,32 +36,6 @@ TSettledInput ReadInput(quint64 id, const QString& path, const TCodecNames& code
         result.NotRead = std::move(info);
     }
     return result;
-}
-
-} // namespace
-
-// Where workers hand their results in: the queue while it lives, nothing after.
-struct TInputQueue::TMailbox
-{
-    QMutex Mutex;
-    TInputQueue* Queue = nullptr;
-};
-
-namespace
-{
-
-// Runs the work on a worker of the program's thread pool and hands its result to done
-// on the queue's thread, as a queued call. Once the queue has gone, nothing is handed
-// in; a call already posted goes with the queue.
-template <typename TMailboxPointer, typename TWork, typename TDone>
-void RunOnWorker(const TMailboxPointer& mailbox, TWork work, TDone done)
-{
-    QThreadPool::globalInstance()->start([mailbox, work, done] {
-        auto result = work();
-        const QMutexLocker lock(&mailbox->Mutex);
-        if (mailbox->Queue)
-            QMetaObject::invokeMethod(mailbox->Queue, [done, result] { done(result); }, Qt::QueuedConnection);
-    });
 }
 
 } // namespace
@@ -101,9 +75,8 @@ TInputQueue::TInputQueue(TCodecNames codecNames, QObject* parent)
     : QObject(parent),
       CodecNames(std::move(codecNames)),
       MaxPasses(std::max(2, QThread::idealThreadCount())),
-      Mailbox(std::make_shared<TMailbox>())
+      Mailbox(std::make_shared<TWorkerMailbox>(this))
 {
-    Mailbox->Queue = this;
     HandOn.setSingleShot(true);
     HandOn.setInterval(0);
     connect(&HandOn, &QTimer::timeout, this, &TInputQueue::HandOnBatch);
@@ -112,8 +85,7 @@ TInputQueue::TInputQueue(TCodecNames codecNames, QObject* parent)
 // Passes still running end on their own, and find no queue to hand their results to.
 TInputQueue::~TInputQueue()
 {
-    const QMutexLocker lock(&Mailbox->Mutex);
-    Mailbox->Queue = nullptr;
+    Mailbox->Close();
 }
 
 void TInputQueue::Replace(const QStringList& paths)
@@ -156,7 +128,7 @@ void TInputQueue::AddPaths(const QStringList& paths)
             }
             return expansion;
         };
-        RunOnWorker(Mailbox, search, [this, id](const TExpansion& expansion) { ExpansionDone(id, expansion); });
+        TWorkerMailbox::RunOnWorker(Mailbox, search, [this, id](const TExpansion& expansion) { ExpansionDone(id, expansion); });
     }
     emit ProgressChanged();
 }
@@ -208,7 +180,7 @@ void TInputQueue::StartPasses()
         const auto pass = [id = entry.Id, path = entry.Result.Path, codecNames = CodecNames] {
             return ReadInput(id, path, codecNames);
         };
-        RunOnWorker(Mailbox, pass, [this](const TSettledInput& result) { PassDone(result); });
+        TWorkerMailbox::RunOnWorker(Mailbox, pass, [this](const TSettledInput& result) { PassDone(result); });
     }
 }
 

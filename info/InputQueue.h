@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TWorkerMailbox;
 struct TMatroskaInfo;
 
 // One file of the queue once its information pass has ended: read, with its record,
@@ -76,7 +77,6 @@ private:
     struct TEntry;
 
     struct TExpansion;
-    struct TMailbox;
     struct TDropped;
 
     void AddPaths(const QStringList& paths);
@@ -89,7 +89,7 @@ private:
 
     const TCodecNames CodecNames;
     const int MaxPasses;
-    const std::shared_ptr<TMailbox> Mailbox;
+    const std::shared_ptr<TWorkerMailbox> Mailbox;
     // Files not yet handed on, and placeholders for paths still being searched, in
     // queue order; a settled file waits here until those before it have settled.
     std::deque<TEntry> Entries;

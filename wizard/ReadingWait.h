@@ -3,18 +3,20 @@
 #include <QObject>
 
 class TInputQueue;
+class TStreamListUpdate;
 
 // Next on page 2 while files are still read: the run waits until the queue has read
-// every file, so that it is planned for all of them, not for those read so far.
+// every file and page 2's choices are made for them, so that it is planned for all of
+// them, not for those read so far.
 class TReadingWait : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TReadingWait(const TInputQueue& queue, QObject* parent = nullptr);
+    TReadingWait(const TInputQueue& queue, const TStreamListUpdate& choices, QObject* parent = nullptr);
 
-    // True when the queue is read and the run may be planned now. Otherwise the wait
-    // begins (or goes on), and Ready comes once every file is read.
+    // True when the queue is read, its choices made, and the run may be planned now.
+    // Otherwise the wait begins (or goes on), and Ready comes once they are.
     bool Ask();
     // Back, a new set of files: the run is no longer wanted.
     void Cancel();
@@ -26,8 +28,10 @@ signals:
     void Changed();
 
 private:
+    bool IsDone() const;
     void QueueChanged();
 
     const TInputQueue& Queue;
+    const TStreamListUpdate& Choices;
     bool Waiting = false;
 };

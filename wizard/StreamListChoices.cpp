@@ -39,10 +39,13 @@ TSelectionChoice RowChoice(const TMatroskaInfo& file, const TStreamRow& row)
         choice.Part.Attachments.Numbers = {attachment.Number};
         break;
     }
-    case TStreamKind::Chapters:
-        choice.Text = row.Text;
+    case TStreamKind::Chapters: {
+        const TEditionInfo& edition = file.Editions.at(row.Index);
+        choice.Text = EditionRowText(edition, file.Editions.size());
+        choice.ToolTip = EditionRowToolTip(edition, file.Editions.size());
         choice.Part.Chapters = TChapterFormat::Xml; // CombineChoices sets the format chosen
         break;
+    }
     }
     return choice;
 }

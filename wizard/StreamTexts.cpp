@@ -61,6 +61,23 @@ QString QuotedName(const TTrackInfo& track)
     return track.Name.isEmpty() ? QString() : u'"' + track.Name + u'"';
 }
 
+// "default, ordered": the edition's flags that are set.
+QStringList EditionFlagWords(const TEditionInfo& edition)
+{
+    QStringList words;
+    for (const auto& [set, word] : {std::pair{edition.Default, "default"}, std::pair{edition.Hidden, "hidden"},
+                                    std::pair{edition.Ordered, "ordered"}})
+        if (set)
+            words.append(QLatin1String(word));
+    return words;
+}
+
+QString ChapterCountText(const TEditionInfo& edition)
+{
+    const std::size_t count = edition.Chapters.size();
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? "chapter" : "chapters");
+}
+
 } // namespace
 
 TStreamLanguage StreamLanguage(const TTrackInfo& track)
@@ -156,5 +173,25 @@ QString AttachmentRowToolTip(const TAttachmentInfo& attachment)
     lines.append(attachment.ExtractId > 0
                      ? QCoreApplication::translate("StreamTexts", "mkvextract ID: %1; UID: %2").arg(attachment.ExtractId).arg(attachment.Uid)
                      : QCoreApplication::translate("StreamTexts", "mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
+    return lines.join(u'\n');
+}
+
+QString EditionRowText(const TEditionInfo& edition, std::size_t editions)
+{
+    if (editions <= 1)
+        return QStringLiteral("Chapters");
+    QStringList parts{QStringLiteral("Chapters Entry %1: %2").arg(edition.Number).arg(ChapterCountText(edition))};
+    parts.append(EditionFlagWords(edition));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString EditionRowToolTip(const TEditionInfo& edition, std::size_t editions)
+{
+    const QStringList flags = EditionFlagWords(edition);
+    QStringList lines{QStringLiteral("Chapters Entry %1 of %2: %3").arg(edition.Number).arg(editions).arg(ChapterCountText(edition))};
+    lines.append(QStringLiteral("Flags: ") + (flags.isEmpty() ? QStringLiteral("none") : flags.join(QStringLiteral(", "))));
+    lines.append(QStringLiteral("UID: %1").arg(edition.Uid));
+    if (editions > 1)
+        lines.append(QStringLiteral("mkvextract writes the chapters of every entry into one file."));
     return lines.join(u'\n');
 }

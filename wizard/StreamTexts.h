@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <cstddef>
+
 struct TAttachmentInfo;
+struct TEditionInfo;
 struct TTrackInfo;
 
 // The words page 2 names one stream by, made from its record.
@@ -36,3 +39,12 @@ QString AttachmentRowText(const TAttachmentInfo& attachment);
 
 // The attachment's description, UID and mkvextract ID besides, for the row's tooltip.
 QString AttachmentRowToolTip(const TAttachmentInfo& attachment);
+
+// A chapters row: "Chapters" when the file has one edition; else one per edition,
+// named as the information tree names it, with its chapters and set flags:
+// "Chapters Entry 2: 4 chapters, default, ordered".
+QString EditionRowText(const TEditionInfo& edition, std::size_t editions);
+
+// The edition's details for the row's tooltip, and that mkvextract writes the
+// chapters of every edition into one file, whichever row is ticked.
+QString EditionRowToolTip(const TEditionInfo& edition, std::size_t editions);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InputQueue.h"
+#include "StreamListUpdate.h"
 #include "MainForm.h"
 #include "ScriptedDialogs.h"
 #include "Wizard.h"
@@ -76,8 +77,10 @@ protected:
 
     TInputQueue& Queue() const { return Control<TInputQueue>("InputQueue"); }
 
-    // Waits until the queue's files are read and shown.
-    void WaitForInputs() const { QTRY_VERIFY_WITH_TIMEOUT(!Queue().IsBusy(), 30000); }
+    TStreamListUpdate& StreamList() const { return Control<TStreamListUpdate>("StreamListUpdate"); }
+
+    // Waits until the queue's files are read and shown, page 2's choices too.
+    void WaitForInputs() const { QTRY_VERIFY_WITH_TIMEOUT(!Queue().IsBusy() && !StreamList().IsPending(), 30000); }
 
     // Chooses the paths in the input file dialog, none cancels it, and waits until
     // they are read.

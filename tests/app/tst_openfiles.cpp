@@ -97,7 +97,9 @@ void TOpenFilesTest::openingFillsTreeLogAndOutput()
     const QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
     QCOMPARE(streams.count(), 4 + 2 + 2 + 4);
     QVERIFY(streams.item(0)->text().startsWith(QStringLiteral("Track 1: Video, ")));
-    QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters"));
+    // Two editions: each row named as the tree names it.
+    QCOMPARE(streams.item(6)->text(), QStringLiteral("Chapters Entry 1: 2 chapters"));
+    QCOMPARE(streams.item(7)->text(), QStringLiteral("Chapters Entry 2: 1 chapter"));
     QCOMPARE(streams.item(8)->text(), QStringLiteral("Tags"));
     // The settings window's example of a track name is made from the file.
     QCOMPARE(Control<QLabel>("lbNameExample").text(), QStringLiteral("Example: movie_Track1.m4v"));
@@ -275,6 +277,7 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
 
     Tree().setCurrentIndex(TreeRoot(1));
     Control<QAction>("RemoveFile1").trigger();
+    WaitForInputs();
     QCOMPARE(Roots(), QStringList({"movie.mkv", "subtitles.mks", "part 1.mks"}));
     // The selection went to a neighbour, and the input with it; page 2's rules count
     // the files left.
@@ -285,6 +288,7 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
 
     for (int left = 2; left >= 0; --left) {
         Control<QAction>("RemoveFile1").trigger();
+        WaitForInputs();
         QCOMPARE(TreeRootCount(), left);
         // One file left: its own streams.
         if (left == 1)
@@ -326,6 +330,7 @@ void TOpenFilesTest::ticksStayWhenTheQueueChanges()
     QVERIFY(Button(TWizardButton::Next).isEnabled());
     Tree().setCurrentIndex(TreeRoot(2));
     Control<QAction>("RemoveFile1").trigger();
+    WaitForInputs();
     QCOMPARE(ticks(), ticked);
 
     // Other files replace the queue: nothing is ticked.

@@ -7,6 +7,7 @@
 #include "QueueTexts.h"
 #include "ReadingWait.h"
 #include "RunRecorder.h"
+#include "StreamListUpdate.h"
 #include "TestFiles.h"
 #include "ThreadPoolWait.h"
 #include "WizardRun.h"
@@ -27,6 +28,7 @@ private slots:
     void runCoversFilesReadBeforeAndAfter();
     void cancelledWaitStartsNothing();
     void idleQueueIsReadyAtOnce();
+    void runWaitsForTheChoices();
     void notice_data();
     void notice();
     void captionCountsFilesNotRead();
@@ -39,16 +41,19 @@ private:
 
     std::unique_ptr<QTemporaryDir> Dir;
     std::unique_ptr<TInputQueue> Queue;
+    std::unique_ptr<TStreamListUpdate> Choices;
 };
 
 void TReadingWaitTest::init()
 {
     Dir = std::make_unique<QTemporaryDir>();
     Queue = std::make_unique<TInputQueue>(TCodecNames::LoadCodecNames({}));
+    Choices = std::make_unique<TStreamListUpdate>(*Queue);
 }
 
 void TReadingWaitTest::cleanup()
 {
+    Choices.reset();
     Queue.reset();
     QVERIFY(WaitForThreadPool());
 }
@@ -76,7 +81,7 @@ void TReadingWaitTest::runWaitsForEveryFile()
 {
     const QString folder = MakeFolder("season");
     QVERIFY(!folder.isEmpty());
-    TReadingWait wait(*Queue);
+    TReadingWait wait(*Queue, *Choices);
     QSignalSpy ready(&wait, &TReadingWait::Ready);
     TPoolHold hold;
     Queue->Add({folder});
@@ -115,7 +120,7 @@ void TReadingWaitTest::runCoversFilesReadBeforeAndAfter()
     const QString second = MakeFolder("second");
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     ReadAll({first});
-    TReadingWait wait(*Queue);
+    TReadingWait wait(*Queue, *Choices);
     QSignalSpy ready(&wait, &TReadingWait::Ready);
     QSignalSpy changed(&wait, &TReadingWait::Changed);
     TPoolHold hold;
@@ -139,7 +144,7 @@ void TReadingWaitTest::cancelledWaitStartsNothing()
 {
     const QString folder = MakeFolder("season");
     QVERIFY(!folder.isEmpty());
-    TReadingWait wait(*Queue);
+    TReadingWait wait(*Queue, *Choices);
     QSignalSpy ready(&wait, &TReadingWait::Ready);
     {
         TPoolHold hold;
@@ -154,11 +159,32 @@ void TReadingWaitTest::cancelledWaitStartsNothing()
 
 void TReadingWaitTest::idleQueueIsReadyAtOnce()
 {
-    TReadingWait wait(*Queue);
+    TReadingWait wait(*Queue, *Choices);
     QSignalSpy changed(&wait, &TReadingWait::Changed);
     QVERIFY(wait.Ask());
     QVERIFY(!wait.IsWaiting());
     QCOMPARE(changed.count(), 0);
+}
+
+// Every file is read, but page 2's choices for them are still made: the run waits for
+// them, so that it is planned with the choices of every file.
+void TReadingWaitTest::runWaitsForTheChoices()
+{
+    const QString folder = MakeFolder("season");
+    QVERIFY(!folder.isEmpty());
+    ReadAll({folder});
+    TReadingWait wait(*Queue, *Choices);
+    QSignalSpy ready(&wait, &TReadingWait::Ready);
+    TPoolHold hold;
+    Choices->Request();
+
+    QVERIFY(!wait.Ask());
+    QVERIFY(wait.IsWaiting());
+    hold.Release();
+    QVERIFY(ready.wait(30000));
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(!Choices->IsPending());
+    QVERIFY(wait.Ask());
 }
 
 void TReadingWaitTest::notice_data()

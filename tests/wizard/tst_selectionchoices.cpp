@@ -46,6 +46,8 @@ private slots:
     void trackRowText_data();
     void trackRowText();
     void toolTipsGiveTheDetails();
+    void editionRowText_data();
+    void editionRowText();
     void commentCountsTheFiles();
     void streamListOfSeveralFiles();
 };
@@ -247,7 +249,7 @@ void TSelectionChoicesTest::streamListOfOneFile()
 
     QCOMPARE(Texts(choices).mid(4),
              QStringList({"Attachment 1: cover.jpg, image/jpeg, " + SizeToText(3000), "Attachment 2: notes.txt, text/plain, 15 bytes",
-                          "Chapters", "Chapters", "Tags", "Cue sheet", "Timestamps of the ticked tracks",
+                          "Chapters Entry 1: 2 chapters", "Chapters Entry 2: 1 chapter", "Tags", "Cue sheet", "Timestamps of the ticked tracks",
                           "Cues of the ticked tracks"}));
     QVERIFY(Texts(choices)[1].startsWith("Track 2: Audio, A_AC3, German (ger), \"Surround\""));
 
@@ -272,7 +274,8 @@ void TSelectionChoicesTest::streamListOfOneFile()
     TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
     rules3.Tracks[0].HasCues = false;
     QCOMPARE(Texts(StreamListChoices({&rules3})),
-             QStringList({TrackRowText(rules3.Tracks[0]), "Chapters", "Chapters", "Timestamps of the ticked tracks"}));
+             QStringList({TrackRowText(rules3.Tracks[0]), "Chapters Entry 1: 2 chapters", "Chapters Entry 2: 1 chapter",
+                          "Timestamps of the ticked tracks"}));
     QVERIFY(StreamListChoices({}).empty());
 }
 
@@ -367,7 +370,35 @@ void TSelectionChoicesTest::toolTipsGiveTheDetails()
     const QStringList font = choices.at(5).ToolTip.split('\n');
     QVERIFY(font.contains("MIME type: font/ttf"));
     QVERIFY(font.last().startsWith("mkvextract ID: 1; UID: "));
-    QVERIFY(choices.at(7).ToolTip.isEmpty()); // chapters
+    const QStringList edition = choices.at(8).ToolTip.split('\n');
+    QCOMPARE(edition.first(), "Chapters Entry 2 of 2: 1 chapter");
+    QVERIFY(edition.contains("UID: 1002"));
+    QCOMPARE(edition.last(), "mkvextract writes the chapters of every entry into one file.");
+}
+
+void TSelectionChoicesTest::editionRowText_data()
+{
+    QTest::addColumn<int>("editions");
+    QTest::addColumn<bool>("flags");
+    QTest::addColumn<int>("chapters");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the only edition") << 1 << true << 3 << "Chapters";
+    QTest::newRow("one of two, no flags") << 2 << false << 1 << "Chapters Entry 2: 1 chapter";
+    QTest::newRow("flags as set") << 3 << true << 0 << "Chapters Entry 2: 0 chapters, default, hidden, ordered";
+}
+
+// Several editions: each row is told apart as the information tree tells them apart.
+void TSelectionChoicesTest::editionRowText()
+{
+    QFETCH(int, editions);
+    QFETCH(bool, flags);
+    QFETCH(int, chapters);
+    QFETCH(QString, text);
+    TEditionInfo edition;
+    edition.Number = 2;
+    edition.Default = edition.Hidden = edition.Ordered = flags;
+    edition.Chapters.resize(chapters);
+    QCOMPARE(EditionRowText(edition, editions), text);
 }
 
 void TSelectionChoicesTest::commentCountsTheFiles()
