@@ -108,7 +108,8 @@ def season():
         A.press(A.find(settings, 'push button', tr('TSetForm', 'OK')))
 
         A.press(A.find(main, 'push button', tr('TWizard', 'Next')))
-        A.named(main, re.escape(tr('RunMessages', 'Process Complete')) + '.*', timeout=120)
+        A.named(main, '|'.join(re.escape(tr('RunMessages', end))
+                               for end in ('Process Complete', 'Process Complete with Warnings')), timeout=120)
         shot(main, 'page3')
 
         # The same run again: every output is in the way now.
