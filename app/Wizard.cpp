@@ -17,7 +17,9 @@ QPushButton* MakeButton(const QString& caption, const QString& name, const QStri
     button->setObjectName(name);
     // Without the arrows and the mnemonic's "&" of the caption.
     button->setAccessibleName(accessibleName);
-    button->setFixedWidth(KButtonWidth);
+    // At least the usual width, and as wide as a longer translated caption needs.
+    button->setMinimumWidth(KButtonWidth);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setAutoDefault(false);
     return button;
 }

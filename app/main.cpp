@@ -24,14 +24,17 @@ int main(int argc, char* argv[])
         QCoreApplication options(argc, argv);
         InstallTranslations(options, LanguageFromEnvironment(QProcessEnvironment::systemEnvironment()));
         parser.setApplicationDescription(QCoreApplication::translate(
-            "WizardHelp", "Shows what Matroska files hold and extracts their tracks, attachments, chapters, tags and more."));
+            "WizardHelp",
+            "Shows what Matroska files hold and extracts their tracks, attachments, chapters, tags and more."));
         const QCommandLineOption helpOption = parser.addHelpOption();
-        const QCommandLineOption versionOption({QStringLiteral("V"), QStringLiteral("version")},
-                                               QCoreApplication::translate("WizardHelp", "Displays version information."));
+        const QCommandLineOption versionOption(
+            {QStringLiteral("V"), QStringLiteral("version")},
+            QCoreApplication::translate("WizardHelp", "Displays version information."));
         parser.addOption(versionOption);
-        parser.addPositionalArgument(QStringLiteral("FILE|FOLDER"),
-                                     QCoreApplication::translate("WizardHelp", "Matroska files or folders to open, as a drop would."),
-                                     QStringLiteral("[FILE|FOLDER...]"));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE|FOLDER"),
+            QCoreApplication::translate("WizardHelp", "Matroska files or folders to open, as a drop would."),
+            QStringLiteral("[FILE|FOLDER...]"));
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(helpOption))
             parser.showHelp();

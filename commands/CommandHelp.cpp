@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace
 {
 
@@ -50,18 +54,81 @@ void AddParagraphs(QStringList& lines, const QStringList& paragraphs)
     }
 }
 
+// Chinese and Japanese put no spaces between words: a line may end after any of their
+// characters, which take two columns.
+bool IsWide(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+           || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF60);
+}
+
+// Marks that never start a line: they stay with the character before them.
+bool ClosesText(char32_t c)
+{
+    return std::u32string_view(U"、。，．：；！？）」』】〕ー").find(c) != std::u32string_view::npos;
+}
+
+int ShownWidth(const QString& text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += IsWide(c) ? 2 : 1;
+    return columns;
+}
+
+// A piece of text that a line may end after, and whether a space stands before it.
+struct TLinePiece
+{
+    QString Text;
+    bool SpaceBefore = false;
+};
+
+std::vector<TLinePiece> LinePieces(const QString& text)
+{
+    std::vector<TLinePiece> pieces;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        bool spaceBefore = true;
+        QString run;
+        for (const char32_t c : word.toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (ClosesText(c) && run.isEmpty() && !spaceBefore) {
+                pieces.back().Text += character;
+            } else if (IsWide(c) && !ClosesText(c)) {
+                if (!run.isEmpty())
+                    pieces.push_back({std::exchange(run, QString()), std::exchange(spaceBefore, false)});
+                pieces.push_back({character, std::exchange(spaceBefore, false)});
+            } else {
+                run += character;
+            }
+        }
+        if (!run.isEmpty())
+            pieces.push_back({run, spaceBefore});
+    }
+    return pieces;
+}
+
 } // namespace
 
 QStringList WrapText(const QString& text, int width)
 {
     QStringList lines;
     QString line;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+    int used = 0;
+    for (const TLinePiece& piece : LinePieces(text)) {
+        const int columns = ShownWidth(piece.Text);
+        const int gap = piece.SpaceBefore ? 1 : 0;
+        if (!line.isEmpty() && used + gap + columns > width) {
             lines.append(line);
             line.clear();
+            used = 0;
         }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        if (!line.isEmpty() && piece.SpaceBefore) {
+            line += u' ';
+            ++used;
+        }
+        line += piece.Text;
+        used += columns;
     }
     if (!line.isEmpty())
         lines.append(line);

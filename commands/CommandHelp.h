@@ -57,4 +57,5 @@ QString ShortFlags(const TCommandHelp& help);
 QString ShortOptionsWithValue(const TCommandHelp& help);
 
 // The words of the text in lines of at most `width` columns; a longer word stands alone.
+// Chinese and Japanese text, which has no spaces, breaks between its characters.
 QStringList WrapText(const QString& text, int width);

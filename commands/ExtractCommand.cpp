@@ -59,9 +59,11 @@ QString ReportProblem(const QString& report)
         return {};
     const QFileInfo file(report);
     if (!file.absoluteDir().exists())
-        return QCoreApplication::translate("ExtractCommand", "the folder of the report %1 does not exist").arg(QDir::toNativeSeparators(report));
+        return QCoreApplication::translate("ExtractCommand", "the folder of the report %1 does not exist")
+            .arg(QDir::toNativeSeparators(report));
     if (file.isDir())
-        return QCoreApplication::translate("ExtractCommand", "the report %1 is a folder").arg(QDir::toNativeSeparators(report));
+        return QCoreApplication::translate("ExtractCommand", "the report %1 is a folder")
+            .arg(QDir::toNativeSeparators(report));
     return {};
 }
 
@@ -96,7 +98,8 @@ int Extract(const TExtractOptions& options)
     const TInputFiles inputs = ExpandInputs(options.Inputs);
     const bool anyFolderRefused = !inputs.UnreadableFolders.empty();
     for (const TUnreadableFolder& folder : inputs.UnreadableFolders)
-        PrintMessage(QCoreApplication::translate("ExtractCommand", "Can't read folder %1 (%2)").arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
+        PrintMessage(QCoreApplication::translate("ExtractCommand", "Can't read folder %1 (%2)")
+                         .arg(QDir::toNativeSeparators(folder.Path), folder.Reason));
     if (inputs.Files.isEmpty()) {
         PrintMessage(QCoreApplication::translate("ExtractCommand", "No Matroska file found"));
         return anyFolderRefused ? ExitFailed : ExitUsage;
@@ -133,7 +136,8 @@ int Extract(const TExtractOptions& options)
         for (const TInputPlan& input : plan.Inputs)
             PrintMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(input.InputPath),
                                                            SkipText(input.Skip, input.SkipDetail)));
-        PrintMessage(QCoreApplication::translate("ExtractCommand", "nothing to extract: no input holds what the selection asks for"));
+        PrintMessage(QCoreApplication::translate("ExtractCommand",
+                                                 "nothing to extract: no input holds what the selection asks for"));
         return anyRefused ? ExitFailed : ExitUsage;
     }
 

@@ -34,104 +34,158 @@ const TCommandHelp& ExtractHelp()
 {
     static const TCommandHelp help{
         QStringLiteral("qorvex-extract [OPTIONS] INPUT..."),
-        {QCoreApplication::translate("ExtractHelp", "Extracts tracks, attachments, chapters, tags and more from Matroska files by rules: "
-                        "attachments and text subtitles (SRT, ASS/SSA, WebVTT) by its own writers, which read only what "
-                        "they need, everything else with MKVToolNix's mkvextract (one call per input). Outputs go into "
-                        "a private folder inside the output folder, then are moved into place; nothing is overwritten "
-                        "or left half-written."),
-         QCoreApplication::translate("ExtractHelp", "INPUT: Matroska files (.mkv .mka .mks .webm; a file named explicitly is tried whatever its "
-                        "extension) or folders, searched recursively for those four extensions, in a stable (sorted) "
-                        "order.")},
+        {QCoreApplication::translate(
+            "ExtractHelp",
+            "Extracts tracks, attachments, chapters, tags and more from Matroska files by rules: attachments and text "
+            "subtitles (SRT, ASS/SSA, WebVTT) by its own writers, which read only what they need, everything else with "
+            "MKVToolNix's mkvextract (one call per input). Outputs go into a private folder inside the output folder, "
+            "then are moved into place; nothing is overwritten or left half-written."),
+         QCoreApplication::translate(
+             "ExtractHelp",
+             "INPUT: Matroska files (.mkv .mka .mks .webm; a file named explicitly is tried whatever its extension) or "
+             "folders, searched recursively for those four extensions, in a stable (sorted) order.")},
         //: The option names (-t, --cuesheet) and the value names in capitals (RULES, GLOB) stay as they are.
-        {{QCoreApplication::translate("ExtractHelp", "Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):"),
+        {{QCoreApplication::translate(
+            "ExtractHelp",
+            "Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):"),
           {{{"t", "tracks"}, "RULES",
-            QCoreApplication::translate("ExtractHelp", "which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (in each input "
-                           "file; a file without one is told); or rules TYPE[:LANGS] joined by \",\", TYPE = %1"
-                           " (also sub, subs, subtitle), LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code "
-                           "\"pt\" or \"por\" matches ISO 639-2 \"por\" and BCP 47 \"pt\", \"pt-BR\", \"pt-PT\"; "
-                           "\"pt-BR\" matches only that; \"und\" matches tracks marked undetermined (a track without "
-                           "a language element counts as \"eng\", Matroska's default)")
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "which tracks: \"all\"; track numbers as the tree shows them, \"1,3\" (in each input file; a file "
+                "without one is told); or rules TYPE[:LANGS] joined by \",\", TYPE = %1 (also sub, subs, subtitle), "
+                "LANGS = language codes joined by \"+\": \"audio:jpn,subtitles:eng+und\". A code \"pt\" or \"por\" "
+                "matches ISO 639-2 \"por\" and BCP 47 \"pt\", \"pt-BR\", \"pt-PT\"; \"pt-BR\" matches only that; "
+                "\"und\" matches tracks marked undetermined (a track without a language element counts as \"eng\", "
+                "Matroska's default)")
                 .arg(TrackKindWords().join(QStringLiteral(" | ")))},
-           {{"codec"}, "GLOB", QCoreApplication::translate("ExtractHelp", "only tracks whose codec ID matches GLOB (\"S_TEXT/*\", \"A_AAC*\")")},
-           {{"track-name"}, "TEXT", QCoreApplication::translate("ExtractHelp", "only tracks whose name contains TEXT (case-insensitive)")},
-           {{"with"}, "FLAGS", QCoreApplication::translate("ExtractHelp", "only tracks with every one of these flags set")},
+           {{"codec"}, "GLOB",
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "only tracks whose codec ID matches GLOB (\"S_TEXT/*\", \"A_AAC*\")")},
+           {{"track-name"}, "TEXT",
+            QCoreApplication::translate("ExtractHelp", "only tracks whose name contains TEXT (case-insensitive)")},
+           {{"with"}, "FLAGS",
+            QCoreApplication::translate("ExtractHelp", "only tracks with every one of these flags set")},
            {{"without"}, "FLAGS",
-            QCoreApplication::translate("ExtractHelp", "only tracks with none of these flags set. FLAGS: comma-separated, of %1. Without -t, "
-                           "--codec, --track-name, --with and --without filter all tracks")
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "only tracks with none of these flags set. FLAGS: comma-separated, of %1. Without -t, --codec, "
+                "--track-name, --with and --without filter all tracks")
                 .arg(TrackFlagWords().join(QStringLiteral(", ")))},
            {{"a", "attachments"}, "GLOBS",
-            QCoreApplication::translate("ExtractHelp", "attachments: alone, all of them; with GLOBS (comma-separated) only those whose stored name "
-                           "or MIME type matches one (\"*.ttf,*.otf\", \"font/*\"), given as \"--attachments=GLOBS\" "
-                           "or \"-aGLOBS\""),
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "attachments: alone, all of them; with GLOBS (comma-separated) only those whose stored name or MIME "
+                "type matches one (\"*.ttf,*.otf\", \"font/*\"), given as \"--attachments=GLOBS\" or \"-aGLOBS\""),
             true},
            {{"c", "chapters"}, "FORMAT",
-            QCoreApplication::translate("ExtractHelp", "the chapters, FORMAT xml or simple, or both: \"xml,simple\" (or -c twice)")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "the chapters, FORMAT xml or simple, or both: \"xml,simple\" (or -c twice)")},
            {{"g", "tags"}, {}, QCoreApplication::translate("ExtractHelp", "the tags (XML)")},
            {{"cuesheet"}, {}, QCoreApplication::translate("ExtractHelp", "a cue sheet")},
-           {{"timestamps"}, {}, QCoreApplication::translate("ExtractHelp", "the timestamps (v2) of every selected track")},
+           {{"timestamps"}, {},
+            QCoreApplication::translate("ExtractHelp", "the timestamps (v2) of every selected track")},
            {{"cues"}, {},
-            QCoreApplication::translate("ExtractHelp", "the cues of every selected track that has cue points (mkvmerge writes them for video "
-                           "tracks, and for audio in files without video)")}}},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "the cues of every selected track that has cue points (mkvmerge writes them for video tracks, and for "
+                "audio in files without video)")}}},
          {QCoreApplication::translate("ExtractHelp", "Output:"),
           {{{"o", "output"}, "DIR",
-            QCoreApplication::translate("ExtractHelp", "output folder, made when missing (default: each input's own folder); a file there or on "
-                           "its way is refused")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "output folder, made when missing (default: each input's own folder); a file there or on its way is "
+                "refused")},
            {{"n", "names"}, "PATTERN",
-            QCoreApplication::translate("ExtractHelp", "track output names (default \"{file}_Track{number}.{ext}\"); placeholders %1; a \"/\" "
-                           "makes subfolders; separators before a placeholder that gives nothing are dropped")
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "track output names (default \"{file}_Track{number}.{ext}\"); placeholders %1; a \"/\" makes "
+                "subfolders; separators before a placeholder that gives nothing are dropped")
                 .arg(PlaceholderNames())},
            {{"preset"}, "SERVER",
-            QCoreApplication::translate("ExtractHelp", "track output names that a media server reads beside the video: %1; tracks of one input "
-                           "that would get the same name get their track name (or \"Track N\") after {file}; not "
-                           "with -n")
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "track output names that a media server reads beside the video: %1; tracks of one input that would get "
+                "the same name get their track name (or \"Track N\") after {file}; not with -n")
                 .arg(PresetsText())},
            {{"subfolder"}, "PATTERN",
-            QCoreApplication::translate("ExtractHelp", "a subfolder per input for all its outputs, e.g. \"{file}\" (other outputs: "
-                           "\"{file}_Chapters.xml\" / \"{file}_Chapters.txt\", \"{file}_Tags.xml\", \"{file}.cue\", "
-                           "\"{file}_Track{number}_timestamps.txt\", \"{file}_Track{number}_cues.txt\"; attachments "
-                           "keep their stored names)")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "a subfolder per input for all its outputs, e.g. \"{file}\" (other outputs: \"{file}_Chapters.xml\" / "
+                "\"{file}_Chapters.txt\", \"{file}_Tags.xml\", \"{file}.cue\", "
+                "\"{file}_Track{number}_timestamps.txt\", \"{file}_Track{number}_cues.txt\"; attachments keep their "
+                "stored names)")},
            {{"on-conflict"}, "POLICY",
-            QCoreApplication::translate("ExtractHelp", "skip | rename | overwrite; without it, outputs that already exist or collide stop the run "
-                           "before anything is written, and are listed (status 4). An attachment whose very bytes "
-                           "stand at its path, or are written there by another input, is unchanged: no conflict, "
-                           "not written twice. Under rename and overwrite any other output whose bytes turn out to "
-                           "stand where it was to go is unchanged too, so that a run made again writes nothing twice")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "skip | rename | overwrite; without it, outputs that already exist or collide stop the run before "
+                "anything is written, and are listed (status 4). An attachment whose very bytes stand at its path, or "
+                "are written there by another input, is unchanged: no conflict, not written twice. Under rename and "
+                "overwrite any other output whose bytes turn out to stand where it was to go is unchanged too, so that "
+                "a run made again writes nothing twice")},
            {{"j", "jobs"}, "N", QCoreApplication::translate("ExtractHelp", "inputs extracted at once (default 1)")},
            {{"dry-run"}, {},
-            QCoreApplication::translate("ExtractHelp", "print the plan (each output path, each selected track left out, the command line); write "
-                           "nothing but the report")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "print the plan (each output path, each selected track left out, the command line); write nothing but "
+                "the report")},
            {{"report"}, "FILE",
-            QCoreApplication::translate("ExtractHelp", "write a JSON report of the run to FILE (\"-\" = standard output; its keys: REPORT FORMAT "
-                           "in the manual page); with --dry-run, the plan in its form (outcome \"planned\")")},
+            QCoreApplication::translate(
+                "ExtractHelp",
+                "write a JSON report of the run to FILE (\"-\" = standard output; its keys: REPORT FORMAT in the "
+                "manual page); with --dry-run, the plan in its form (outcome \"planned\")")},
            {{"mkvextract"}, "PATH",
-             QCoreApplication::translate("ExtractHelp", "the mkvextract to run (default: the wizard's settings, then PATH); not needed when only "
-                            "native writers run")},
+             QCoreApplication::translate(
+                 "ExtractHelp",
+                 "the mkvextract to run (default: the wizard's settings, then PATH); not needed when only native "
+                 "writers run")},
             {{"writer"}, "WHO",
-             QCoreApplication::translate("ExtractHelp", "auto | native | mkvextract (default auto: our own writers where they can, mkvextract for "
-                            "the rest and where they give way); native: our own writers only, what needs mkvextract is "
-                            "not written; mkvextract: the tool for everything")},
-           {{"q", "quiet"}, {}, QCoreApplication::translate("ExtractHelp", "no progress and no per-file lines; only errors")},
+             QCoreApplication::translate(
+                 "ExtractHelp",
+                 "auto | native | mkvextract (default auto: our own writers where they can, mkvextract for the rest "
+                 "and where they give way); native: our own writers only, what needs mkvextract is not written; "
+                 "mkvextract: the tool for everything")},
+           {{"q", "quiet"}, {},
+            QCoreApplication::translate("ExtractHelp", "no progress and no per-file lines; only errors")},
            {{"h", "help"}, {}, QCoreApplication::translate("ExtractHelp", "this help")},
            {{"V", "version"}, {}, QCoreApplication::translate("ExtractHelp", "the version")}}}},
         QCoreApplication::translate("ExtractHelp", "every argument after it is an input"),
-        {QCoreApplication::translate("ExtractHelp", "Results (each file written, each input's outcome, each selected track left out because "
-                        "mkvextract cannot write its codec) on standard output; messages on standard error. Progress "
-                        "on standard error: on a terminal, while the program is in the foreground and once the run has "
-                        "lasted a second, one line redrawn in place with a bar for the whole run, the current file and "
-                        "an estimate of the time left; elsewhere a plain line per input started. Ctrl-C aborts cleanly "
-                        "(the tool is killed, partial files and private folders removed).")},
-        {{ExitDone, QCoreApplication::translate("ExtractHelp", "all done, or nothing to do: every output already in place, unchanged")},
-         {ExitWarnings, QCoreApplication::translate("ExtractHelp", "done, with warnings, or a selected track left out (an input whose every "
-                                       "selected track is left out is skipped; also a track mkvextract failed on, "
-                                       "the others written without it, and a track number a file does not have), "
-                                       "or selected tracks or attachments past the reader's limits not read, or "
-                                       "chapters, tags or cues asked of a file that has none and gave nothing else")},
-         {ExitFailed, QCoreApplication::translate("ExtractHelp", "some input refused or failed (the others still extracted), a folder could not "
-                                     "be searched, or the report could not be written")},
-         {ExitUsage, QCoreApplication::translate("ExtractHelp", "bad arguments or nothing selected (also: mkvextract missing, when some output "
-                                    "needs it, older than version 17, or not answering --version within 10 seconds)")},
-         {ExitConflicts, QCoreApplication::translate("ExtractHelp", "outputs in the way without --on-conflict: nothing was written")},
-         {ExitInterrupted, QCoreApplication::translate("ExtractHelp", "aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)")}},
+        {QCoreApplication::translate(
+            "ExtractHelp",
+            "Results (each file written, each input's outcome, each selected track left out because mkvextract cannot "
+            "write its codec) on standard output; messages on standard error. Progress on standard error: on a "
+            "terminal, while the program is in the foreground and once the run has lasted a second, one line redrawn "
+            "in place with a bar for the whole run, the current file and an estimate of the time left; elsewhere a "
+            "plain line per input started. Ctrl-C aborts cleanly (the tool is killed, partial files and private "
+            "folders removed).")},
+        {{ExitDone,
+         QCoreApplication::translate(
+             "ExtractHelp",
+             "all done, or nothing to do: every output already in place, unchanged")},
+         {ExitWarnings,
+          QCoreApplication::translate(
+              "ExtractHelp",
+              "done, with warnings, or a selected track left out (an input whose every selected track is left out is "
+              "skipped; also a track mkvextract failed on, the others written without it, and a track number a file "
+              "does not have), or selected tracks or attachments past the reader's limits not read, or chapters, tags "
+              "or cues asked of a file that has none and gave nothing else")},
+         {ExitFailed,
+          QCoreApplication::translate(
+              "ExtractHelp",
+              "some input refused or failed (the others still extracted), a folder could not be searched, or the "
+              "report could not be written")},
+         {ExitUsage,
+          QCoreApplication::translate(
+              "ExtractHelp",
+              "bad arguments or nothing selected (also: mkvextract missing, when some output needs it, older than "
+              "version 17, or not answering --version within 10 seconds)")},
+         {ExitConflicts,
+          QCoreApplication::translate("ExtractHelp", "outputs in the way without --on-conflict: nothing was written")},
+         {ExitInterrupted,
+          QCoreApplication::translate(
+              "ExtractHelp",
+              "aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)")}},
         {}};
     return help;
 }

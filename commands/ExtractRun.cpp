@@ -169,10 +169,9 @@ void TExtractRun::Interrupted(int signalNumber)
     if (InterruptSignal != 0)
         return;
     InterruptSignal = signalNumber;
-    Display.WriteLine(stderr,
-                      QStringLiteral("qorvex-extract: ")
-                          + QCoreApplication::translate("ExtractRun",
-                                                        "aborting: stopping mkvextract and removing its partial files..."));
+    Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ")
+                                  + QCoreApplication::translate(
+                                      "ExtractRun", "aborting: stopping mkvextract and removing its partial files..."));
     Batch.Abort();
 }
 

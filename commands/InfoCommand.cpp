@@ -34,30 +34,42 @@ const TCommandHelp& InfoHelp()
 {
     static const TCommandHelp help{
         QStringLiteral("qorvex-info [OPTIONS] FILE|FOLDER..."),
-        {QCoreApplication::translate("InfoHelp", "Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its "
-                        "information tree as the wizard shows it, one line per node, indented by tabs, in UTF-8. A "
-                        "file named explicitly is read whatever its extension; a folder is searched recursively for "
-                        "those four extensions, in sorted order.")},
+        {QCoreApplication::translate(
+            "InfoHelp",
+            "Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its information tree "
+            "as the wizard shows it, one line per node, indented by tabs, in UTF-8. A file named explicitly is read "
+            "whatever its extension; a folder is searched recursively for those four extensions, in sorted order.")},
         {{{},
           {{{"xml"}, {},
             //: The option names (--xml, --json), tree2xml and JSON KEYS stay as they are.
-            QCoreApplication::translate("InfoHelp", "print the XML export instead: one tree2xml document holding one item per file")},
+            QCoreApplication::translate(
+                "InfoHelp",
+                "print the XML export instead: one tree2xml document holding one item per file")},
            {{"json"}, {},
-            QCoreApplication::translate("InfoHelp", "print the typed record instead: one JSON array holding one object per file, also for a "
-                           "file that could not be opened (its keys: JSON KEYS in the manual page)")},
+            QCoreApplication::translate(
+                "InfoHelp",
+                "print the typed record instead: one JSON array holding one object per file, also for a file that "
+                "could not be opened (its keys: JSON KEYS in the manual page)")},
            {{"h", "help"}, {}, QCoreApplication::translate("InfoHelp", "show this help")},
            {{"V", "version"}, {}, QCoreApplication::translate("InfoHelp", "show the version")}}}},
         QCoreApplication::translate("InfoHelp", "every argument after it is a file or folder"),
         {},
         {{ExitRead, QCoreApplication::translate("InfoHelp", "every file was read")},
-         {ExitNotOpened, QCoreApplication::translate("InfoHelp", "a file could not be opened or a folder could not be searched (\"Can't read "
-                                        "folder ...\" on standard error; the other files are still read), or the "
-                                        "output could not be written")},
-         {ExitNotRead, QCoreApplication::translate("InfoHelp", "a file is not Matroska or its reading failed; its tree is printed as far as "
-                                      "the reading got (the file name and its size)")},
+         {ExitNotOpened,
+          QCoreApplication::translate(
+              "InfoHelp",
+              "a file could not be opened or a folder could not be searched (\"Can't read folder ...\" on standard "
+              "error; the other files are still read), or the output could not be written")},
+         {ExitNotRead,
+          QCoreApplication::translate(
+              "InfoHelp",
+              "a file is not Matroska or its reading failed; its tree is printed as far as the reading got (the file "
+              "name and its size)")},
          {ExitUsage, QCoreApplication::translate("InfoHelp", "wrong arguments")}},
-        QCoreApplication::translate("InfoHelp", "When both 1 and 2 happen, the status is 1. Each file not read is named on standard error "
-                        "with why (\"qorvex-info: notes.mkv: not a Matroska file\").")};
+        QCoreApplication::translate(
+            "InfoHelp",
+            "When both 1 and 2 happen, the status is 1. Each file not read is named on standard error with why "
+            "(\"qorvex-info: notes.mkv: not a Matroska file\").")};
     return help;
 }
 

@@ -15,7 +15,8 @@ TInputRecord ReadInputRecord(const QString& path, const TCodecNames& codecNames)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(NativePath(path), error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        record.OpenError = QCoreApplication::translate("InputRecords", "Can't open file %1 (not a regular file)").arg(path);
+        record.OpenError
+            = QCoreApplication::translate("InputRecords", "Can't open file %1 (not a regular file)").arg(path);
         return record;
     }
     record.Info = ReadMatroskaInfo(path, codecNames, TInfoTree::Skipped);

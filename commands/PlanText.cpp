@@ -25,13 +25,14 @@ QStringList DryRunLines(const TPlan& plan)
                              : Shown(input.InputPath));
         for (const TPlannedOutput& output : input.Outputs)
             for (const TOutputFile& file : OutputFiles(output))
-                lines.append(QStringLiteral("  %1 -> %2%3%4")
-                                 .arg(OutputLabel(output), Shown(file.Path),
-                                      //: Written by the program's own writer, not by mkvextract.
-                                      output.Writer == TWriter::Native ? QCoreApplication::translate("PlanText", " (native)")
-                                                                       : QString(),
-                                      output.MayReplace ? QCoreApplication::translate("PlanText", " (replacing the file there)")
-                                                        : QString()));
+                lines.append(
+                    QStringLiteral("  %1 -> %2%3%4")
+                        .arg(OutputLabel(output), Shown(file.Path),
+                             //: Written by the program's own writer, not by mkvextract.
+                             output.Writer == TWriter::Native ? QCoreApplication::translate("PlanText", " (native)")
+                                                              : QString(),
+                             output.MayReplace ? QCoreApplication::translate("PlanText", " (replacing the file there)")
+                                               : QString()));
         for (const auto& [output, reason] : input.Skipped)
             for (const TOutputFile& file : OutputFiles(output))
                 lines.append(QStringLiteral("  %1 -> %2 (%3)").arg(OutputLabel(output), Shown(file.Path), reason));

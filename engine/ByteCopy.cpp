@@ -89,10 +89,12 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
         return {TNativeOutcome::GiveWay, QCoreApplication::translate("ByteCopy", "the attachment has no data element")};
     const TDescriptor input(OpenInput(inputPath));
     if (input.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't read \"%1\" (%2)."), inputPath, errno)};
+        return {TNativeOutcome::Failed,
+                SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't read \"%1\" (%2)."), inputPath, errno)};
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
+        return {TNativeOutcome::Failed,
+                SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
     ::posix_fadvise(input.Get(), position, size, POSIX_FADV_SEQUENTIAL);
 
     loff_t offset = position;
@@ -114,20 +116,24 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
             buffer.resize(static_cast<std::size_t>(PieceBytes));
             done = ::pread(input.Get(), buffer.data(), static_cast<std::size_t>(piece), offset);
             if (done > 0 && !WriteAll(output.Get(), buffer.data(), done))
-                return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
+                return {TNativeOutcome::Failed,
+                        SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
             if (done > 0)
                 offset += done;
         }
         if (done < 0 && errno == EINTR)
             continue;
         if (done < 0)
-            return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't copy to \"%1\" (%2)."), target.Path, errno)};
+            return {TNativeOutcome::Failed,
+                    SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't copy to \"%1\" (%2)."), target.Path, errno)};
         if (done == 0)
-            return {TNativeOutcome::GiveWay, QCoreApplication::translate("ByteCopy", "the file ends inside the attachment's data")};
+            return {TNativeOutcome::GiveWay,
+                    QCoreApplication::translate("ByteCopy", "the file ends inside the attachment's data")};
         left -= done;
     }
     if (!output.Close())
-        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
+        return {TNativeOutcome::Failed,
+                SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
     return {};
 }
 
@@ -135,8 +141,10 @@ TNativeResult WriteNewFile(const TPlaceAt& target, const char* data, qint64 size
 {
     TDescriptor output(CreateTarget(target));
     if (output.Get() < 0)
-        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
+        return {TNativeOutcome::Failed,
+                SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't create \"%1\" (%2)."), target.Path, errno)};
     if (!WriteAll(output.Get(), data, size) || !output.Close())
-        return {TNativeOutcome::Failed, SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
+        return {TNativeOutcome::Failed,
+                SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
     return {};
 }

@@ -24,12 +24,14 @@ QString Reason(int error)
 
 QString CreateError(const QString& path, int error)
 {
-    return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
+    return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).")
+        .arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
 QString RemoveError(const QString& path, int error)
 {
-    return QCoreApplication::translate("RunFolders", "Can't remove folder \"%1\" (%2).").arg(QDir::toNativeSeparators(path), Reason(error));
+    return QCoreApplication::translate("RunFolders", "Can't remove folder \"%1\" (%2).")
+        .arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
 QString MoveError(const TPlaceAt& from, const TPlaceAt& to, int error)

@@ -224,9 +224,9 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
     ::unlinkat(partial.Folder, partial.Name.constData(), 0);
     const bool toolCan = ToolCanWrite(output);
     if (!ToolFallback || !toolCan) {
-        InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, output.Path,
-                                          toolCan ? QCoreApplication::translate("InputJob", "needs mkvextract: %1").arg(reason)
-                                                  : reason});
+        InputReport.NotWritten.push_back(
+            {output.Kind, output.Id, output.Number, output.Path,
+             toolCan ? QCoreApplication::translate("InputJob", "needs mkvextract: %1").arg(reason) : reason});
         return false;
     }
     output.Writer = TWriter::Tool;
@@ -411,7 +411,8 @@ void TInputJob::PlaceIfUnchanged(const QString& changed)
     // An error the tool reported ends the input even where its exit code says success.
     else if (!InputReport.Errors.isEmpty() && !EveryOutputWritten(Input, PrivateFolder))
         Fail(TInputOutcome::Failed,
-             QCoreApplication::translate("InputJob", "%1 reported an error and did not write every output.").arg(FileNamePart(Tool)));
+             QCoreApplication::translate("InputJob", "%1 reported an error and did not write every output.")
+                 .arg(FileNamePart(Tool)));
     else
         Place();
     Finish();

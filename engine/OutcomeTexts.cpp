@@ -174,7 +174,8 @@ QString AlreadyInPlaceReason()
 QString SameAsEarlierReason(const TPlannedOutput& earlier, const QString& inputPath)
 {
     //: %1 is what an earlier output holds ("attachment 3"), %2 its input file.
-    return QCoreApplication::translate("Outcome", "unchanged: the same as %1 of %2").arg(OutputLabel(earlier), Shown(inputPath));
+    return QCoreApplication::translate("Outcome", "unchanged: the same as %1 of %2")
+        .arg(OutputLabel(earlier), Shown(inputPath));
 }
 
 QString InPlaceText(int count)
@@ -187,8 +188,9 @@ QString MoreMessagesText(int count, TGuiLineKind kind)
     // English grouping whatever the locale: the tool's own words around it are English.
     const QString number = QLocale(QLocale::English).toString(count);
     //: %1 is a number of mkvextract's messages not kept, grouped as "1,999,900".
-    return (kind == TGuiLineKind::Error ? QCoreApplication::translate("Outcome", "... and %1 more errors", nullptr, count)
-                                        : QCoreApplication::translate("Outcome", "... and %1 more warnings", nullptr, count))
+    return (kind == TGuiLineKind::Error
+                ? QCoreApplication::translate("Outcome", "... and %1 more errors", nullptr, count)
+                : QCoreApplication::translate("Outcome", "... and %1 more warnings", nullptr, count))
         .arg(number);
 }
 
@@ -202,9 +204,10 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
                                        QCoreApplication::translate("Outcome", "%n inputs", nullptr, inputs));
     if (report.Aborted)
         //: %1 is empty or " after 0:04", %2 what was extracted: "1 file from 3 inputs".
-        return QCoreApplication::translate("Outcome",
-                                           "Aborted%1: extracted %2; the files of the inputs that were running were removed.")
-            .arg(milliseconds ? QCoreApplication::translate("Outcome", " after %1").arg(DurationText(*milliseconds)) : QString(),
+        return QCoreApplication::translate(
+                   "Outcome", "Aborted%1: extracted %2; the files of the inputs that were running were removed.")
+            .arg(milliseconds ? QCoreApplication::translate("Outcome", " after %1").arg(DurationText(*milliseconds))
+                              : QString(),
                  extracted);
     const bool nothingToDo = counts.FilesUnchanged > 0 && std::all_of(report.Inputs.begin(), report.Inputs.end(), [](const TInputReport& input) {
         return input.Skip == TSkipReason::AllUnchanged || input.Skip == TSkipReason::NothingSelected;
@@ -214,18 +217,20 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
         return QCoreApplication::translate("Outcome", "Nothing to do: %1.").arg(InPlaceText(counts.FilesUnchanged));
     QStringList parts;
     //: Counts of inputs by how they ended, in the summary of a run.
-    const std::pair<int, const char*> outcomes[] = {{counts.Done, QT_TRANSLATE_N_NOOP("Outcome", "%n done")},
-                                                    {counts.DoneWithWarnings, QT_TRANSLATE_N_NOOP("Outcome", "%n with warnings")},
-                                                    {counts.Failed, QT_TRANSLATE_N_NOOP("Outcome", "%n failed")},
-                                                    {counts.Skipped, QT_TRANSLATE_N_NOOP("Outcome", "%n skipped")}};
+    const std::pair<int, const char*> outcomes[]
+        = {{counts.Done, QT_TRANSLATE_N_NOOP("Outcome", "%n done")},
+           {counts.DoneWithWarnings, QT_TRANSLATE_N_NOOP("Outcome", "%n with warnings")},
+           {counts.Failed, QT_TRANSLATE_N_NOOP("Outcome", "%n failed")},
+           {counts.Skipped, QT_TRANSLATE_N_NOOP("Outcome", "%n skipped")}};
     for (const auto& [count, text] : outcomes)
         if (count > 0)
             parts.append(QCoreApplication::translate("Outcome", text, nullptr, count));
     QStringList missing;
     //: Counts of output files not written, in the summary of a run: "not written: 12 skipped, 33 left out".
-    const std::pair<int, const char*> files[] = {{counts.FilesSkipped, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n skipped")},
-                                                 {counts.FilesLeftOut, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n left out")},
-                                                 {counts.FilesFailed, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n failed")}};
+    const std::pair<int, const char*> files[]
+        = {{counts.FilesSkipped, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n skipped")},
+           {counts.FilesLeftOut, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n left out")},
+           {counts.FilesFailed, QT_TRANSLATE_N_NOOP("OutcomeFiles", "%n failed")}};
     for (const auto& [count, text] : files)
         if (count > 0)
             missing.append(QCoreApplication::translate("OutcomeFiles", text, nullptr, count));
@@ -233,7 +238,8 @@ QString RunSummaryText(const TRunReport& report, std::optional<qint64> milliseco
     //: 1 failed"), %4 empty or "; 36 unchanged", %5 empty or "; not written: 12 skipped".
     return QCoreApplication::translate("Outcome", "Extracted %1%2: %3%4%5.")
         .arg(extracted,
-             milliseconds ? QCoreApplication::translate("Outcome", " in %1").arg(DurationText(*milliseconds)) : QString(),
+             milliseconds ? QCoreApplication::translate("Outcome", " in %1").arg(DurationText(*milliseconds))
+                          : QString(),
              parts.join(u", "),
              counts.FilesUnchanged > 0
                  ? QCoreApplication::translate("Outcome", "; %n unchanged", nullptr, counts.FilesUnchanged)

@@ -181,15 +181,19 @@ QString NamePatternProblem(const QString& pattern, TPatternUse use)
     if (pattern.trimmed().isEmpty())
         return QCoreApplication::translate("OutputNames", "empty name pattern");
     if (use == TPatternUse::Track && pattern.endsWith(u'/'))
-        return QCoreApplication::translate("OutputNames", "the name pattern %1 ends with \"/\": it names a folder, not a file").arg(Quoted(pattern));
+        return QCoreApplication::translate("OutputNames",
+                                           "the name pattern %1 ends with \"/\": it names a folder, not a file")
+            .arg(Quoted(pattern));
     // The names would stay inside the output folder all the same ("/" pieces are
     // dropped, ".." made safe), but not where the user meant them to go.
     if (pattern.startsWith(u'/') || QDir::isAbsolutePath(pattern))
-        return QCoreApplication::translate("OutputNames", "the name pattern %1 is an absolute path: names are made inside the output folder")
+        return QCoreApplication::translate(
+                   "OutputNames", "the name pattern %1 is an absolute path: names are made inside the output folder")
             .arg(Quoted(pattern));
     const QStringList pieces = pattern.split(u'/');
     if (std::any_of(pieces.begin(), pieces.end(), [](const QString& piece) { return piece == u".."; }))
-        return QCoreApplication::translate("OutputNames", "the name pattern %1 has a \"..\" folder: names are made inside the output folder")
+        return QCoreApplication::translate(
+                   "OutputNames", "the name pattern %1 has a \"..\" folder: names are made inside the output folder")
             .arg(Quoted(pattern));
     for (qsizetype open = pattern.indexOf(u'{'); open >= 0; open = pattern.indexOf(u'{', open + 1)) {
         const qsizetype close = pattern.indexOf(u'}', open);
@@ -198,9 +202,11 @@ QString NamePatternProblem(const QString& pattern, TPatternUse use)
         const QString name = pattern.mid(open, close - open + 1);
         const TPlaceholder* placeholder = FindPlaceholder(name);
         if (!placeholder || placeholder->Name != name)
-            return QCoreApplication::translate("OutputNames", "unknown placeholder %1 in %2 (use %3)").arg(Quoted(name), Quoted(pattern), PlaceholderNames());
+            return QCoreApplication::translate("OutputNames", "unknown placeholder %1 in %2 (use %3)")
+                .arg(Quoted(name), Quoted(pattern), PlaceholderNames());
         if (use == TPatternUse::Subfolder && !placeholder->ForInput)
-            return QCoreApplication::translate("OutputNames", "%1 has no value in the subfolder pattern %2 (only {file} and {title} have)")
+            return QCoreApplication::translate(
+                       "OutputNames", "%1 has no value in the subfolder pattern %2 (only {file} and {title} have)")
                 .arg(Quoted(name), Quoted(pattern));
     }
     return {};

@@ -37,7 +37,8 @@ QString NotAFile()
 
 QString TargetAppeared()
 {
-    return QCoreApplication::translate("OutputPlacement", "Something else appeared at this path during the run and was kept.");
+    return QCoreApplication::translate("OutputPlacement",
+                                       "Something else appeared at this path during the run and was kept.");
 }
 
 QString TargetIsInput()
@@ -54,7 +55,6 @@ QString LeftOutWithMain()
 {
     return QCoreApplication::translate("OutputPlacement", "The file it belongs with was not put in place.");
 }
-
 
 template <typename TEntry>
 TEntry EntryFor(const TPlannedOutput& output, const QString& path)
@@ -319,7 +319,10 @@ private:
     {
         const std::optional<struct stat> standing = StatusAt(place.Folder, place.Name, false);
         if (standing && S_ISDIR(standing->st_mode))
-            return TMove{{}, QCoreApplication::translate("OutputPlacement", "Can't replace \"%1\": a folder stands there.").arg(QDir::toNativeSeparators(shown)), true};
+            return TMove{{},
+                         QCoreApplication::translate("OutputPlacement", "Can't replace \"%1\": a folder stands there.")
+                             .arg(QDir::toNativeSeparators(shown)),
+                         true};
         const std::optional<struct stat> file = StatusAt(place.Folder, place.Name, true);
         if (file && Folders.IsInput({static_cast<quint64>(file->st_dev), static_cast<quint64>(file->st_ino)}))
             return TMove{{}, TargetIsInput()};
@@ -343,7 +346,8 @@ private:
         if (kept.isEmpty())
             return {};
         return //: Added after the message of an input that failed while its outputs were put in place.
-            QCoreApplication::translate("OutputPlacement", " These outputs placed before could not be taken back: %1.").arg(kept.join(QStringLiteral(", ")));
+            QCoreApplication::translate("OutputPlacement", " These outputs placed before could not be taken back: %1.")
+                .arg(kept.join(QStringLiteral(", ")));
     }
 
     const TInputPlan& Input;

@@ -92,10 +92,12 @@ TTrackRule TypeRule(const QString& item)
         return rule;
     const QString languages = item.mid(colon + 1).trimmed();
     if (languages.isEmpty())
-        throw TRuleError(QCoreApplication::translate("RuleTexts", "no language codes after \":\" in %1").arg(Quoted(item)));
+        throw TRuleError(
+            QCoreApplication::translate("RuleTexts", "no language codes after \":\" in %1").arg(Quoted(item)));
     for (const QString& code : languages.split(u'+')) {
         if (!IsLanguageCode(code.trimmed()))
-            throw TRuleError(QCoreApplication::translate("RuleTexts", "bad language code %1 in %2").arg(Quoted(code), Quoted(item)));
+            throw TRuleError(
+                QCoreApplication::translate("RuleTexts", "bad language code %1 in %2").arg(Quoted(code), Quoted(item)));
         rule.Languages.append(code.trimmed());
     }
     return rule;
@@ -109,10 +111,12 @@ void SetFlags(TFlagFilters& filters, const QString& text, TFlagFilter value, QSt
         });
         if (flag == TrackFlagRows.end())
             //: %1 is the flag given, %2 the option (--with), %3 the flags there are.
-            throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown flag %1 in %2 (use %3)").arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown flag %1 in %2 (use %3)")
+                                 .arg(Quoted(item), option, TrackFlagWords().join(QStringLiteral(", "))));
         TFlagFilter& filter = FlagMember(filters, flag->Flag);
         if (filter != TFlagFilter::Any && filter != value)
-            throw TRuleError(QCoreApplication::translate("RuleTexts", "the flag %1 is both in --with and --without").arg(Quoted(item)));
+            throw TRuleError(QCoreApplication::translate("RuleTexts", "the flag %1 is both in --with and --without")
+                                 .arg(Quoted(item)));
         filter = value;
     }
 }
@@ -162,7 +166,9 @@ std::vector<TTrackRule> ParseTrackRules(const QString& text)
         bool isNumber = false;
         const int number = item.toInt(&isNumber);
         if (!isNumber || number < 1 || number > MaxTrackNumber)
-            throw TRuleError(QCoreApplication::translate("RuleTexts", "bad track number %1 (tracks count from 1, as the tree shows them)").arg(Quoted(item)));
+            throw TRuleError(QCoreApplication::translate(
+                                 "RuleTexts", "bad track number %1 (tracks count from 1, as the tree shows them)")
+                                 .arg(Quoted(item)));
         numbers.Numbers.push_back(number);
     }
     if (!numbers.Numbers.empty())
@@ -200,7 +206,8 @@ TChapterFormat ParseChapterFormat(const QString& text)
         return TChapterFormat::Xml;
     if (word == u"simple")
         return TChapterFormat::Simple;
-    throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown chapter format %1 (use xml or simple)").arg(Quoted(text)));
+    throw TRuleError(
+        QCoreApplication::translate("RuleTexts", "unknown chapter format %1 (use xml or simple)").arg(Quoted(text)));
 }
 
 TConflictPolicy ParseConflictPolicy(const QString& text)
@@ -212,15 +219,17 @@ TConflictPolicy ParseConflictPolicy(const QString& text)
         return TConflictPolicy::Rename;
     if (word == u"overwrite")
         return TConflictPolicy::Overwrite;
-    throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown conflict policy %1 (use skip, rename or overwrite)").arg(Quoted(text)));
+    throw TRuleError(
+        QCoreApplication::translate("RuleTexts", "unknown conflict policy %1 (use skip, rename or overwrite)")
+            .arg(Quoted(text)));
 }
 
 const TNamePresetRow& ParseNamePreset(const QString& text)
 {
     if (const TNamePresetRow* preset = FindNamePreset(text))
         return *preset;
-    throw TRuleError(
-        QCoreApplication::translate("RuleTexts", "unknown preset %1 (use %2)").arg(Quoted(text), NamePresetWords().join(QStringLiteral(", "))));
+    throw TRuleError(QCoreApplication::translate("RuleTexts", "unknown preset %1 (use %2)")
+                         .arg(Quoted(text), NamePresetWords().join(QStringLiteral(", "))));
 }
 
 void CheckNamePattern(const QString& pattern, TPatternUse use)
@@ -260,9 +269,11 @@ TSelection ParseSelection(const TSelectionTexts& texts)
     selection.Timestamps = texts.Timestamps;
     selection.Cues = texts.Cues;
     if ((texts.Timestamps || texts.Cues) && selection.TrackRules.empty())
-        throw TRuleError(QCoreApplication::translate("RuleTexts", "--timestamps and --cues need tracks: give -t or a track filter"));
+        throw TRuleError(
+            QCoreApplication::translate("RuleTexts", "--timestamps and --cues need tracks: give -t or a track filter"));
     if (!selection.SelectsAnything())
-        throw TRuleError(QCoreApplication::translate("RuleTexts", "nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet"));
+        throw TRuleError(QCoreApplication::translate(
+            "RuleTexts", "nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet"));
     return selection;
 }
 

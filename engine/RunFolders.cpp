@@ -51,7 +51,8 @@ QString TRunFolders::Acquire(const QString& outputFolder, const QString& folder)
     if (path == top)
         return AcquireOutputFolder(path);
     if (!IsBelow(path, top))
-        return QCoreApplication::translate("RunFolders", "The folder \"%1\" is outside the output folder \"%2\".").arg(Shown(path), Shown(top));
+        return QCoreApplication::translate("RunFolders", "The folder \"%1\" is outside the output folder \"%2\".")
+            .arg(Shown(path), Shown(top));
     return AcquireBelow(top, path);
 }
 
@@ -86,7 +87,8 @@ QString TRunFolders::AcquireBelow(const QString& outputFolder, const QString& fo
     else if (errno != EEXIST) {
         const int error = errno;
         Release(parent);
-        return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).").arg(Shown(folder), QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("RunFolders", "Can't create folder \"%1\" (%2).")
+            .arg(Shown(folder), QString::fromLocal8Bit(std::strerror(error)));
     }
     entry.Handle = TFolderHandle::OpenAt(above, entry.Name);
     if (!entry.Handle.IsOpen()) {
@@ -138,7 +140,8 @@ QString TRunFolders::CheckInPlace(const QString& folder) const
         const bool inPlace = entry.Parent.isEmpty() ? FileIdOf(path) == entry.Handle.Id()
                                                     : FileIdAt(Entries.at(entry.Parent).Handle.Fd(), entry.Name) == entry.Handle.Id();
         if (!inPlace)
-            return QCoreApplication::translate("RunFolders", "The folder \"%1\" was moved or replaced during the run.").arg(Shown(path));
+            return QCoreApplication::translate("RunFolders", "The folder \"%1\" was moved or replaced during the run.")
+                .arg(Shown(path));
         if (entry.Parent.isEmpty())
             return {};
         path = entry.Parent;

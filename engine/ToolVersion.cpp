@@ -79,13 +79,15 @@ void TToolVersionCheck::RunnerTerminated(const TCommandEnd& end)
     const std::optional<TToolVersion> version = ParseToolVersion(Output);
     if (!IsCompleted(end.Outcome) || !version) {
         const QString answer = QString::fromUtf8(Output).trimmed().left(MaxAnswerShown);
-        emit Checked({}, QCoreApplication::translate("ToolVersion", "Can't tell the version of \"%1\" from its answer to --version: \"%2\".")
+        emit Checked({}, QCoreApplication::translate(
+                             "ToolVersion", "Can't tell the version of \"%1\" from its answer to --version: \"%2\".")
                              .arg(program, answer));
         return;
     }
     if (*version < OldestToolVersion) {
         //: %1 is the program's path, %2 its version, %3 the oldest major version that works.
-        emit Checked(*version, QCoreApplication::translate("ToolVersion", "\"%1\" is mkvextract %2; version %3 or later is needed.")
+        emit Checked(*version, QCoreApplication::translate("ToolVersion",
+                                                           "\"%1\" is mkvextract %2; version %3 or later is needed.")
                                    .arg(program, version->Text(), QString::number(OldestToolVersion.Major)));
         return;
     }

@@ -18,7 +18,8 @@ struct TLeftOutKind
 inline constexpr std::array<TLeftOutKind, 9> LeftOutKinds{{
     //: A count of records the reader passed over, in a list: "3616 tracks, 12 tags".
     {&TLeftOutRecords::Tracks, "tracks", QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n tracks")},
-    {&TLeftOutRecords::ContentEncodings, "content_encodings", QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n content encodings")},
+    {&TLeftOutRecords::ContentEncodings, "content_encodings",
+     QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n content encodings")},
     {&TLeftOutRecords::SeekEntries, "seek_entries", QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n seek entries")},
     {&TLeftOutRecords::Attachments, "attachments", QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n attached files")},
     {&TLeftOutRecords::Editions, "editions", QT_TRANSLATE_N_NOOP("LeftOutRecords", "%n chapter editions")},

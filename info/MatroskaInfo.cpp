@@ -213,7 +213,8 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
     }
     info.Size = fileReader->GetSize();
     if (tree == TInfoTree::Made)
-        info.Root.Children.push_back({QCoreApplication::translate("InfoTree", "Size : %1").arg(SizeToText(info.Size)), {}, TNodeKind::Size});
+        info.Root.Children.push_back(
+            {QCoreApplication::translate("InfoTree", "Size : %1").arg(SizeToText(info.Size)), {}, TNodeKind::Size});
 
     TMatroskaReader reader(*fileReader);
     bool parsed = false;

@@ -66,8 +66,9 @@ QString SyncError(QSaveFile& file)
 void SaveWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& write)
 {
     const auto fail = [&](const QString& reason) {
-        throw std::runtime_error(
-            QCoreApplication::translate("SaveFile", "Can't write file %1 (%2)").arg(QDir::toNativeSeparators(fileName), reason).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("SaveFile", "Can't write file %1 (%2)")
+                                     .arg(QDir::toNativeSeparators(fileName), reason)
+                                     .toStdString());
     };
     // Always through a temporary file: writing in place when none can be made beside
     // the target (QSaveFile's direct-write fallback) would lose the earlier file to

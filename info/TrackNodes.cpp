@@ -21,20 +21,25 @@ void AddVideoNodes(TInfoNode& node, const TTrackInfo& track)
 {
     // The file's value has 32 bits; the tree has always shown those.
     if (const auto defaultDuration = static_cast<std::uint32_t>(track.DefaultDuration); defaultDuration != 0)
-        Add(node, TNodeKind::FrameRate, QCoreApplication::translate("InfoTree", "FrameRate : %1").arg(FrameRateText(defaultDuration)));
+        Add(node, TNodeKind::FrameRate,
+            QCoreApplication::translate("InfoTree", "FrameRate : %1").arg(FrameRateText(defaultDuration)));
     Add(node, TNodeKind::PixelWidth, QCoreApplication::translate("InfoTree", "Pixel Width : %1").arg(track.PixelWidth));
     //: English has always shown no space after this colon.
-    Add(node, TNodeKind::PixelHeight, QCoreApplication::translate("InfoTree", "Pixel Height :%1").arg(track.PixelHeight));
+    Add(node, TNodeKind::PixelHeight,
+        QCoreApplication::translate("InfoTree", "Pixel Height :%1").arg(track.PixelHeight));
     if (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight) {
-        Add(node, TNodeKind::DisplayWidth, QCoreApplication::translate("InfoTree", "Display Width : %1").arg(track.DisplayWidth));
-        Add(node, TNodeKind::DisplayHeight, QCoreApplication::translate("InfoTree", "Display Height : %1").arg(track.DisplayHeight));
+        Add(node, TNodeKind::DisplayWidth,
+            QCoreApplication::translate("InfoTree", "Display Width : %1").arg(track.DisplayWidth));
+        Add(node, TNodeKind::DisplayHeight,
+            QCoreApplication::translate("InfoTree", "Display Height : %1").arg(track.DisplayHeight));
     }
 }
 
 void AddAudioNodes(TInfoNode& node, const TTrackInfo& track)
 {
     Add(node, TNodeKind::SamplingFrequency,
-        QCoreApplication::translate("InfoTree", "Sampling Frequency : %1").arg(GeneralNumberText(track.SamplingFrequency)));
+        QCoreApplication::translate("InfoTree", "Sampling Frequency : %1")
+            .arg(GeneralNumberText(track.SamplingFrequency)));
     if (track.OutputSamplingFrequency != track.SamplingFrequency)
         Add(node, TNodeKind::OutputSamplingFrequency,
             QCoreApplication::translate("InfoTree", "Output Sampling Frequency : %1")
@@ -59,11 +64,16 @@ QString FlagsText(const TTrackFlags& flags)
 TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codecNames)
 {
     //: A track's node: %1 its number, %2 its type ("Video").
-    TInfoNode node{QCoreApplication::translate("InfoTree", "Track %1 [%2]").arg(QString::number(track.Number), track.TypeName),
-                   {}, TNodeKind::Track, index, track.Type};
+    TInfoNode node{
+        QCoreApplication::translate("InfoTree", "Track %1 [%2]").arg(QString::number(track.Number), track.TypeName),
+        {},
+        TNodeKind::Track,
+        index,
+        track.Type};
     Add(node, TNodeKind::Codec, QCoreApplication::translate("InfoTree", "Codec : %1").arg(track.CodecName));
     if (!track.FourCC.isNull())
-        Add(node, TNodeKind::FourCC, QCoreApplication::translate("InfoTree", "Fourcc : %1").arg(codecNames.CodecFriendlyName(track.FourCC)));
+        Add(node, TNodeKind::FourCC,
+            QCoreApplication::translate("InfoTree", "Fourcc : %1").arg(codecNames.CodecFriendlyName(track.FourCC)));
     if (track.FormatTag >= 0)
         Add(node, TNodeKind::FormatTag,
             QCoreApplication::translate("InfoTree", "wFormatTag : %1")
@@ -75,7 +85,8 @@ TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codec
             QCoreApplication::translate("InfoTree", "Language : %1 (%2)")
                 .arg(LanguageName(track.Language.toStdString()), track.Language));
     if (!track.LanguageBcp47.isEmpty())
-        Add(node, TNodeKind::LanguageBcp47, QCoreApplication::translate("InfoTree", "Language BCP 47 : %1").arg(track.LanguageBcp47));
+        Add(node, TNodeKind::LanguageBcp47,
+            QCoreApplication::translate("InfoTree", "Language BCP 47 : %1").arg(track.LanguageBcp47));
     if (const QString flags = FlagsText(track.Flags); !flags.isEmpty())
         Add(node, TNodeKind::Flags, QCoreApplication::translate("InfoTree", "Flags : %1").arg(flags));
     if (track.Type == TrackType::Video)

@@ -30,9 +30,10 @@ QByteArray ReadWholeFile(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QCoreApplication::translate("CodecNames", "Cannot read the codec names file \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("CodecNames", "Cannot read the codec names file \"%1\": %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString())
+                .toStdString());
     return bytes;
 }
 

@@ -21,13 +21,15 @@ enum class TTrackFlag
     Enabled,
 };
 
+// The tree's and the running text's words are translated where shown (contexts
+// "TrackFlag" and "TrackFlagText"); the others are the same in every language.
 struct TTrackFlagRow
 {
     TTrackFlag Flag;
     std::uint32_t TMatroskaTrackEntry::*Element; // the file's flag element in the model
-    const char* TreeWord;  // in the tree's "Flags" line, shown when the flag is ShownWhen (context "TrackFlag")
+    const char* TreeWord;  // in the tree's "Flags" line, shown when the flag is ShownWhen
     bool ShownWhen;
-    const char* TextWord;  // in running text: "Audio: English (eng), hearing impaired" (context "TrackFlagText")
+    const char* TextWord;  // in running text: "Audio: English (eng), hearing impaired"
     const char* JsonKey;   // in the JSON form's "flags" object
     const char* RuleWord;  // what --with and --without name it by; nullptr: they do not
     bool TellsContent;     // tells one stream's content from another's (forced subtitles, a commentary)
@@ -36,19 +38,25 @@ struct TTrackFlagRow
 // In the order the "Flags" line and the lists of words show them: the element order,
 // except that a track that is not enabled says so last.
 inline constexpr std::array<TTrackFlagRow, 8> TrackFlagRows{{
-    {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, QT_TRANSLATE_NOOP("TrackFlag", "Default"), true, QT_TRANSLATE_NOOP("TrackFlagText", "default"), "default", "default", false},
-    {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, QT_TRANSLATE_NOOP("TrackFlag", "Forced"), true, QT_TRANSLATE_NOOP("TrackFlagText", "forced"), "forced", "forced", true},
-    {TTrackFlag::HearingImpaired, &TMatroskaTrackEntry::FlagHearingImpaired, QT_TRANSLATE_NOOP("TrackFlag", "Hearing impaired"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "hearing impaired"), "hearing_impaired", "hearing-impaired", true},
-    {TTrackFlag::VisualImpaired, &TMatroskaTrackEntry::FlagVisualImpaired, QT_TRANSLATE_NOOP("TrackFlag", "Visual impaired"), true, QT_TRANSLATE_NOOP("TrackFlagText", "visual impaired"),
+    {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, QT_TRANSLATE_NOOP("TrackFlag", "Default"), true,
+     QT_TRANSLATE_NOOP("TrackFlagText", "default"), "default", "default", false},
+    {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, QT_TRANSLATE_NOOP("TrackFlag", "Forced"), true,
+     QT_TRANSLATE_NOOP("TrackFlagText", "forced"), "forced", "forced", true},
+    {TTrackFlag::HearingImpaired, &TMatroskaTrackEntry::FlagHearingImpaired,
+     QT_TRANSLATE_NOOP("TrackFlag", "Hearing impaired"), true, QT_TRANSLATE_NOOP("TrackFlagText", "hearing impaired"),
+     "hearing_impaired", "hearing-impaired", true},
+    {TTrackFlag::VisualImpaired, &TMatroskaTrackEntry::FlagVisualImpaired,
+     QT_TRANSLATE_NOOP("TrackFlag", "Visual impaired"), true, QT_TRANSLATE_NOOP("TrackFlagText", "visual impaired"),
      "visual_impaired", "visual-impaired", true},
-    {TTrackFlag::TextDescriptions, &TMatroskaTrackEntry::FlagTextDescriptions, QT_TRANSLATE_NOOP("TrackFlag", "Text descriptions"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "text descriptions"), "text_descriptions", "text-descriptions", true},
-    {TTrackFlag::Original, &TMatroskaTrackEntry::FlagOriginal, QT_TRANSLATE_NOOP("TrackFlag", "Original"), true, QT_TRANSLATE_NOOP("TrackFlagText", "original"), "original", "original",
-     false},
-    {TTrackFlag::Commentary, &TMatroskaTrackEntry::FlagCommentary, QT_TRANSLATE_NOOP("TrackFlag", "Commentary"), true, QT_TRANSLATE_NOOP("TrackFlagText", "commentary"), "commentary",
-     "commentary", true},
-    {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, QT_TRANSLATE_NOOP("TrackFlag", "Disabled"), false, QT_TRANSLATE_NOOP("TrackFlagText", "disabled"), "enabled", nullptr, false},
+    {TTrackFlag::TextDescriptions, &TMatroskaTrackEntry::FlagTextDescriptions,
+     QT_TRANSLATE_NOOP("TrackFlag", "Text descriptions"), true, QT_TRANSLATE_NOOP("TrackFlagText", "text descriptions"),
+     "text_descriptions", "text-descriptions", true},
+    {TTrackFlag::Original, &TMatroskaTrackEntry::FlagOriginal, QT_TRANSLATE_NOOP("TrackFlag", "Original"), true,
+     QT_TRANSLATE_NOOP("TrackFlagText", "original"), "original", "original", false},
+    {TTrackFlag::Commentary, &TMatroskaTrackEntry::FlagCommentary, QT_TRANSLATE_NOOP("TrackFlag", "Commentary"), true,
+     QT_TRANSLATE_NOOP("TrackFlagText", "commentary"), "commentary", "commentary", true},
+    {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, QT_TRANSLATE_NOOP("TrackFlag", "Disabled"), false,
+     QT_TRANSLATE_NOOP("TrackFlagText", "disabled"), "enabled", nullptr, false},
 }};
 
 // The member that holds a flag's value in a record with one member per flag, named

@@ -2,17 +2,53 @@
 accessibility tree (tests/desktop/accessible.py). Run by scripts/screenshots.sh inside
 tests/desktop/run-desktop.sh.
 
-usage: screenshots.py PROGRAM SERIES_FOLDER OUTPUT_FOLDER SCRATCH_FOLDER"""
+usage: screenshots.py PROGRAM SERIES_FOLDER OUTPUT_FOLDER SCRATCH_FOLDER [TRANSLATION]
+
+TRANSLATION is the .ts file of the language the window speaks; the names looked for
+are taken from it."""
 
 import os
+import re
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'desktop'))
 import accessible as A
 
 program, series, shots, scratch = sys.argv[1:5]
+translation = sys.argv[5] if len(sys.argv) > 5 and sys.argv[5] else None
+
+
+def read_translations(path):
+    """(context, source) -> translation of a .ts file; plural forms are left out."""
+    found = {}
+    if path:
+        for context in ET.parse(path).getroot().iter('context'):
+            name = context.findtext('name')
+            for message in context.iter('message'):
+                text = message.findtext('translation')
+                if message.get('numerus') != 'yes' and text:
+                    found[(name, message.findtext('source'))] = text
+    return found
+
+
+TRANSLATIONS = read_translations(translation)
+
+
+def tr(context, source):
+    """The window's text in its language."""
+    return TRANSLATIONS.get((context, source), source)
+
+
+def pattern(context, template, *parts):
+    """A regular expression of a translated text whose %1, %2, ... are the given
+    expressions."""
+    text = re.escape(tr(context, template))
+    for number, part in enumerate(parts, 1):
+        text = text.replace(re.escape('%%%d' % number), part)
+    return text
 
 
 def window(app, role_name=None, name=None):
@@ -54,31 +90,35 @@ def season():
     try:
         app = A.application('qorvex-wizard')
         main = window(app, name='QORVEX Wizard')
-        A.named(main, r'Information \(6 files read, 1 not read\)')
+        A.named(main, pattern('QueueTexts', 'Information (%1 read, %2 not read)', '6 .*', '1'))
         shot(main, 'page1')
 
-        A.press(A.find(main, 'push button', 'Next'))
-        streams = A.find(main, 'list', 'Streams')
-        for rule in (r'Audio: Japanese.*', r'Subtitles: .*forced.*', r'Chapters.*'):
+        A.press(A.find(main, 'push button', tr('TWizard', 'Next')))
+        streams = A.find(main, 'list', tr('TSelectionPage', 'Streams'))
+        for rule in (pattern('SelectionChoices', '%1: %2', re.escape(tr('TrackType', 'Audio')), 'Japanese.*'),
+                     pattern('SelectionChoices', '%1: %2', re.escape(tr('TrackType', 'Subtitles')),
+                             '.*' + re.escape(tr('TrackFlagText', 'forced')) + '.*'),
+                     re.escape(tr('SelectionChoices', 'Chapters')) + '.*'):
             A.tick(A.row(streams, rule))
 
-        A.press(A.find(main, 'push button', 'Settings'))
+        A.press(A.find(main, 'push button', tr('TWizard', 'Settings')))
         settings = window(app, 'dialog')
-        A.set_text(A.find(settings, 'text', 'Names of the extracted tracks'), '{file}/{language}.{ext}')
+        A.set_text(A.find(settings, 'text', tr('TSetForm', 'Names of the extracted tracks')), '{file}/{language}.{ext}')
         shot(settings, 'settings')
-        A.press(A.find(settings, 'push button', 'OK'))
+        A.press(A.find(settings, 'push button', tr('TSetForm', 'OK')))
 
-        A.press(A.find(main, 'push button', 'Next'))
-        A.named(main, r'Process Complete.*', timeout=120)
+        A.press(A.find(main, 'push button', tr('TWizard', 'Next')))
+        A.named(main, '|'.join(re.escape(tr('RunMessages', end))
+                               for end in ('Process Complete', 'Process Complete with Warnings')), timeout=120)
         shot(main, 'page3')
 
         # The same run again: every output is in the way now.
-        A.press(A.find(main, 'push button', 'Back'))
-        A.press(A.find(main, 'push button', 'Next'))
+        A.press(A.find(main, 'push button', tr('TWizard', 'Back')))
+        A.press(A.find(main, 'push button', tr('TWizard', 'Next')))
         conflicts = window(app, 'dialog')
-        A.find(conflicts, 'tree', 'Outputs in conflict')
+        A.find(conflicts, 'tree', tr('TConflictDialog', 'Outputs in conflict'))
         shot(conflicts, 'conflicts')
-        A.press(A.find(conflicts, 'push button', 'Cancel'))
+        A.press(A.find(conflicts, 'push button', tr('TConflictDialog', 'Cancel')))
     finally:
         wizard.terminate()
         wizard.wait()
@@ -90,9 +130,10 @@ def one_file():
     try:
         app = A.application('qorvex-wizard')
         main = window(app, name='QORVEX Wizard')
-        A.press(A.find(main, 'push button', 'Next'))
-        streams = A.find(main, 'list', 'Streams')
-        for row in (r'Track \d+: Audio, .*Japanese.*', r'Track \d+: Subtitles, .*'):
+        A.press(A.find(main, 'push button', tr('TWizard', 'Next')))
+        streams = A.find(main, 'list', tr('TSelectionPage', 'Streams'))
+        for row in (pattern('StreamTexts', 'Track %1: %2', r'\d+', re.escape(tr('TrackType', 'Audio'))) + ', .*Japanese.*',
+                    pattern('StreamTexts', 'Track %1: %2', r'\d+', re.escape(tr('TrackType', 'Subtitles'))) + ', .*'):
             A.tick(A.row(streams, row))
         shot(main, 'page2')
     finally:

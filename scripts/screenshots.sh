@@ -6,11 +6,15 @@
 # and page 2 with the named tracks of one episode. Each picture is the window's pixels
 # cut from the screen (xwd), made PNG by ffmpeg, written into docs/screenshots/.
 #
-# usage: scripts/screenshots.sh [BUILD_FOLDER]   (default: build)
+# With a LANGUAGE (a translation's code: de, pt_BR, ...) the window speaks it, and the
+# pictures go into docs/screenshots/LANGUAGE/.
+#
+# usage: scripts/screenshots.sh [BUILD_FOLDER [LANGUAGE]]   (default: build, English)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath "${1:-$root/build}")
-shots=$root/docs/screenshots
+language=${2:-}
+shots=$root/docs/screenshots${language:+/$language}
 for tool in Xvfb xwd ffmpeg mkvmerge; do
     command -v "$tool" > /dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
 done
@@ -39,7 +43,11 @@ echo "not a Matroska file" > "$videos/Series/Episode 07.mkv"
 
 # A copy of the program of its own, so that its settings file stands beside it.
 cp "$build/app/qorvex-wizard" "$work/bin/"
+if [ -n "$language" ]; then
+    printf '[Main]\nLanguage=%s\n' "$language" > "$work/bin/QORVEXWizard.cfg"
+fi
 trap 'rm -rf "$work"' EXIT
 cd "$videos"
 XDG_CONFIG_HOME=$work/config bash "$root/tests/desktop/run-desktop.sh" \
-    /usr/bin/python3 "$root/scripts/screenshots.py" "$work/bin/qorvex-wizard" "$videos/Series" "$shots" "$work"
+    /usr/bin/python3 "$root/scripts/screenshots.py" "$work/bin/qorvex-wizard" "$videos/Series" "$shots" "$work" \
+    "${language:+$root/translations/qorvex_$language.ts}"

@@ -110,8 +110,9 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
         // The output's own file in conflict; for a folder in the way, its main file.
         const QString path = conflict.Kind == TConflictKind::Blocked ? output.Path : conflict.Path;
         //: %1 names the output ("track 2"), %2 is its file, %3 why it is in the way.
-        group->Lines.append(QCoreApplication::translate("ConflictList", "%1: %2 — %3")
-                                .arg(StreamLabel(output, file), QDir::toNativeSeparators(path), ConflictText(conflict)));
+        group->Lines.append(
+            QCoreApplication::translate("ConflictList", "%1: %2 — %3")
+                .arg(StreamLabel(output, file), QDir::toNativeSeparators(path), ConflictText(conflict)));
         for (std::size_t kind = 0; kind < KKindWords.size(); ++kind)
             if (KKindWords[kind].Kind == output.Kind)
                 ++counts[kind];
@@ -123,22 +124,27 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
         if (counts[kind] > 0)
             kinds.append(QCoreApplication::translate("ConflictList", KKindWords[kind].Counted, nullptr, counts[kind]));
     const int count = list.Count();
-    const QString outputs =
-        count == 1 ? QCoreApplication::translate("ConflictList",
-                                                 "An output of this extraction exists already or has the name of another")
-                   : QCoreApplication::translate(
-                         "ConflictList", "%n outputs of this extraction exist already or have the name of another", nullptr, count);
+    const QString outputs
+        = count == 1
+              ? QCoreApplication::translate("ConflictList",
+                                            "An output of this extraction exists already or has the name of another")
+              : QCoreApplication::translate("ConflictList",
+                                            "%n outputs of this extraction exist already or have the name of another",
+                                            nullptr, count);
     const int inputs = static_cast<int>(list.Groups.size());
     //: %1 says how many outputs are in the way, %2 counts them by kind: "2 tracks, 1 attachment".
-    list.Summary = inputs > 1 ? QCoreApplication::translate("ConflictList", "%1: %2, in %n files.", nullptr, inputs)
-                                    .arg(outputs, kinds.join(QStringLiteral(", ")))
-                              : QCoreApplication::translate("ConflictList", "%1: %2.").arg(outputs, kinds.join(QStringLiteral(", ")));
+    list.Summary
+        = inputs > 1
+              ? QCoreApplication::translate("ConflictList", "%1: %2, in %n files.", nullptr, inputs)
+                    .arg(outputs, kinds.join(QStringLiteral(", ")))
+              : QCoreApplication::translate("ConflictList", "%1: %2.").arg(outputs, kinds.join(QStringLiteral(", ")));
     // Outputs whose very bytes stand there already are no conflict: they are left as they are.
     int unchanged = 0;
     for (const TInputPlan& input : plan.Inputs)
         unchanged += static_cast<int>(input.Unchanged.size());
     if (unchanged > 0)
         //: %1 says how many outputs are already in place: "3 outputs already in place".
-        list.Summary += QCoreApplication::translate("ConflictList", " Left as they are, unchanged: %1.").arg(InPlaceText(unchanged));
+        list.Summary += QCoreApplication::translate("ConflictList", " Left as they are, unchanged: %1.")
+                            .arg(InPlaceText(unchanged));
     return list;
 }

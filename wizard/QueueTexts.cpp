@@ -36,7 +36,9 @@ QString QueueCaption(const TInputQueue& queue)
                          : caption;
     if (notRead > 0)
         //: %1 is a number of files read ("3 files"), %2 the number of files not read.
-        return QCoreApplication::translate("QueueTexts", "Information (%1 read, %2 not read)").arg(Files(read)).arg(notRead);
+        return QCoreApplication::translate("QueueTexts", "Information (%1 read, %2 not read)")
+            .arg(Files(read))
+            .arg(notRead);
     return read > 1 ? QCoreApplication::translate("QueueTexts", "Information (%n files)", nullptr, read) : caption;
 }
 
@@ -46,7 +48,9 @@ QString ReadingText(const TInputQueue& queue)
         return {};
     if (queue.KnownCount() == 0)
         return QCoreApplication::translate("QueueTexts", "Searching for files...");
-    return QCoreApplication::translate("QueueTexts", "Reading %1 of %2 files...").arg(queue.SettledCount()).arg(queue.KnownCount());
+    return QCoreApplication::translate("QueueTexts", "Reading %1 of %2 files...")
+        .arg(queue.SettledCount())
+        .arg(queue.KnownCount());
 }
 
 TNotReadNotice NotReadNotice(const std::vector<std::shared_ptr<const TMatroskaInfo>>& notRead)

@@ -26,14 +26,18 @@ enum class TAttachmentClass
 struct TAttachmentClassRow
 {
     TAttachmentClass Class;
-    const char* Word; // translated where shown
+    const char* Word;                           // translated where shown
     std::array<std::string_view, 9> Extensions; // lower case, without the dot; empty ends
 };
 
 constexpr TAttachmentClassRow KAttachmentClasses[] = {
     //: A kind of attachments: "Attachments: fonts (*.ttf, *.otf)".
-    {TAttachmentClass::Font, QT_TRANSLATE_NOOP("SelectionChoices", "fonts"), {"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb", "pfa", "fon"}},
-    {TAttachmentClass::Image, QT_TRANSLATE_NOOP("SelectionChoices", "images"), {"jpg", "jpeg", "png", "gif", "webp", "bmp", "tif", "tiff", "avif"}},
+    {TAttachmentClass::Font,
+     QT_TRANSLATE_NOOP("SelectionChoices", "fonts"),
+     {"ttf", "otf", "ttc", "otc", "woff", "woff2", "pfb", "pfa", "fon"}},
+    {TAttachmentClass::Image,
+     QT_TRANSLATE_NOOP("SelectionChoices", "images"),
+     {"jpg", "jpeg", "png", "gif", "webp", "bmp", "tif", "tiff", "avif"}},
     {TAttachmentClass::Other, QT_TRANSLATE_NOOP("SelectionChoices", "other files"), {}},
 };
 
@@ -139,7 +143,8 @@ std::optional<TTrackGroup> TrackGroup(const TTrackInfo& track)
         const TStreamLanguage language = StreamLanguage(track);
         rule.Languages = QStringList(language.Code);
         //: A kind of track with its language: "Audio: English (eng)".
-        group.Choice.Text = QCoreApplication::translate("SelectionChoices", "%1: %2").arg(group.Choice.Text, StreamLanguageText(language));
+        group.Choice.Text = QCoreApplication::translate("SelectionChoices", "%1: %2")
+                                .arg(group.Choice.Text, StreamLanguageText(language));
         group.Key += u' ' + language.Key;
         for (const TTrackFlagRow& flag : TrackFlagRows) {
             if (!flag.TellsContent)

@@ -101,7 +101,8 @@ QString StreamLanguageText(const TStreamLanguage& language)
 QString TrackRowText(const TTrackInfo& track)
 {
     //: %1 is the track's number, %2 its type ("Audio").
-    QStringList parts{QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
+    QStringList parts{
+        QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
     parts.append(track.CodecName.isEmpty() ? track.CodecId : track.CodecName);
     parts.append(StreamLanguageText(StreamLanguage(track)));
     parts.append(QuotedName(track));
@@ -116,10 +117,13 @@ QString TrackRowText(const TTrackInfo& track)
 
 QString TrackRowToolTip(const TTrackInfo& track)
 {
-    QStringList lines{QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
-    lines.append(QCoreApplication::translate("StreamTexts", "Codec: %1").arg(track.CodecName.isEmpty() ? track.CodecId : track.CodecName));
+    QStringList lines{
+        QCoreApplication::translate("StreamTexts", "Track %1: %2").arg(QString::number(track.Number), TypeWord(track))};
+    lines.append(QCoreApplication::translate("StreamTexts", "Codec: %1")
+                     .arg(track.CodecName.isEmpty() ? track.CodecId : track.CodecName));
     lines.append(QCoreApplication::translate("StreamTexts", "Codec ID: %1").arg(track.CodecId));
-    QString language = QCoreApplication::translate("StreamTexts", "Language: %1").arg(StreamLanguageText(StreamLanguage(track)));
+    QString language
+        = QCoreApplication::translate("StreamTexts", "Language: %1").arg(StreamLanguageText(StreamLanguage(track)));
     if (!track.LanguageBcp47.isEmpty())
         language += QStringLiteral(" (BCP 47: %1, ISO 639-2: %2)").arg(track.LanguageBcp47, track.Language);
     lines.append(language);
@@ -128,20 +132,25 @@ QString TrackRowToolTip(const TTrackInfo& track)
     const QStringList flags = FlagWords(track);
     //: "none": no flag is set.
     lines.append(QCoreApplication::translate("StreamTexts", "Flags: %1")
-                     .arg(flags.isEmpty() ? QCoreApplication::translate("StreamTexts", "none") : flags.join(QStringLiteral(", "))));
+                     .arg(flags.isEmpty() ? QCoreApplication::translate("StreamTexts", "none")
+                                          : flags.join(QStringLiteral(", "))));
     if (const QString picture = PictureText(track); !picture.isEmpty()) {
         QString line = QCoreApplication::translate("StreamTexts", "Picture: %1").arg(picture);
         if (track.DisplayWidth > 0 && track.DisplayHeight > 0
             && (track.DisplayWidth != track.PixelWidth || track.DisplayHeight != track.PixelHeight))
-            line += QCoreApplication::translate("StreamTexts", ", shown at %1x%2").arg(track.DisplayWidth).arg(track.DisplayHeight);
+            line += QCoreApplication::translate("StreamTexts", ", shown at %1x%2")
+                        .arg(track.DisplayWidth)
+                        .arg(track.DisplayHeight);
         lines.append(line);
     }
     if (track.Channels > 0)
         lines.append(QCoreApplication::translate("StreamTexts", "Channels: %1").arg(track.Channels));
     if (track.SamplingFrequency > 0) {
-        QString line = QCoreApplication::translate("StreamTexts", "Sampling rate: %1").arg(KilohertzText(track.SamplingFrequency));
+        QString line = QCoreApplication::translate("StreamTexts", "Sampling rate: %1")
+                           .arg(KilohertzText(track.SamplingFrequency));
         if (track.OutputSamplingFrequency > 0 && track.OutputSamplingFrequency != track.SamplingFrequency)
-            line += QCoreApplication::translate("StreamTexts", " (output %1)").arg(KilohertzText(track.OutputSamplingFrequency));
+            line += QCoreApplication::translate("StreamTexts", " (output %1)")
+                        .arg(KilohertzText(track.OutputSamplingFrequency));
         lines.append(line);
     }
     if (track.BitDepth > 0)
@@ -156,7 +165,8 @@ QString TrackRowToolTip(const TTrackInfo& track)
 QString AttachmentRowText(const TAttachmentInfo& attachment)
 {
     //: %1 is the attachment's number, %2 its file name.
-    QStringList parts{QCoreApplication::translate("StreamTexts", "Attachment %1: %2").arg(QString::number(attachment.Number), attachment.FileName)};
+    QStringList parts{QCoreApplication::translate("StreamTexts", "Attachment %1: %2")
+                          .arg(QString::number(attachment.Number), attachment.FileName)};
     parts.append(attachment.MimeType);
     parts.append(SizeToText(attachment.Size));
     parts.removeAll(QString());
@@ -165,14 +175,18 @@ QString AttachmentRowText(const TAttachmentInfo& attachment)
 
 QString AttachmentRowToolTip(const TAttachmentInfo& attachment)
 {
-    QStringList lines{QCoreApplication::translate("StreamTexts", "Attachment %1: %2").arg(QString::number(attachment.Number), attachment.FileName)};
+    QStringList lines{QCoreApplication::translate("StreamTexts", "Attachment %1: %2")
+                          .arg(QString::number(attachment.Number), attachment.FileName)};
     lines.append(QCoreApplication::translate("StreamTexts", "MIME type: %1").arg(attachment.MimeType));
     lines.append(QCoreApplication::translate("StreamTexts", "Size: %1").arg(SizeToText(attachment.Size)));
     if (!attachment.Description.isEmpty())
         lines.append(QCoreApplication::translate("StreamTexts", "Description: %1").arg(attachment.Description));
-    lines.append(attachment.ExtractId > 0
-                     ? QCoreApplication::translate("StreamTexts", "mkvextract ID: %1; UID: %2").arg(attachment.ExtractId).arg(attachment.Uid)
-                     : QCoreApplication::translate("StreamTexts", "mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
+    lines.append(
+        attachment.ExtractId > 0
+            ? QCoreApplication::translate("StreamTexts", "mkvextract ID: %1; UID: %2")
+                  .arg(attachment.ExtractId)
+                  .arg(attachment.Uid)
+            : QCoreApplication::translate("StreamTexts", "mkvextract cannot extract it; UID: %1").arg(attachment.Uid));
     return lines.join(u'\n');
 }
 

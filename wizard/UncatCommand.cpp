@@ -43,13 +43,14 @@ QString MissingUncatText(const TUncatSearch& search)
     //: The last of the places searched: "in /opt/mkvtoolnix, /usr/bin or on the PATH".
     places.append(QCoreApplication::translate("UncatCommand", "on the PATH"));
     //: The last of a list of places: "/opt/mkvtoolnix, /usr/bin or on the PATH".
-    const QString where = places.size() == 1 ? places.front()
-                                             : QCoreApplication::translate("UncatCommand", "%1 or %2")
-                                                   .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", ")),
-                                                        places.back());
+    const QString where = places.size() == 1
+                              ? places.front()
+                              : QCoreApplication::translate("UncatCommand", "%1 or %2")
+                                    .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", ")), places.back());
     //: %1 is the tool's file name, %2 the places searched.
-    return QCoreApplication::translate("UncatCommand", "The Uncat tool (%1) cannot be found in %2.\r\nPut it in one of these folders, "
-                          "or set the MKVToolNix folder in the settings to the folder that holds it...")
+    return QCoreApplication::translate("UncatCommand",
+                                       "The Uncat tool (%1) cannot be found in %2.\r\nPut it in one of these folders, "
+                                       "or set the MKVToolNix folder in the settings to the folder that holds it...")
         .arg(UncatName(), where);
 }
 

@@ -48,11 +48,15 @@ QString TrackPatternRefusal(const TWizardSettings& settings)
     if (!settings.NamePreset.isEmpty()) {
         if (FindNamePreset(settings.NamePreset))
             return {};
-        return QCoreApplication::translate("WizardPlan", "The preset of the tracks' names is unknown: \"%1\".").arg(settings.NamePreset);
+        return QCoreApplication::translate("WizardPlan", "The preset of the tracks' names is unknown: \"%1\".")
+            .arg(settings.NamePreset);
     }
     const QString& pattern = settings.TrackNamePattern;
     const QString problem = pattern.trimmed().isEmpty() ? QString() : NamePatternProblem(pattern, TPatternUse::Track);
-    return problem.isEmpty() ? QString() : QCoreApplication::translate("WizardPlan", "The pattern of the tracks' names cannot be used: %1.").arg(problem);
+    return problem.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("WizardPlan", "The pattern of the tracks' names cannot be used: %1.")
+                     .arg(problem);
 }
 
 TOutputNames WizardOutputNames(const TWizardSettings& settings, bool sharedFolder)

@@ -84,12 +84,14 @@ bool TWizardRun::Plan(const TWizardRequest& request)
         return false;
     }
     if (const QString refusal = TrackPatternRefusal(request.Settings); !refusal.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok,
-                                  refusal + QCoreApplication::translate("WizardRun", "\r\nClick on Settings Button to change it...")});
+        emit MessageBoxRequested(
+            {TMessageBox::Warning, TMessageBox::Ok,
+             refusal + QCoreApplication::translate("WizardRun", "\r\nClick on Settings Button to change it...")});
         return false;
     }
     if (!request.Selection.SelectsAnything()) {
-        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok, QCoreApplication::translate("WizardRun", "Check one Track at least...")});
+        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok,
+                                  QCoreApplication::translate("WizardRun", "Check one Track at least...")});
         return false;
     }
     Planned = MakeWizardPlan(request);
@@ -166,7 +168,8 @@ void TWizardRun::FileWritten(int input, const QString& path, qint64 size)
 {
     const QString shown = QDir::toNativeSeparators(QDir(Planned.Inputs.at(input).OutputFolder).relativeFilePath(path));
     //: %1 is the file written, %2 its size.
-    emit EventLogged(QCoreApplication::translate("WizardRun", "%1 written (%2)").arg(shown, SizeToText(size)), liInformation);
+    emit EventLogged(QCoreApplication::translate("WizardRun", "%1 written (%2)").arg(shown, SizeToText(size)),
+                     liInformation);
 }
 
 void TWizardRun::InputFinished(int input, const TInputReport& report)
@@ -229,7 +232,8 @@ void TWizardRun::Finished(const TRunReport& report)
             emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction complete with warnings."), liWarning);
             break;
         default:
-            emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction complete successfully."), liInformation);
+            emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction complete successfully."),
+                             liInformation);
             break;
         }
     } else {

@@ -97,7 +97,9 @@ QString CanonicalFolder(const QString& folder)
 
 [[noreturn]] void FailToWrite(const QString& fileName, const QString& reason)
 {
-    throw std::runtime_error(QCoreApplication::translate("WizardSettings", "Unable to write to %1 (%2)").arg(fileName, reason).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("WizardSettings", "Unable to write to %1 (%2)")
+                                 .arg(fileName, reason)
+                                 .toStdString());
 }
 
 // The file's text with the settings set in it: QSettings merges them into the text,
@@ -123,7 +125,8 @@ QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWi
         merged.sync();
         // A format error is about what was read, not about the write.
         if (merged.status() == QSettings::AccessError)
-            FailToWrite(fileName, QCoreApplication::translate("WizardSettings", "its new text could not be made in %1").arg(scratch.path()));
+            FailToWrite(fileName, QCoreApplication::translate("WizardSettings", "its new text could not be made in %1")
+                                      .arg(scratch.path()));
     }
     if (!copy.open(QIODevice::ReadOnly))
         FailToWrite(fileName, copy.errorString());

@@ -60,6 +60,10 @@ private slots:
         QCOMPARE(WrapText("  spaced   out  ", 79), QStringList({"spaced out"}));
         QCOMPARE(WrapText("a-word-longer-than-the-width b", 5), QStringList({"a-word-longer-than-the-width", "b"}));
         QCOMPARE(WrapText("", 79), QStringList());
+        // Two columns a character, no spaces: the line breaks between characters, never
+        // before a closing mark.
+        QCOMPARE(WrapText("日本語の文章です。", 8), QStringList({"日本語の", "文章で", "す。"}));
+        QCOMPARE(WrapText("出力 --on-conflict を指定", 12), QStringList({"出力", "--on-conflict", "を指定"}));
     }
 };
 

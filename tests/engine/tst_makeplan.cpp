@@ -376,7 +376,8 @@ void TMakePlanTest::GermanChangesNoNameNorArgument()
     texts.Tags = true;
     texts.Timestamps = true;
     texts.Cues = true;
-    const QStringList files{"movie.mkv", "audio.mka", "subtitles.mks", "vobsub.mkv", "rules-1.mkv", "rules-2.mkv", "ffmpeg.webm"};
+    const QStringList files{"movie.mkv",   "audio.mka",   "subtitles.mks", "vobsub.mkv",
+                            "rules-1.mkv", "rules-2.mkv", "ffmpeg.webm"};
     const auto outputs = [&](const TOutputNames& names) {
         std::vector<TMatroskaInfo> infos;
         for (const QString& name : files)
@@ -395,7 +396,8 @@ void TMakePlanTest::GermanChangesNoNameNorArgument()
         return lines;
     };
     TOutputNames pattern;
-    pattern.Track = "{file}/{number}_{type}_{language}_{name}_{codec}_{forced}_{sdh}_{commentary}_{default}_{original}.{ext}";
+    pattern.Track
+        = "{file}/{number}_{type}_{language}_{name}_{codec}_{forced}_{sdh}_{commentary}_{default}_{original}.{ext}";
     TOutputNames preset;
     ApplyNamePreset(preset, ParseNamePreset("jellyfin"));
     const QStringList english = outputs(pattern) + outputs(preset);

@@ -29,7 +29,7 @@ QString ElementText(QXmlStreamReader& xml)
         if (xml.isCharacters())
             text += xml.text();
         else if (xml.isStartElement() && xml.name() == u"byte")
-            text += QChar(xml.attributes().value(u"value").mid(1).toUShort(nullptr, 16));
+            text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUShort(nullptr, 16));
     }
     return text;
 }
@@ -57,12 +57,12 @@ std::vector<TMessage> ReadMessages(const QString& fileName)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({context, {}, xml.attributes().value(u"numerus") == u"yes", false, {}});
+            messages.push_back({context, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes", false, {}});
         } else if (xml.name() == u"source") {
             messages.back().Source = ElementText(xml);
         } else if (xml.name() == u"translation") {
             TMessage& message = messages.back();
-            message.Unfinished = xml.attributes().value(u"type") == u"unfinished";
+            message.Unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
             if (!message.Numerus)
                 message.Translations.append(ElementText(xml));
         } else if (xml.name() == u"numerusform") {
