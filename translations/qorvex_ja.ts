@@ -1011,7 +1011,7 @@
     <message>
         <source>%1 from %2</source>
         <extracomment>%1 is a number of files (&quot;5 files&quot;), %2 a number of inputs (&quot;3 inputs&quot;).</extracomment>
-        <translation>%2 から %1</translation>
+        <translation>%2から %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
@@ -1671,11 +1671,11 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1827,7 @@ Click on Settings Button to browse it...</source>
     <name>TProcessPage</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>中止(&amp;C)</translation>
     </message>
     <message>
         <source>Event log</source>
@@ -1839,7 +1839,7 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>Cancel the run</source>
-        <translation>実行をキャンセル</translation>
+        <translation>実行を中止</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1921,7 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Names for a media server</source>
@@ -1937,7 +1937,7 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>MKVToolNix folder</source>
@@ -2028,11 +2028,11 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -1011,7 +1011,7 @@
     <message>
         <source>%1 from %2</source>
         <extracomment>%1 is a number of files (&quot;5 files&quot;), %2 a number of inputs (&quot;3 inputs&quot;).</extracomment>
-        <translation>来自 %2 的 %1</translation>
+        <translation>%2中的 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files</source>
