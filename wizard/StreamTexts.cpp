@@ -61,11 +61,12 @@ QString QuotedName(const TTrackInfo& track)
     return track.Name.isEmpty() ? QString() : u'"' + track.Name + u'"';
 }
 
-// "default, ordered": the edition's flags that are set.
+// "hidden, ordered": the edition's flags that are set, in the order of the tree's
+// "Flags" line.
 QStringList EditionFlagWords(const TEditionInfo& edition)
 {
     QStringList words;
-    for (const auto& [set, word] : {std::pair{edition.Default, "default"}, std::pair{edition.Hidden, "hidden"},
+    for (const auto& [set, word] : {std::pair{edition.Hidden, "hidden"}, std::pair{edition.Default, "default"},
                                     std::pair{edition.Ordered, "ordered"}})
         if (set)
             words.append(QLatin1String(word));

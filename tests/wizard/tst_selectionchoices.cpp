@@ -384,7 +384,7 @@ void TSelectionChoicesTest::editionRowText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("the only edition") << 1 << true << 3 << "Chapters";
     QTest::newRow("one of two, no flags") << 2 << false << 1 << "Chapters Entry 2: 1 chapter";
-    QTest::newRow("flags as set") << 3 << true << 0 << "Chapters Entry 2: 0 chapters, default, hidden, ordered";
+    QTest::newRow("flags as set") << 3 << true << 0 << "Chapters Entry 2: 0 chapters, hidden, default, ordered";
 }
 
 // Several editions: each row is told apart as the information tree tells them apart.
