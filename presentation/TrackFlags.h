@@ -28,25 +28,29 @@ struct TTrackFlagRow
     const char* TextWord;  // in running text: "Audio: English (eng), hearing impaired"
     const char* JsonKey;   // in the JSON form's "flags" object
     const char* RuleWord;  // what --with and --without name it by; nullptr: they do not
+    const char* NameWord;  // what its output-name placeholder gives when set ({sdh}); nullptr: none
     bool TellsContent;     // tells one stream's content from another's (forced subtitles, a commentary)
 };
 
 // In the order the "Flags" line and the lists of words show them: the element order,
 // except that a track that is not enabled says so last.
 inline constexpr std::array<TTrackFlagRow, 8> TrackFlagRows{{
-    {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, "Default", true, "default", "default", "default", false},
-    {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, "Forced", true, "forced", "forced", "forced", true},
+    {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, "Default", true, "default", "default", "default",
+     "default", false},
+    {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, "Forced", true, "forced", "forced", "forced", "forced",
+     true},
     {TTrackFlag::HearingImpaired, &TMatroskaTrackEntry::FlagHearingImpaired, "Hearing impaired", true,
-     "hearing impaired", "hearing_impaired", "hearing-impaired", true},
+     "hearing impaired", "hearing_impaired", "hearing-impaired", "sdh", true},
     {TTrackFlag::VisualImpaired, &TMatroskaTrackEntry::FlagVisualImpaired, "Visual impaired", true, "visual impaired",
-     "visual_impaired", "visual-impaired", true},
+     "visual_impaired", "visual-impaired", nullptr, true},
     {TTrackFlag::TextDescriptions, &TMatroskaTrackEntry::FlagTextDescriptions, "Text descriptions", true,
-     "text descriptions", "text_descriptions", "text-descriptions", true},
+     "text descriptions", "text_descriptions", "text-descriptions", nullptr, true},
     {TTrackFlag::Original, &TMatroskaTrackEntry::FlagOriginal, "Original", true, "original", "original", "original",
-     false},
+     "original", false},
     {TTrackFlag::Commentary, &TMatroskaTrackEntry::FlagCommentary, "Commentary", true, "commentary", "commentary",
-     "commentary", true},
-    {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, "Disabled", false, "disabled", "enabled", nullptr, false},
+     "commentary", "commentary", true},
+    {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, "Disabled", false, "disabled", "enabled", nullptr, nullptr,
+     false},
 }};
 
 // The member that holds a flag's value in a record with one member per flag, named
