@@ -5,6 +5,7 @@
 #include "SafeFileName.h"
 #include "Selection.h"
 #include "StreamEntries.h"
+#include "TrackFlags.h"
 #include "TrackTypes.h"
 
 #include <QCoreApplication>
@@ -82,9 +83,12 @@ QString Expand(QStringView piece, const TNameFields& fields)
     return text;
 }
 
-QString FlagWord(bool set, const char* word)
+// The word of a flag's placeholder when the track has the flag set, else nothing.
+QString FlagWord(const TTrackFlags& flags, TTrackFlag flag)
 {
-    return set ? QString::fromLatin1(word) : QString();
+    const auto row = std::find_if(TrackFlagRows.begin(), TrackFlagRows.end(),
+                                  [flag](const TTrackFlagRow& known) { return known.Flag == flag; });
+    return FlagMember(flags, flag) ? QString::fromLatin1(row->NameWord) : QString();
 }
 
 } // namespace
@@ -109,11 +113,11 @@ TNameFields TrackNameFields(const QString& inputPath, const QString& title, cons
     fields.Lang = ShortLanguageTag(fields.Language);
     fields.Lang3 = LanguageKeyOfTag(fields.Language);
     fields.Bcp47 = track.LanguageBcp47.isEmpty() ? ShortLanguageTag(track.Language) : track.LanguageBcp47;
-    fields.Forced = FlagWord(track.Flags.Forced, "forced");
-    fields.Sdh = FlagWord(track.Flags.HearingImpaired, "sdh");
-    fields.Commentary = FlagWord(track.Flags.Commentary, "commentary");
-    fields.Default = FlagWord(track.Flags.Default, "default");
-    fields.Original = FlagWord(track.Flags.Original, "original");
+    fields.Forced = FlagWord(track.Flags, TTrackFlag::Forced);
+    fields.Sdh = FlagWord(track.Flags, TTrackFlag::HearingImpaired);
+    fields.Commentary = FlagWord(track.Flags, TTrackFlag::Commentary);
+    fields.Default = FlagWord(track.Flags, TTrackFlag::Default);
+    fields.Original = FlagWord(track.Flags, TTrackFlag::Original);
     fields.Name = track.Name;
     fields.Codec = track.CodecId;
     return fields;

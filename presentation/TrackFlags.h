@@ -32,6 +32,7 @@ struct TTrackFlagRow
     const char* TextWord;  // in running text: "Audio: English (eng), hearing impaired"
     const char* JsonKey;   // in the JSON form's "flags" object
     const char* RuleWord;  // what --with and --without name it by; nullptr: they do not
+    const char* NameWord;  // what its output-name placeholder gives when set ({sdh}); nullptr: none
     bool TellsContent;     // tells one stream's content from another's (forced subtitles, a commentary)
 };
 
@@ -39,24 +40,24 @@ struct TTrackFlagRow
 // except that a track that is not enabled says so last.
 inline constexpr std::array<TTrackFlagRow, 8> TrackFlagRows{{
     {TTrackFlag::Default, &TMatroskaTrackEntry::FlagDefault, QT_TRANSLATE_NOOP("TrackFlag", "Default"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "default"), "default", "default", false},
+     QT_TRANSLATE_NOOP("TrackFlagText", "default"), "default", "default", "default", false},
     {TTrackFlag::Forced, &TMatroskaTrackEntry::FlagForced, QT_TRANSLATE_NOOP("TrackFlag", "Forced"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "forced"), "forced", "forced", true},
+     QT_TRANSLATE_NOOP("TrackFlagText", "forced"), "forced", "forced", "forced", true},
     {TTrackFlag::HearingImpaired, &TMatroskaTrackEntry::FlagHearingImpaired,
      QT_TRANSLATE_NOOP("TrackFlag", "Hearing impaired"), true, QT_TRANSLATE_NOOP("TrackFlagText", "hearing impaired"),
-     "hearing_impaired", "hearing-impaired", true},
+     "hearing_impaired", "hearing-impaired", "sdh", true},
     {TTrackFlag::VisualImpaired, &TMatroskaTrackEntry::FlagVisualImpaired,
      QT_TRANSLATE_NOOP("TrackFlag", "Visual impaired"), true, QT_TRANSLATE_NOOP("TrackFlagText", "visual impaired"),
-     "visual_impaired", "visual-impaired", true},
+     "visual_impaired", "visual-impaired", nullptr, true},
     {TTrackFlag::TextDescriptions, &TMatroskaTrackEntry::FlagTextDescriptions,
      QT_TRANSLATE_NOOP("TrackFlag", "Text descriptions"), true, QT_TRANSLATE_NOOP("TrackFlagText", "text descriptions"),
-     "text_descriptions", "text-descriptions", true},
+     "text_descriptions", "text-descriptions", nullptr, true},
     {TTrackFlag::Original, &TMatroskaTrackEntry::FlagOriginal, QT_TRANSLATE_NOOP("TrackFlag", "Original"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "original"), "original", "original", false},
+     QT_TRANSLATE_NOOP("TrackFlagText", "original"), "original", "original", "original", false},
     {TTrackFlag::Commentary, &TMatroskaTrackEntry::FlagCommentary, QT_TRANSLATE_NOOP("TrackFlag", "Commentary"), true,
-     QT_TRANSLATE_NOOP("TrackFlagText", "commentary"), "commentary", "commentary", true},
+     QT_TRANSLATE_NOOP("TrackFlagText", "commentary"), "commentary", "commentary", "commentary", true},
     {TTrackFlag::Enabled, &TMatroskaTrackEntry::FlagEnabled, QT_TRANSLATE_NOOP("TrackFlag", "Disabled"), false,
-     QT_TRANSLATE_NOOP("TrackFlagText", "disabled"), "enabled", nullptr, false},
+     QT_TRANSLATE_NOOP("TrackFlagText", "disabled"), "enabled", nullptr, nullptr, false},
 }};
 
 // The member that holds a flag's value in a record with one member per flag, named

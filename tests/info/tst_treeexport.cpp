@@ -1,14 +1,17 @@
 #include "CodecNames.h"
+#include "CodecTable.h"
 #include "GermanTexts.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
 #include "TreeExport.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 
 using fixture::Leaf;
@@ -369,6 +372,62 @@ private slots:
         const QStringList written = XmlRows(ReadFile(output));
         QCOMPARE(written.mid(0, 2), QStringList({"0 tree2xml app=app", "1 item file=Title : crafted.mkv"}));
         QCOMPARE(written.mid(4), rows);
+    }
+
+    // A codec-names file that renames every codec, even to texts shaped like other
+    // nodes, changes the texts of the codec, FourCC and format tag nodes and nothing
+    // else: the exported kinds stay those of the built-in names.
+    void xmlKindsIgnoreCodecNames()
+    {
+        using namespace fixture;
+        using namespace ebml;
+        const QByteArray misleading = "Track 9 [Video]";
+        QByteArray ini = "[Matroska]\r\n";
+        std::vector<Bytes> tracks;
+        std::uint64_t number = 0;
+        for (const TCodecRow& row : CodecTable()) {
+            ini += row.Id.toLatin1() + '=' + misleading + "\r\n";
+            if (row.Id == u"V_MS/VFW/FOURCC" || row.Id == u"A_MS/ACM")
+                continue; // below, with the codec private data that names their codecs
+            const std::uint64_t type = row.Id.startsWith(u"V_") ? 1 : row.Id.startsWith(u"A_") ? 2 : 17;
+            tracks.push_back(Track(++number, type, row.Id.toString().toStdString()));
+        }
+        Bytes bitmapInfo(40, 0);
+        std::copy_n("XVID", 4, bitmapInfo.begin() + 16);
+        tracks.push_back(Track(++number, 1, "V_MS/VFW/FOURCC", {Binary(CodecPrivateId, bitmapInfo)}));
+        Bytes waveFormat(18, 0);
+        waveFormat[0] = 0x55;
+        tracks.push_back(Track(++number, 2, "A_MS/ACM", {Binary(CodecPrivateId, waveFormat)}));
+        ini += "[Video]\r\nXVID=Title : movie.mkv\r\n[Audio]\r\n85=Name : clip\r\n0055=Name : clip\r\n";
+        Bytes allTracks;
+        for (const Bytes& track : tracks)
+            allTracks.insert(allTracks.end(), track.begin(), track.end());
+        const QString input = Folder.filePath("codecs.mkv");
+        QVERIFY(fixture::WriteFile(input, MatroskaFile(ToByteArray(Cat({Info(1), Element(TracksId, allTracks)})))));
+
+        QTemporaryDir renamedFolder;
+        QVERIFY(fixture::WriteFile(QDir(renamedFolder.path()).filePath("CodecsFriendlyNames.ini"), ini));
+        const auto exported = [&](const QString& namesFolder) {
+            const TMatroskaInfo info = ReadMatroskaInfo(input, TCodecNames::LoadCodecNames(namesFolder));
+            const QString output = QDir(namesFolder).filePath("codecs.xml");
+            SaveTreeAsXml({info.Root}, output, "app");
+            return XmlRows(ReadFile(output));
+        };
+        const QStringList builtIn = exported(Folder.path());
+        const QStringList renamed = exported(renamedFolder.path());
+        QCOMPARE(renamed.size(), builtIn.size());
+        int codecRows = 0;
+        for (qsizetype i = 0; i < builtIn.size(); ++i) {
+            const QString kind = builtIn[i].section(u'=', 0, 0);
+            QCOMPARE(renamed[i].section(u'=', 0, 0), kind);
+            if (kind.endsWith(" codec") || kind.endsWith(" fourcc") || kind.endsWith(" wformattag")) {
+                QVERIFY2(renamed[i] != builtIn[i], qPrintable(renamed[i]));
+                ++codecRows;
+            } else {
+                QCOMPARE(renamed[i], builtIn[i]);
+            }
+        }
+        QCOMPARE(codecRows, static_cast<int>(number) + 2);
     }
 
     void xmlFileName_data()

@@ -1,4 +1,5 @@
 #include "RunRecorder.h"
+#include "TestFiles.h"
 #include "UncatRun.h"
 
 #include <QDir>
@@ -205,7 +206,8 @@ void TUncatRunTest::ToolThatCannotStart()
     TRunRecorder recorder(run);
     QVERIFY(run.Start(ToolFolder, InputPath));
     QVERIFY(recorder.WaitFinished());
-    const QString failure = R"(Can't run ")" + ProgramFolder->filePath("uncat") + R"(" (Permission denied).)";
+    const QString uncat = ProgramFolder->filePath("uncat");
+    const QString failure = QString(R"(Can't run "%1" (%2).)").arg(uncat, StartErrorOf(uncat));
     QCOMPARE(recorder.Log, (TLogRows{Running, {failure, liError}, {"Uncat operation failed.", liError}}));
     QCOMPARE(recorder.Boxes.size(), 1);
     QCOMPARE(recorder.Boxes.front().Text, failure);
