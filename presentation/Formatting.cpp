@@ -37,6 +37,11 @@ QString TimeToText(std::uint32_t milliseconds)
 
 QString SizeToText(std::int64_t bytes, const QLocale& locale)
 {
+    if (bytes < 0) {
+        // A damaged record's size: the text's first form, the number as it stands.
+        return QCoreApplication::translate("Size", "%n bytes", nullptr, -1)
+            .replace(QStringLiteral("%n"), QString::number(bytes));
+    }
     if (bytes < 1024)
         //: A file's size below one kilobyte. English says "bytes" even for one.
         return QCoreApplication::translate("Size", "%n bytes", nullptr, int(bytes));

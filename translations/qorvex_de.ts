@@ -137,7 +137,7 @@
     <message numerus="yes">
         <source>%n outputs of this extraction exist already or have the name of another</source>
         <translation>
-            <numerusform>Eine Ausgabe dieser Extraktion ist schon vorhanden oder trägt den Namen einer anderen</numerusform>
+            <numerusform>%n Ausgabe dieser Extraktion ist schon vorhanden oder trägt den Namen einer anderen</numerusform>
             <numerusform>%n Ausgaben dieser Extraktion sind schon vorhanden oder tragen den Namen einer anderen</numerusform>
         </translation>
     </message>
