@@ -1949,7 +1949,7 @@ Click on Settings Button to browse it...</source>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation>; 「/」でフォルダーを作成します</translation>
+        <translation>; 「/」でフォルダーを作成</translation>
     </message>
     <message>
         <source>Example name</source>
