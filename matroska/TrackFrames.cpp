@@ -18,6 +18,8 @@ namespace
 
 // What one read fetches first: an element header and the start of a block.
 constexpr std::size_t PeekBytes = 64;
+// What one read fetches of a block the Cues point at: most text blocks whole.
+constexpr std::size_t CueReadBytes = 128;
 // The decoded frames of one track held at once; a text track is far smaller.
 constexpr std::size_t MaxTrackBytes = 512 << 20;
 // How often the walk looks at the stop flag.
@@ -239,7 +241,7 @@ bool ReadThroughCues(TRawFile& file, const TLayout& layout, const std::vector<TC
         if (entry.RelativePosition > static_cast<std::uint64_t>(layout.SegmentEnd))
             return false;
         const std::int64_t position = cluster->first + static_cast<std::int64_t>(entry.RelativePosition);
-        const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, PeekBytes),
+        const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, CueReadBytes),
                                                                layout.SegmentEnd);
         if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup))
             return false;
