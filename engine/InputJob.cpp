@@ -104,8 +104,9 @@ void TInputJob::StartNativeWriters()
         if (output.Writer == TWriter::Native)
             outputs.emplace_back(output, PrivateFile(output));
     NativeWorker.reset(QThread::create([this, outputs] {
+        TNativeInput input(Input.InputPath);
         for (const auto& [output, target] : outputs)
-            NativeResults.push_back(WriteNativeOutput(Input.InputPath, output, target, StopNative));
+            NativeResults.push_back(input.Write(output, target, StopNative));
     }));
     connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
     NativeWorker->start();

@@ -8,13 +8,25 @@
 
 #include <QCoreApplication>
 
-namespace
-{
+TNativeInput::TNativeInput(QString inputPath) : InputPath(std::move(inputPath)) {}
 
-TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& source, const TPlaceAt& target,
-                             const std::atomic<bool>& stop)
+TNativeInput::~TNativeInput() = default;
+
+TNativeResult TNativeInput::Write(const TPlannedOutput& output, const TPlaceAt& target, const std::atomic<bool>& stop)
 {
-    const TTrackFrames frames = ReadTrackFrames(NativePath(inputPath), source.TrackNumber, stop);
+    if (output.Kind == TOutputKind::Attachment)
+        return CopyByteRange(InputPath, output.Source.DataPosition, output.Source.DataSize, target, stop);
+    if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None)
+        return WriteSubtitles(output.Source, target, stop);
+    return {TNativeOutcome::GiveWay, QCoreApplication::translate("NativeWriter", "no native writer for this output")};
+}
+
+TNativeResult TNativeInput::WriteSubtitles(const TNativeSource& source, const TPlaceAt& target,
+                                           const std::atomic<bool>& stop)
+{
+    if (!Frames)
+        Frames = std::make_unique<TFramesSource>(NativePath(InputPath));
+    const TTrackFrames frames = Frames->Read(source.TrackNumber, stop);
     if (frames.Stopped)
         return {TNativeOutcome::Stopped, {}};
     if (!frames.GiveWay.empty())
@@ -26,14 +38,8 @@ TNativeResult WriteSubtitles(const QString& inputPath, const TNativeSource& sour
     return WriteNewFile(target, bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-} // namespace
-
 TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,
                                 const std::atomic<bool>& stop)
 {
-    if (output.Kind == TOutputKind::Attachment)
-        return CopyByteRange(inputPath, output.Source.DataPosition, output.Source.DataSize, target, stop);
-    if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None)
-        return WriteSubtitles(inputPath, output.Source, target, stop);
-    return {TNativeOutcome::GiveWay, QCoreApplication::translate("NativeWriter", "no native writer for this output")};
+    return TNativeInput(inputPath).Write(output, target, stop);
 }

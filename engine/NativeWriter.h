@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
 // Our own writers: an output read straight from the input file and written to a new
 // file in the input's private folder, byte-equal to what mkvextract writes for it.
@@ -27,8 +28,30 @@ struct TNativeResult
     bool operator==(const TNativeResult& other) const = default;
 };
 
-// Writes the output (an attachment or a track with a native format) to target, a
-// name in a folder held open, which must not exist yet. stop is read between pieces
-// of work.
+class TFramesSource;
+
+// The native writers of one input: the file's head and Cues are read once, for all
+// of its tracks.
+class TNativeInput
+{
+public:
+    explicit TNativeInput(QString inputPath);
+    ~TNativeInput();
+    TNativeInput(const TNativeInput&) = delete;
+    TNativeInput& operator=(const TNativeInput&) = delete;
+
+    // Writes the output (an attachment or a track with a native format) to target, a
+    // name in a folder held open, which must not exist yet. stop is read between
+    // pieces of work.
+    TNativeResult Write(const TPlannedOutput& output, const TPlaceAt& target, const std::atomic<bool>& stop);
+
+private:
+    TNativeResult WriteSubtitles(const TNativeSource& source, const TPlaceAt& target, const std::atomic<bool>& stop);
+
+    QString InputPath;
+    std::unique_ptr<TFramesSource> Frames; // opened at the first track
+};
+
+// One output alone.
 TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,
                                 const std::atomic<bool>& stop);

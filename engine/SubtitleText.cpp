@@ -136,12 +136,12 @@ std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
         std::optional<std::int64_t> duration = KnownDuration(track, frame);
         if (!duration && i + 1 < frames.size())
             duration = std::llabs(frames[i + 1].Timestamp - frame.Timestamp);
-        const std::string text = UpToNul(frame.Data);
+        // An entry left empty once cleaned goes too.
+        const std::string text = CleanUtf8(WithoutLeadingBom(WithoutCarriageReturns(UpToNul(frame.Data))));
         if (!duration || text.empty())
             continue;
         out += std::to_string(++number) + '\n' + SrtTime(frame.Timestamp) + " --> "
-            + SrtTime(frame.Timestamp + *duration) + '\n' + CleanUtf8(WithoutLeadingBom(WithoutCarriageReturns(text)))
-            + "\n\n";
+            + SrtTime(frame.Timestamp + *duration) + '\n' + text + "\n\n";
     }
     return out;
 }

@@ -19,7 +19,7 @@ void Add(TInfoNode& node, TNodeKind kind, const QString& text)
 
 void AddVideoNodes(TInfoNode& node, const TTrackInfo& track)
 {
-    // The file's value has 32 bits; the tree has always shown those.
+    // The tree has always shown the low 32 bits of the value.
     if (const auto defaultDuration = static_cast<std::uint32_t>(track.DefaultDuration); defaultDuration != 0)
         Add(node, TNodeKind::FrameRate,
             QCoreApplication::translate("InfoTree", "FrameRate : %1").arg(FrameRateText(defaultDuration)));

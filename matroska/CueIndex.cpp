@@ -45,8 +45,7 @@ std::string DateText(std::int64_t nanosecondsSince2001)
 
 } // namespace
 
-std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMatroskaReader& reader,
-                                                      std::uint32_t trackNumber)
+std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader& reader)
 {
     const std::int64_t seek = reader.FindSeekPosition(ElementId::Cues);
     if (seek < 0)
@@ -61,8 +60,7 @@ std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMat
     if (data.size() != cues->Size)
         return std::nullopt;
 
-    std::vector<TCueEntry> entries;
-    bool complete = true;
+    TCueEntries entries;
     const bool read = ForEachChild(data, [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
         if (point.Id != ElementId::CuePoint)
             return true;
@@ -79,19 +77,24 @@ std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMat
                     relative = ScanUInt(bytes);
                 return true;
             });
-            if (valid && track == trackNumber) {
-                if (cluster && relative)
-                    entries.push_back({*cluster, *relative});
-                else
-                    complete = false;
+            if (valid && track) {
+                const auto at = entries.try_emplace(*track, std::vector<TCueEntry>{}).first;
+                if (!cluster || !relative)
+                    at->second.reset();
+                else if (at->second)
+                    at->second->push_back({*cluster, *relative});
             }
             return valid;
         });
     });
-    if (!read || !complete)
+    if (!read)
         return std::nullopt;
-    std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    for (auto& [track, trackEntries] : entries) {
+        if (!trackEntries)
+            continue;
+        std::sort(trackEntries->begin(), trackEntries->end());
+        trackEntries->erase(std::unique(trackEntries->begin(), trackEntries->end()), trackEntries->end());
+    }
     return entries;
 }
 

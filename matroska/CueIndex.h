@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct TCueEntry
     auto operator<=>(const TCueEntry& other) const = default;
 };
 
-// The track's cue entries in file order, once each, when the Cues (found through the
-// seek head) give every one of them its relative position; nullopt otherwise.
-std::optional<std::vector<TCueEntry>> TrackCueEntries(TRawFile& file, const TMatroskaReader& reader,
-                                                      std::uint32_t trackNumber);
+// Where the Cues say each track's blocks are, by track number, in file order, once
+// each; nullopt for a track when one of its entries lacks a relative position.
+using TCueEntries = std::map<std::uint64_t, std::optional<std::vector<TCueEntry>>>;
+
+// The Cues found through the seek head, read once; nullopt when there are none or
+// they are damaged.
+std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader& reader);
 
 // Whether the track's statistics tags are current (written by the application and
 // at the date the file itself names) and count `count` frames: then entries that

@@ -68,7 +68,7 @@ struct TMatroskaTrackEntry
     std::uint32_t FlagLacing = 1;
     std::uint32_t MinCache = 0;
     std::uint32_t MaxCache = 0;
-    std::uint32_t DefaultDuration = 0; // nanoseconds per frame
+    std::uint64_t DefaultDuration = 0; // nanoseconds per frame (the tree shows its low 32 bits)
     double TrackTimecodeScale = 1.0;
     std::uint32_t MaxBlockAdditionID = 0;
     std::string Name;             // UTF-8

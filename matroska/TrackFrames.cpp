@@ -11,16 +11,32 @@
 #include "ReadError.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
 
 // What one read fetches first: an element header and the start of a block.
 constexpr std::size_t PeekBytes = 64;
+// What one read fetches of a block the Cues point at: most text blocks whole.
+constexpr std::size_t CueReadBytes = 128;
 // The decoded frames of one track held at once; a text track is far smaller.
 constexpr std::size_t MaxTrackBytes = 512 << 20;
 // How often the walk looks at the stop flag.
 constexpr int StopCheckInterval = 4096;
+// Times beyond about 73 years are damage: within this bound the sum or difference of
+// any two times and durations fits.
+constexpr std::int64_t MaxTime = std::int64_t{1} << 61;
+
+// ticks times scale in nanoseconds, when within MaxTime.
+std::optional<std::int64_t> Nanoseconds(std::int64_t ticks, std::uint64_t scale)
+{
+    std::int64_t time = 0;
+    if (scale > static_cast<std::uint64_t>(MaxTime) || __builtin_mul_overflow(ticks, static_cast<std::int64_t>(scale), &time)
+        || time > MaxTime || time < -MaxTime)
+        return std::nullopt;
+    return time;
+}
 
 // The IDs that end a Cluster of unknown size.
 bool IsLevel1(std::uint32_t id)
@@ -43,7 +59,7 @@ class TFrameCollector
 public:
     TFrameCollector(std::uint32_t trackNumber, std::uint64_t scale, const std::vector<TContentDecoder>& decoders,
                     std::vector<TTrackFrame>& frames)
-        : TrackNumber(trackNumber), Scale(static_cast<std::int64_t>(scale)), Decoders(decoders), Frames(frames)
+        : TrackNumber(trackNumber), Scale(scale), Decoders(decoders), Frames(frames)
     {
     }
 
@@ -60,14 +76,25 @@ public:
             return TAdded::Damaged;
         if (parsed->TrackNumber != TrackNumber)
             return TAdded::OtherTrack;
-        const std::int64_t timestamp = (clusterTimestamp + parsed->RelativeTimestamp) * Scale;
+        std::int64_t ticks = 0;
+        const std::optional<std::int64_t> timestamp =
+            __builtin_add_overflow(clusterTimestamp, std::int64_t{parsed->RelativeTimestamp}, &ticks)
+                ? std::nullopt
+                : Nanoseconds(ticks, Scale);
+        const std::optional<std::int64_t> total =
+            duration ? Nanoseconds(static_cast<std::int64_t>(std::min<std::uint64_t>(*duration, MaxTime + 1)), Scale)
+                     : std::int64_t{0};
+        if (!timestamp || !total)
+            return TAdded::Damaged;
         const auto count = static_cast<std::int64_t>(parsed->Frames.size());
         // Laced frames share the group's duration in equal parts.
-        const std::int64_t part = duration ? static_cast<std::int64_t>(*duration) * Scale / count : 0;
+        const std::int64_t part = *total / count;
         for (std::int64_t i = 0; i < count; ++i) {
             const TBlockFrames::TFrame& place = parsed->Frames[static_cast<std::size_t>(i)];
             TTrackFrame frame;
-            frame.Timestamp = timestamp + i * part;
+            frame.Timestamp = *timestamp + i * part;
+            if (frame.Timestamp > MaxTime)
+                return TAdded::Damaged;
             if (duration)
                 frame.Duration = part;
             frame.Data.assign(block.begin() + static_cast<std::ptrdiff_t>(place.Offset),
@@ -124,7 +151,7 @@ private:
     }
 
     const std::uint32_t TrackNumber;
-    const std::int64_t Scale;
+    const std::uint64_t Scale;
     const std::vector<TContentDecoder>& Decoders;
     std::vector<TTrackFrame>& Frames;
     std::size_t Bytes = 0;
@@ -166,8 +193,13 @@ struct TLayout
     std::int64_t FirstCluster = 0;
 };
 
+// A Cluster's data start and timestamp.
+using TClusterStart = std::pair<std::int64_t, std::int64_t>;
+// Those the Cues led to, by the Cluster's position, for the next track.
+using TClusterStarts = std::map<std::int64_t, std::optional<TClusterStart>>;
+
 // The Cluster's data start and timestamp, when its Timestamp comes within its first bytes.
-std::optional<std::pair<std::int64_t, std::int64_t>> ClusterStart(TRawFile& file, std::int64_t position)
+std::optional<TClusterStart> ClusterStart(TRawFile& file, std::int64_t position)
 {
     const std::vector<std::uint8_t> peek = file.ReadAt(position, PeekBytes);
     const std::optional<TScannedElement> cluster = ScanElement(peek, 0);
@@ -187,21 +219,29 @@ std::optional<std::pair<std::int64_t, std::int64_t>> ClusterStart(TRawFile& file
 
 // Reads the indexed blocks; false when one is not where the index says.
 bool ReadThroughCues(TRawFile& file, const TLayout& layout, const std::vector<TCueEntry>& entries,
-                     TFrameCollector& collector, const std::atomic<bool>& stop)
+                     TClusterStarts& clusters, TFrameCollector& collector, const std::atomic<bool>& stop)
 {
-    std::optional<std::pair<std::int64_t, std::int64_t>> cluster;
+    std::optional<TClusterStart> cluster;
     std::uint64_t clusterPosition = 0;
     for (const TCueEntry& entry : entries) {
         if (stop)
             return true;
         if (!cluster || entry.ClusterPosition != clusterPosition) {
             clusterPosition = entry.ClusterPosition;
-            cluster = ClusterStart(file, layout.SegmentDataStart + static_cast<std::int64_t>(clusterPosition));
+            if (clusterPosition > static_cast<std::uint64_t>(layout.SegmentEnd))
+                return false;
+            const std::int64_t position = layout.SegmentDataStart + static_cast<std::int64_t>(clusterPosition);
+            auto known = clusters.find(position);
+            if (known == clusters.end())
+                known = clusters.emplace(position, ClusterStart(file, position)).first;
+            cluster = known->second;
             if (!cluster)
                 return false;
         }
+        if (entry.RelativePosition > static_cast<std::uint64_t>(layout.SegmentEnd))
+            return false;
         const std::int64_t position = cluster->first + static_cast<std::int64_t>(entry.RelativePosition);
-        const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, PeekBytes),
+        const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, CueReadBytes),
                                                                layout.SegmentEnd);
         if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup))
             return false;
@@ -319,58 +359,102 @@ TTrackFrames GaveWay(std::string reason)
 
 } // namespace
 
-TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t trackNumber,
-                             const std::atomic<bool>& stop)
+struct TFramesSourceParts
 {
+    explicit TFramesSourceParts(const std::filesystem::path& path) : FileReader(path), Reader(FileReader), File(path) {}
+
+    TFileReader FileReader;
+    TMatroskaReader Reader;
+    TRawFile File;
+    TLayout Layout;
+    std::optional<TCueEntries> Cues; // read at the first track
+    bool CuesRead = false;
+    TClusterStarts Clusters;
+};
+
+TFramesSource::TFramesSource(const std::filesystem::path& path)
+{
+    try {
+        Parts = std::make_unique<TFramesSourceParts>(path);
+        if (!Parts->Reader.Parse()) {
+            GiveWay = "the file's head cannot be read";
+            return;
+        }
+        // A decoding with encodings left out would write wrong frames.
+        if (Parts->Reader.EbmlReader.Budget.LeftOut.ContentEncodings > 0) {
+            GiveWay = "the file has more content encodings than the reader keeps";
+            return;
+        }
+        const TMatroskaSegmentInfo& info = Parts->Reader.SegmentInfo;
+        const std::int64_t fileSize = Parts->File.Size();
+        TLayout& layout = Parts->Layout;
+        layout = {info.SegmentDataStart, info.SegmentStart + info.SegmentLength, info.FirstClusterPosition};
+        if (info.SegmentLength <= 0 || layout.SegmentEnd > fileSize)
+            layout.SegmentEnd = fileSize;
+        if (layout.FirstCluster == 0)
+            layout.FirstCluster = layout.SegmentEnd;
+    } catch (const TReadError& error) {
+        GiveWay = error.what();
+    }
+}
+
+TFramesSource::~TFramesSource() = default;
+
+TTrackFrames TFramesSource::Read(std::uint32_t trackNumber, const std::atomic<bool>& stop)
+{
+    if (!GiveWay.empty())
+        return GaveWay(GiveWay);
+    const TMatroskaReader& reader = Parts->Reader;
+    TRawFile& file = Parts->File;
     TTrackFrames result;
     try {
-        TFileReader fileReader(path);
-        TMatroskaReader reader(fileReader);
-        if (!reader.Parse())
-            return GaveWay("the file's head cannot be read");
         const auto track = std::find_if(reader.Tracks.begin(), reader.Tracks.end(),
                                         [&](const TMatroskaTrackEntry& entry) { return entry.TrackNumber == trackNumber; });
         if (track == reader.Tracks.end())
             return GaveWay("the track is not in the file");
-        // A decoding with encodings left out would write wrong frames.
-        if (reader.EbmlReader.Budget.LeftOut.ContentEncodings > 0)
-            return GaveWay("the file has more content encodings than the reader keeps");
         if (const std::string unsupported = UnsupportedEncoding(track->ContentEncodings); !unsupported.empty())
             return GaveWay("the track uses " + unsupported);
+        if (track->DefaultDuration > static_cast<std::uint64_t>(MaxTime))
+            return GaveWay("the track's default duration is out of range");
         result.Track = *track;
         result.TimestampScale = reader.SegmentInfo.TimecodeScale != 0 ? reader.SegmentInfo.TimecodeScale : 1'000'000;
 
-        TRawFile file(path);
+        const std::uint64_t readBefore = file.BytesRead();
         const std::optional<std::vector<TContentDecoder>> decoders = Decoders(file, *track);
         result.CodecPrivate = ReadCodecPrivate(file, *track);
         if (!decoders || result.CodecPrivate.size() != (track->CodecPrivatePosition == 0 ? 0 : track->CodecPrivateSize)
             || !DecodeContent(*decoders, CodecPrivateScope, result.CodecPrivate, MaxTrackBytes))
             return GaveWay("the track's codec data is damaged");
 
-        const TMatroskaSegmentInfo& info = reader.SegmentInfo;
-        const std::int64_t fileSize = file.Size();
-        TLayout layout{info.SegmentDataStart, info.SegmentStart + info.SegmentLength, info.FirstClusterPosition};
-        if (info.SegmentLength <= 0 || layout.SegmentEnd > fileSize)
-            layout.SegmentEnd = fileSize;
-        if (layout.FirstCluster == 0)
-            layout.FirstCluster = layout.SegmentEnd;
-
+        if (!Parts->CuesRead) {
+            Parts->Cues = ReadCueEntries(file, reader);
+            Parts->CuesRead = true;
+        }
+        const std::optional<std::vector<TCueEntry>>* entries = nullptr;
+        if (Parts->Cues)
+            if (const auto found = Parts->Cues->find(trackNumber); found != Parts->Cues->end())
+                entries = &found->second;
         TFrameCollector collector(trackNumber, result.TimestampScale, *decoders, result.Frames);
-        const std::optional<std::vector<TCueEntry>> entries = TrackCueEntries(file, reader, trackNumber);
-        if (entries && StatisticsCount(reader, *track, entries->size())
-            && ReadThroughCues(file, layout, *entries, collector, stop)) {
+        if (entries && *entries && StatisticsCount(reader, *track, (*entries)->size())
+            && ReadThroughCues(file, Parts->Layout, **entries, Parts->Clusters, collector, stop)) {
             result.Way = TFramesWay::Cues;
         } else {
             result.Frames.clear();
             TFrameCollector walker(trackNumber, result.TimestampScale, *decoders, result.Frames);
-            if (std::string damage = Walk(file, layout, trackNumber, walker, stop); !damage.empty())
+            if (std::string damage = Walk(file, Parts->Layout, trackNumber, walker, stop); !damage.empty())
                 return GaveWay(std::move(damage));
             result.Way = TFramesWay::Walk;
         }
-        result.BytesRead = file.BytesRead();
+        result.BytesRead = file.BytesRead() - readBefore;
         result.Stopped = stop;
         return result;
     } catch (const TReadError& error) {
         return GaveWay(error.what());
     }
+}
+
+TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t trackNumber,
+                             const std::atomic<bool>& stop)
+{
+    return TFramesSource(path).Read(trackNumber, stop);
 }

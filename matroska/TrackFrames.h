@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,5 +44,28 @@ struct TTrackFrames
     bool Stopped = false;
 };
 
+class TFileReader;
+class TMatroskaReader;
+class TRawFile;
+struct TFramesSourceParts;
+
+// One file opened for reading tracks: its head and its Cues are read once, for every
+// track read from it.
+class TFramesSource
+{
+public:
+    explicit TFramesSource(const std::filesystem::path& path);
+    ~TFramesSource();
+    TFramesSource(const TFramesSource&) = delete;
+    TFramesSource& operator=(const TFramesSource&) = delete;
+
+    TTrackFrames Read(std::uint32_t trackNumber, const std::atomic<bool>& stop);
+
+private:
+    std::string GiveWay; // why no track of the file can be read
+    std::unique_ptr<TFramesSourceParts> Parts;
+};
+
+// One track alone.
 TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t trackNumber,
                              const std::atomic<bool>& stop);

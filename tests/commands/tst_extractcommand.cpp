@@ -755,6 +755,75 @@ private slots:
         QCOMPARE(only["written"].toArray().size(), 4);
     }
 
+    // An attached file without a MIME type, which mkvextract cannot reach, is copied
+    // by its number; the one after it keeps mkvextract's ID and its bytes.
+    void attachmentWithoutMimeType()
+    {
+        const auto attached = [](std::string_view name, std::initializer_list<ebml::Bytes> more) {
+            return ebml::Master(0x61A7, {ebml::String(0x466E, name), ebml::Cat(more)});
+        };
+        const ebml::Bytes file = ebml::Cat(
+            {ebml::Header(),
+             ebml::Master(0x18538067,
+                          {ebml::Master(0x1549A966, {ebml::UInt(0x2AD7B1, 1000000)}),
+                           ebml::Master(0x1941A469, {attached("plain.bin", {ebml::Binary(0x465C, {0, 1, 2, 0xFF}), ebml::UInt(0x46AE, 1)}),
+                                                     attached("typed.txt", {ebml::String(0x4660, "text/plain"),
+                                                                            ebml::String(0x465C, "typed"), ebml::UInt(0x46AE, 2)})}),
+                           ebml::Cluster()})});
+        const QString input = QDir(In).filePath("attached.mkv");
+        QVERIFY(WriteFile(input, QByteArray(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()))));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-a", "--report", report, "-o", Out, input});
+        QVERIFY2(run.ExitCode == 0, (run.Output + run.Errors).constData());
+        QCOMPARE(ReadFile(QDir(Out).filePath("plain.bin")), QByteArray("\x00\x01\x02\xFF", 4));
+        const QString theirs = Root->filePath("theirs.txt");
+        QVERIFY(RunTool("mkvextract", {input, "attachments", "1:" + theirs}));
+        QCOMPARE(ReadFile(QDir(Out).filePath("typed.txt")), ReadFile(theirs));
+        const QJsonArray written = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray()[0].toObject()["written"].toArray();
+        QCOMPARE(written.size(), 2);
+        QVERIFY(written[0]["id"].isNull());
+        QCOMPARE(written[0]["number"].toInt(), 1);
+        QCOMPARE(written[1]["id"].toInt(), 1);
+        QCOMPARE(written[1]["number"].toInt(), 2);
+    }
+
+    void nativeWriterGivesWay_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("auto: mkvextract writes it instead") << "auto";
+        QTest::newRow("native: it is not written") << "native";
+    }
+
+    // An ASS header of a shape the native writer leaves alone: with auto, mkvextract
+    // writes the track and the report says why; with native, it is not written.
+    void nativeWriterGivesWay()
+    {
+        QFETCH(QString, writer);
+        const QString ass = Root->filePath("actor.ass");
+        QVERIFY(WriteFile(ass, "[Script Info]\nScriptType: v4.00+\n\n[Events]\nFormat: Layer, Start, End, Style, Actor, "
+                               "MarginL, MarginR, MarginV, Effect, Text\nDialogue: 0,0:00:01.00,0:00:02.00,Default,Ann,0,0,0,,Hi\n"));
+        const QString input = QDir(In).filePath("actor.mkv");
+        QVERIFY(RunTool("mkvmerge", {"--quiet", "-o", input, ass}));
+        const QString report = Root->filePath("report.json");
+        const TCommandRun run = RunExtract({"-t", "subtitles", "--writer", writer, "--report", report, "-o", Out, input});
+        const QString reason = "its header has an [Events] section of another shape";
+        const QJsonObject only = QJsonDocument::fromJson(ReadFile(report)).object()["inputs"].toArray()[0].toObject();
+        if (writer == "native") {
+            QCOMPARE(run.ExitCode, 1);
+            QCOMPARE(Files(Out), QStringList());
+            QCOMPARE(only["not_written"].toArray()[0].toObject()["reason"].toString(), "needs mkvextract: " + reason);
+            return;
+        }
+        QVERIFY2(run.ExitCode == 0, (run.Output + run.Errors).constData());
+        QCOMPARE(Files(Out), QStringList{"actor_Track1.ass"});
+        const QString theirs = Root->filePath("theirs.ass");
+        QVERIFY(RunTool("mkvextract", {input, "tracks", "0:" + theirs}));
+        QCOMPARE(ReadFile(QDir(Out).filePath("actor_Track1.ass")), ReadFile(theirs));
+        const QJsonObject written = only["written"].toArray()[0].toObject();
+        QCOMPARE(written["writer"].toString(), "mkvextract");
+        QCOMPARE(written["fallback"].toString(), reason);
+    }
+
     void missingToolForSomeOutputs_data()
     {
         QTest::addColumn<QStringList>("options");

@@ -15,7 +15,6 @@ using namespace subs;
 namespace
 {
 
-// The mkvextract versions at hand: the one on the PATH, and a newer one when built.
 // Where our writer writes in a test: the path itself.
 TPlaceAt Target(const QString& path)
 {
@@ -80,7 +79,64 @@ std::optional<QString> Muxed(const QTemporaryDir& folder, const QString& name, c
     return file;
 }
 
+// What a test changes in a file mkvmerge wrote.
+enum class TChange
+{
+    None,
+    // The file's date moved by about 18 minutes: its statistics count for another
+    // file, and the Cues cannot be trusted to be complete.
+    StaleStatistics,
+    // The last cue of the track names another track: the Cues miss a block.
+    CueForAnotherTrack,
+    // The last cue's relative position moved by a byte: its block is not there.
+    CueMoved,
+    // Remuxed by ffmpeg: no statistics tags; to a pipe, no Cues and clusters of
+    // unknown size.
+    RemuxedByFfmpeg,
+    RemuxedByFfmpegToPipe,
+};
+
+bool Changed(QByteArray& bytes, TChange change)
+{
+    if (change == TChange::RemuxedByFfmpeg || change == TChange::RemuxedByFfmpegToPipe) {
+        QTemporaryDir folder;
+        const QString input = folder.filePath("in.mkv");
+        const QString output = change == TChange::RemuxedByFfmpeg ? folder.filePath("out.mkv") : QStringLiteral("-");
+        if (!WriteFile(input, bytes))
+            return false;
+        const std::optional<QByteArray> piped = RunTool("ffmpeg", {"-nostdin", "-loglevel", "error", "-i", input, "-map", "0",
+                                                                    "-c", "copy", "-f", "matroska", output});
+        if (!piped)
+            return false;
+        bytes = output == "-" ? *piped : ReadFile(output);
+        return !bytes.isEmpty();
+    }
+    if (change == TChange::StaleStatistics) {
+        const qsizetype date = bytes.indexOf(QByteArray("\x44\x61\x88", 3));
+        if (date < 0)
+            return false;
+        bytes[date + 5] = static_cast<char>(bytes[date + 5] ^ 0x01);
+        return true;
+    }
+    // CueTrackPositions: CueTrack 1, CueClusterPosition, CueRelativePosition.
+    const qsizetype cue = bytes.lastIndexOf(QByteArray("\xF7\x81\x01\xF1", 4));
+    if (cue < 0)
+        return false;
+    if (change == TChange::CueForAnotherTrack) {
+        bytes[cue + 2] = 2;
+        return true;
+    }
+    const qsizetype relative = cue + 5 + (static_cast<unsigned char>(bytes[cue + 4]) & 0x0F);
+    if (bytes[relative] != '\xF0')
+        return false;
+    const qsizetype last = relative + 1 + (static_cast<unsigned char>(bytes[relative + 1]) & 0x0F);
+    bytes[last] = static_cast<char>(bytes[last] + 1);
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TChange)
 
 // Each case is given to the real mkvextract (every version at hand) and to our
 // writer: the bytes must be equal, or our writer must give way where the case is
@@ -110,7 +166,9 @@ private slots:
             << "S_TEXT/UTF8" << true;
         QTest::newRow("srt: empty, blank, zero duration")
             << FileBytes(File(srt, {Cluster(0, {Group(0, "", 100), Group(100, "\n", 100), Group(200, " ", 100),
-                                            Group(300, "zero", 0), Group(400, "after", 10)})}))
+                                            Group(300, "zero", 0), Group(400, "after", 10), Group(500, "\r\n", 10),
+                                            Group(600, std::string("\0nul first", 10), 10), Group(700, "\r", 10),
+                                            Group(800, "\xEF\xBB\xBF", 10), Group(900, "last", 10)})}))
             << "S_TEXT/UTF8" << true;
         QTest::newRow("srt: text cleaned: NUL, BOM, invalid UTF-8")
             << FileBytes(File(srt, {Cluster(0, {Group(0, std::string("nul \0 end", 9), 10),
@@ -130,6 +188,14 @@ private slots:
             << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 250'000'000)},
                           {Cluster(0, {Simple(0, "simple"), Group(1000, "group", std::nullopt)})}))
             << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: default duration beyond 32 bits")
+            << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 5'000'000'000)},
+                          {Cluster(0, {Simple(0, "five seconds"), Simple(1000, "again")})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: times beyond 73 years give way")
+            << FileBytes(File(srt, {Cluster(std::uint64_t{1} << 62, {Group(0, "far", 100)})})) << "S_TEXT/UTF8" << false;
+        QTest::newRow("srt: a duration beyond 73 years gives way")
+            << FileBytes(File(srt, {Cluster(0, {Group(0, "long", std::uint64_t{1} << 62)})})) << "S_TEXT/UTF8" << false;
         QTest::newRow("srt: laced, with and without a duration")
             << FileBytes(File(srt, {Cluster(0, {Group(0, XiphLaced({"one", "two"}), std::nullopt, std::nullopt, 0x02),
                                             Group(1000, "after", 100),
@@ -147,6 +213,10 @@ private slots:
         QTest::newRow("srt: zlib")
             << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
                               {Cluster(0, {Group(0, Zlib("compressed"), 100), Group(100, Zlib("again\r\n"), 100)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: zlib, laced")
+            << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
+                              {Cluster(0, {Group(0, XiphLaced({Zlib("first laced"), Zlib("second laced")}), 300, std::nullopt, 0x02)})}))
             << "S_TEXT/UTF8" << true;
         QTest::newRow("srt: header stripping")
             << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 3, "Li")}, {Cluster(0, {Group(0, "ne one", 100), Group(100, "ne two", 100)})}))
@@ -210,6 +280,10 @@ private slots:
         QTest::newRow("webvtt: CRLF header")
             << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT\r\n\r\n", {}}, {Cluster(0, {Group(0, Text("x"), 100, "\n\n")})}))
             << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: header stripping of frames and CodecPrivate")
+            << FileBytes(File({"S_TEXT/WEBVTT", "\n\nNOTE stripped\n", Compression(3, 3, "WEBVTT")},
+                              {Cluster(0, {Group(0, Text(" cue"), 100), Group(200, Text(""), 100)})}))
+            << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: no header")
             << FileBytes(File({"S_TEXT/WEBVTT", std::nullopt, {}}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/WEBVTT" << false;
     }
@@ -219,6 +293,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("options");
+        QTest::addColumn<TChange>("change");
         QTest::addColumn<bool>("cues"); // whether the Cues serve
 
         QByteArray srt, ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
@@ -230,16 +305,23 @@ private slots:
             ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
             vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
         }
-        QTest::newRow("srt") << "a.srt" << srt << QStringList{} << true;
-        QTest::newRow("ass") << "a.ass" << ass << QStringList{} << true;
-        QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << true;
-        QTest::newRow("srt, zlib") << "a.srt" << srt << QStringList{"--compression", "0:zlib"} << true;
-        QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"} << false;
-        QTest::newRow("srt, no cues") << "a.srt" << srt << QStringList{"--cues", "0:none"} << false;
-        QTest::newRow("srt, small clusters") << "a.srt" << srt << QStringList{"--cluster-length", "3"} << true;
-        // The file's date changed after the statistics were written: they count for
-        // another file, and the Cues cannot be trusted to be complete.
-        QTest::newRow("srt, stale statistics") << "a.srt" << srt << QStringList{"STALE"} << false;
+        QTest::newRow("srt") << "a.srt" << srt << QStringList{} << TChange::None << true;
+        QTest::newRow("ass") << "a.ass" << ass << QStringList{} << TChange::None << true;
+        QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << TChange::None << true;
+        QTest::newRow("srt, zlib") << "a.srt" << srt << QStringList{"--compression", "0:zlib"} << TChange::None << true;
+        QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"}
+                                            << TChange::None << false;
+        QTest::newRow("srt, no cues") << "a.srt" << srt << QStringList{"--cues", "0:none"} << TChange::None << false;
+        QTest::newRow("srt, small clusters") << "a.srt" << srt << QStringList{"--cluster-length", "3"} << TChange::None << true;
+        QTest::newRow("srt, stale statistics") << "a.srt" << srt << QStringList{} << TChange::StaleStatistics << false;
+        QTest::newRow("srt, cues miss a block") << "a.srt" << srt << QStringList{} << TChange::CueForAnotherTrack << false;
+        QTest::newRow("srt, a cue points elsewhere") << "a.srt" << srt << QStringList{} << TChange::CueMoved << false;
+        // ffmpeg does not remux WebVTT into Matroska.
+        for (const auto& [format, change] : {std::pair{"ffmpeg", TChange::RemuxedByFfmpeg},
+                                             std::pair{"ffmpeg to a pipe", TChange::RemuxedByFfmpegToPipe}}) {
+            QTest::addRow("srt, %s", format) << "a.srt" << srt << QStringList{} << change << false;
+            QTest::addRow("ass, %s", format) << "a.ass" << ass << QStringList{} << change << false;
+        }
     }
 
     // Files as mkvmerge writes them: through the Cues when they are complete and
@@ -249,16 +331,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, text);
         QFETCH(QStringList, options);
+        QFETCH(TChange, change);
         QFETCH(bool, cues);
         QTemporaryDir folder;
-        const bool stale = options.removeAll("STALE") > 0;
         const std::optional<QString> input = Muxed(folder, name, text, options);
         QVERIFY(input);
-        if (stale) {
+        if (change != TChange::None) {
             QByteArray bytes = ReadFile(*input);
-            const qsizetype date = bytes.indexOf(QByteArray("\x44\x61\x88", 3));
-            QVERIFY(date > 0);
-            bytes[date + 5] = static_cast<char>(bytes[date + 5] ^ 0x01); // about 18 minutes
+            QVERIFY(Changed(bytes, change));
             QVERIFY(WriteFile(*input, bytes));
         }
         const std::atomic<bool> stop = false;

@@ -361,7 +361,7 @@ private slots:
                         UInt(FlagEnabledId, 0), UInt(FlagDefaultId, 0), UInt(FlagForcedId, 1),
                         UInt(FlagHearingImpairedId, 1), UInt(FlagVisualImpairedId, 1), UInt(FlagTextDescriptionsId, 1),
                         UInt(FlagOriginalId, 1), UInt(FlagCommentaryId, 1), UInt(CodecDelayId, 6500000),
-                        UInt(SeekPreRollId, 80000000), UInt(DefaultDurationId, 20000000),
+                        UInt(SeekPreRollId, 80000000), UInt(DefaultDurationId, 5000000000),
                         Master(AudioId, {Float(SamplingFrequencyId, 24000.0), Float(OutputSamplingFrequencyId, 48000.0),
                                          UInt(ChannelsId, 2), UInt(BitDepthId, 24)})}),
                  Track(1, 1, "V_VP9",
@@ -384,7 +384,7 @@ private slots:
                               {"commentary", true}}));
         QCOMPARE(audio["codec_delay_ns"].toInteger(), 6500000);
         QCOMPARE(audio["seek_pre_roll_ns"].toInteger(), 80000000);
-        QCOMPARE(audio["default_duration_ns"].toInteger(), 20000000);
+        QCOMPARE(audio["default_duration_ns"].toInteger(), 5000000000); // whole, beyond 32 bits
         QCOMPARE(audio["audio"].toObject(), QJsonObject({{"sampling_frequency", 24000}, {"output_sampling_frequency", 48000},
                                                           {"channels", 2}, {"bit_depth", 24}}));
         QCOMPARE(audio["video"], QJsonValue(QJsonValue::Null));

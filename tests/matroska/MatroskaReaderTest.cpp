@@ -358,7 +358,7 @@ void TMatroskaReaderTest::readsTrackEntries()
     QCOMPARE(track.FlagLacing, 0u);
     QCOMPARE(track.MinCache, 3u);
     QCOMPARE(track.MaxCache, 4u);
-    QCOMPARE(track.DefaultDuration, 40'000'000u);
+    QCOMPARE(track.DefaultDuration, std::uint64_t{40'000'000});
     QCOMPARE(track.TrackTimecodeScale, 0.5);
     QCOMPARE(track.MaxBlockAdditionID, 5u);
     QCOMPARE(track.Name, std::string("Name"));

@@ -178,7 +178,7 @@ void TMediaTest::agreesWithMkvmerge()
         QCOMPARE(track.FlagDefault != 0, properties["default_track"].toBool());
         QCOMPARE(track.FlagEnabled != 0, properties["enabled_track"].toBool());
         QCOMPARE(track.FlagForced != 0, properties["forced_track"].toBool());
-        QCOMPARE(track.DefaultDuration, static_cast<std::uint32_t>(properties["default_duration"].toDouble()));
+        QCOMPARE(track.DefaultDuration, static_cast<std::uint64_t>(properties["default_duration"].toDouble()));
         // Of CodecPrivate only its first bytes are kept, and its size.
         const QByteArray codecPrivate = QByteArray::fromHex(properties["codec_private_data"].toString().toLatin1());
         QCOMPARE(track.CodecPrivateSize, static_cast<std::uint64_t>(codecPrivate.size()));

@@ -102,6 +102,29 @@ void TTrackFramesTest::readsThroughCues()
     QVERIFY(frames.BytesRead < 2000);
 }
 
+// Two tracks through one source: the same frames as each read alone, and the second
+// read neither reads the Cues again nor the clusters the first one found.
+void TTrackFramesTest::readsTracksOfOneSource()
+{
+    const std::filesystem::path path = FsPath(MediaPath("rules-1.mkv"));
+    const std::atomic<bool> stop = false;
+    TFramesSource source(path);
+    const TTrackFrames first = source.Read(4, stop);
+    const TTrackFrames second = source.Read(5, stop);
+    for (const auto& [read, track] : {std::pair{&first, 4u}, std::pair{&second, 5u}}) {
+        const TTrackFrames alone = ReadTrackFrames(path, track, stop);
+        QVERIFY(read->GiveWay.empty());
+        QCOMPARE(read->Way, TFramesWay::Cues);
+        QCOMPARE(read->Frames.size(), alone.Frames.size());
+        for (std::size_t i = 0; i < alone.Frames.size(); ++i) {
+            QCOMPARE(read->Frames[i].Timestamp, alone.Frames[i].Timestamp);
+            QVERIFY(read->Frames[i].Data == alone.Frames[i].Data);
+        }
+        QVERIFY(read != &second || read->BytesRead < alone.BytesRead);
+    }
+    QVERIFY(!source.Read(9, stop).GiveWay.empty());
+}
+
 void TTrackFramesTest::survivesChangedBlockBytes_data()
 {
     QTest::addColumn<QString>("name");

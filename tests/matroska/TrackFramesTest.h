@@ -11,6 +11,7 @@ private slots:
     void parsesLacing();
     void refusesDamagedZlib();
     void readsThroughCues();
+    void readsTracksOfOneSource();
     void survivesChangedBlockBytes_data();
     void survivesChangedBlockBytes();
 };

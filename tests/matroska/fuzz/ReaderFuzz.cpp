@@ -88,10 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TMatroskaReader reader(file);
         const bool result = reader.Parse();
         Check(reader, file, result);
-        // The native writers' reads of blocks, for the first tracks.
+        // The native writers' reads of blocks, for the first tracks, from one source
+        // as for one input.
         static const std::atomic<bool> stop = false;
+        TFramesSource source(path);
         for (std::size_t i = 0; i < std::min<std::size_t>(reader.Tracks.size(), 2); ++i) {
-            const TTrackFrames frames = ReadTrackFrames(path, reader.Tracks[i].TrackNumber, stop);
+            const TTrackFrames frames = source.Read(reader.Tracks[i].TrackNumber, stop);
             Require(frames.GiveWay.empty() || frames.Frames.empty());
         }
     } catch (const TReadError&) {
