@@ -13,15 +13,15 @@ TOutcomeWords OutcomeWords(const TMatroskaInfo& info)
     case TInfoOutcome::Read:
         return {QStringLiteral("read"), QString(), QString()};
     case TInfoOutcome::NotOpened:
-        return {QStringLiteral("not_opened"), QStringLiteral("Can't open file ") + info.Path, info.Error};
+        return {QStringLiteral("not_opened"), QStringLiteral("Can't open file ") + info.Path, info.ErrorShown};
     case TInfoOutcome::Refused:
         return {QStringLiteral("not_matroska"), info.Error.isEmpty() ? notMatroska : info.Error,
                 QCoreApplication::translate("InfoOutcome", "not a Matroska file")};
     case TInfoOutcome::Unsupported:
     case TInfoOutcome::Incomplete:
-        return {QStringLiteral("not_matroska"), notMatroska, info.Error};
+        return {QStringLiteral("not_matroska"), notMatroska, info.ErrorShown};
     case TInfoOutcome::ReadFailed:
         break;
     }
-    return {QStringLiteral("read_failed"), info.Error, info.Error};
+    return {QStringLiteral("read_failed"), info.Error, info.ErrorShown};
 }

@@ -182,6 +182,25 @@ QString OpenFailure(const QString& path)
     return QCoreApplication::translate("InfoOutcome", "the file could not be opened");
 }
 
+// The reader's words in the user's language.
+QString Translated(const TReadWords& words)
+{
+    const QString text = QCoreApplication::translate("ReadError", words.Text);
+    std::vector<QString> values;
+    for (const std::string& value : words.Values)
+        values.push_back(QString::fromStdString(value));
+    switch (values.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(values[0]);
+    case 2:
+        return text.arg(values[0], values[1]);
+    default:
+        return text.arg(values[0], values[1], values[2]);
+    }
+}
+
 // The outcome of a Parse that returned false, and what the reader said of it.
 void SetRefusal(TMatroskaInfo& info, const TMatroskaReader& reader)
 {
@@ -192,7 +211,8 @@ void SetRefusal(TMatroskaInfo& info, const TMatroskaReader& reader)
     info.Outcome = reader.EbmlReader.Header.DocTypeReadVersion > TMatroskaReader::MaxDocTypeReadVersion
         ? TInfoOutcome::Unsupported
         : TInfoOutcome::Incomplete;
-    info.Error = QString::fromStdString(reader.Refusal);
+    info.Error = QString::fromStdString(reader.Refusal.English());
+    info.ErrorShown = Translated(reader.Refusal);
 }
 
 } // namespace
@@ -208,7 +228,7 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
         fileReader = std::make_unique<TFileReader>(NativePath(path));
     } catch (const TReadError&) {
         info.Outcome = TInfoOutcome::NotOpened;
-        info.Error = OpenFailure(path);
+        info.Error = info.ErrorShown = OpenFailure(path);
         return info;
     }
     info.Size = fileReader->GetSize();
@@ -220,11 +240,16 @@ TMatroskaInfo ReadMatroskaInfo(const QString& path, const TCodecNames& codecName
     bool parsed = false;
     try {
         parsed = reader.Parse();
-    } catch (const std::exception& error) {
+    } catch (const TReadError& error) {
         // A damaged file shows what was read before the damage: the root and its size.
         // One whose EBML header names no Matroska document is no Matroska file at all.
         info.Outcome = NamesMatroska(reader) ? TInfoOutcome::ReadFailed : TInfoOutcome::Refused;
         info.Error = QString::fromUtf8(error.what());
+        info.ErrorShown = Translated(error.Words);
+        return info;
+    } catch (const std::exception& error) {
+        info.Outcome = NamesMatroska(reader) ? TInfoOutcome::ReadFailed : TInfoOutcome::Refused;
+        info.Error = info.ErrorShown = QString::fromUtf8(error.what());
         return info;
     }
     if (!parsed) {

@@ -19,7 +19,8 @@ struct TMatroskaInfo
     QString Path;
     std::int64_t Size = -1;
     TInfoOutcome Outcome = TInfoOutcome::NotOpened;
-    QString Error;   // what went wrong, in the reader's or the system's words (TInfoOutcome)
+    QString Error;      // what went wrong, in the reader's or the system's words (TInfoOutcome)
+    QString ErrorShown; // the same in the user's language
     TInfoNode Root;
 
     double Duration = 0.0; // milliseconds

@@ -90,7 +90,8 @@ bool TEbmlElement::DataFits() const
 
 void TEbmlElement::RaiseCutShort(std::string_view name) const
 {
-    throw TReadError("the file ends inside the " + std::string(name) + " element at byte " + std::to_string(Position));
+    throw TReadError({QT_TRANSLATE_NOOP("ReadError", "the file ends inside the %1 element at byte %2"),
+                      {std::string(name), std::to_string(Position)}});
 }
 
 std::optional<std::uint64_t> TEbmlElement::ReadValueUINT(std::string_view name)
@@ -145,8 +146,8 @@ std::optional<double> TEbmlElement::ReadValueFloat(std::string_view name)
         return std::nullopt;
     }
     if (DataSize != 4 && DataSize != 8)
-        throw TReadError("the " + std::string(name) + " element at byte " + std::to_string(Position) + " holds "
-                         + std::to_string(DataSize) + " bytes, not a number of 4 or 8");
+        throw TReadError({QT_TRANSLATE_NOOP("ReadError", "the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8"),
+                          {std::string(name), std::to_string(Position), std::to_string(DataSize)}});
     std::uint64_t bits = 0;
     for (std::uint64_t i = 0; i < DataSize; ++i) {
         std::uint8_t byte;

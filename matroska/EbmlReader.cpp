@@ -32,11 +32,11 @@ bool TEbmlReader::ReaderHeader()
 {
     TEbmlElement header(*this);
     if (File.GetSize() == 0)
-        throw TReadError("the file is empty");
+        throw TReadError({QT_TRANSLATE_NOOP("ReadError", "the file is empty"), {}});
     if (header.ReadID() == 0 || header.ID != ElementId::Ebml)
-        throw TReadError("the file does not start with an EBML header");
+        throw TReadError({QT_TRANSLATE_NOOP("ReadError", "the file does not start with an EBML header"), {}});
     if (header.ReadSize() == 0)
-        throw TReadError("the file ends inside its EBML header");
+        throw TReadError({QT_TRANSLATE_NOOP("ReadError", "the file ends inside its EBML header"), {}});
 
     // DocType and its versions are not reset: they belong to the file.
     Header.EBMLVersion = 1;
@@ -51,7 +51,8 @@ bool TEbmlReader::ReaderHeader()
         TEbmlElement child(*this);
         while (InsideParent()) {
             if (!ReadChildHeader(child))
-                throw TReadError("the EBML header is damaged at byte " + std::to_string(child.Position));
+                throw TReadError(
+                    {QT_TRANSLATE_NOOP("ReadError", "the EBML header is damaged at byte %1"), {std::to_string(child.Position)}});
             ReadChild(child, HeaderTable, Header);
         }
     } catch (...) {

@@ -73,7 +73,7 @@ TFileReader::TFileReader(const std::filesystem::path& path)
     : Handle(OpenForReading(path))
 {
     if (Handle == InvalidHandle)
-        throw TReadError("Can't open file " + PathText(path));
+        throw TReadError({"Can't open file %1", {PathText(path)}});
 }
 
 TFileReader::~TFileReader()

@@ -22,9 +22,9 @@ TMatroskaReader::TMatroskaReader(TFileReader& fileReader)
 
 TMatroskaReader::~TMatroskaReader() = default;
 
-bool TMatroskaReader::Refuse(std::string why)
+bool TMatroskaReader::Refuse(TReadWords why)
 {
-    EbmlReader.LogMessage(why);
+    EbmlReader.LogMessage(why.English());
     Refusal = std::move(why);
     return false;
 }
@@ -32,13 +32,14 @@ bool TMatroskaReader::Refuse(std::string why)
 bool TMatroskaReader::AcceptsHeader()
 {
     if (!EbmlReader.ReaderHeader())
-        return Refuse("the EBML header is incomplete");
+        return Refuse({QT_TRANSLATE_NOOP("ReadError", "the EBML header is incomplete"), {}});
     const TEbmlHeader& header = EbmlReader.Header;
     if (!IsMatroskaDocType(header.DocType))
-        return Refuse("not a Matroska file: its EBML header names the document type \"" + header.DocType + "\"");
+        return Refuse({QT_TRANSLATE_NOOP("ReadError", "not a Matroska file: its EBML header names the document type \"%1\""),
+                       {header.DocType}});
     if (header.DocTypeReadVersion > MaxDocTypeReadVersion)
-        return Refuse("a Matroska file of version " + std::to_string(header.DocTypeReadVersion)
-                      + ", newer than this program reads");
+        return Refuse({QT_TRANSLATE_NOOP("ReadError", "a Matroska file of version %1, newer than this program reads"),
+                       {std::to_string(header.DocTypeReadVersion)}});
     return true;
 }
 
@@ -49,7 +50,7 @@ bool TMatroskaReader::Parse()
     TFileReader& file = EbmlReader.FileReader();
     TEbmlElement segment(EbmlReader);
     if (!FindSegment(segment))
-        return Refuse("no Segment follows the EBML header");
+        return Refuse({QT_TRANSLATE_NOOP("ReadError", "no Segment follows the EBML header"), {}});
     SegmentInfo.SegmentStart = segment.Position;
     SegmentInfo.SegmentLength = segment.TotalLength;
     SegmentInfo.SegmentDataStart = segment.Position + segment.IDLength + segment.SizeLength;
@@ -68,7 +69,7 @@ bool TMatroskaReader::Parse()
     file.Seek(SegmentInfo.FirstClusterPosition, TSeekOrigin::Begin);
     EbmlReader.UnwindTo(ElementId::Segment);
     if (end == TLoopEnd::CutShort)
-        return Refuse("the file is cut short or damaged before its first Cluster");
+        return Refuse({QT_TRANSLATE_NOOP("ReadError", "the file is cut short or damaged before its first Cluster"), {}});
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EbmlReader.h"
 #include "MatroskaModel.h"
+#include "ReadError.h"
 
 #include <cstdint>
 #include <string>
@@ -53,12 +54,12 @@ public:
     // The track numbers that mkvextract finds cue points for (CueTables.h), ascending.
     std::vector<std::uint32_t> CueTrackNumbers;
     // Why Parse returned false, in a person's words: "no Segment follows the EBML header".
-    std::string Refusal;
+    TReadWords Refusal;
 
 private:
     bool AcceptsHeader();
     // Keeps why the file is refused; false.
-    bool Refuse(std::string why);
+    bool Refuse(TReadWords why);
     // Reads element headers up to the Segment's, passing over global elements.
     bool FindSegment(TEbmlElement& segment);
     // Chapters, attachments, tags and cues that lie after the first Cluster.

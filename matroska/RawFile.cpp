@@ -15,7 +15,7 @@ TRawFile::TRawFile(const std::filesystem::path& path)
     while (Handle < 0 && errno == EINTR);
     if (Handle < 0) {
         const std::u8string text = path.u8string();
-        throw TReadError("Can't open file " + std::string(text.begin(), text.end()));
+        throw TReadError({"Can't open file %1", {std::string(text.begin(), text.end())}});
     }
     // Reads jump from block to block: read-ahead would fetch what is skipped.
     ::posix_fadvise(Handle, 0, 0, POSIX_FADV_RANDOM);

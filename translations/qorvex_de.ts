@@ -1311,6 +1311,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>die Datei endet innerhalb des Elements %1 bei Byte %2</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>das Element %1 bei Byte %2 ist %3 Bytes lang, keine Zahl aus 4 oder 8 Bytes</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>die Datei beginnt nicht mit einem EBML-Kopf</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>die Datei endet innerhalb ihres EBML-Kopfes</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>der EBML-Kopf ist bei Byte %1 beschädigt</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>der EBML-Kopf ist unvollständig</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>keine Matroska-Datei: ihr EBML-Kopf nennt den Dokumenttyp „%1“</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>eine Matroska-Datei der Version %1, neuer als dieses Programm lesen kann</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>auf den EBML-Kopf folgt kein Segment</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>die Datei ist vor ihrem ersten Cluster abgeschnitten oder beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

@@ -1311,6 +1311,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>el archivo termina dentro del elemento %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>el elemento %1 en el byte %2 ocupa %3 bytes, no un número de 4 u 8</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>el archivo no empieza con una cabecera EBML</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>el archivo termina dentro de su cabecera EBML</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>la cabecera EBML está dañada en el byte %1</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>la cabecera EBML está incompleta</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>no es un archivo Matroska: su cabecera EBML indica el tipo de documento «%1»</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>un archivo Matroska de la versión %1, más reciente de lo que este programa puede leer</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>ningún Segment sigue a la cabecera EBML</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>el archivo está cortado o dañado antes de su primer Cluster</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

@@ -16,19 +16,19 @@
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot; (%2).</source>
-        <translation>Impossible de lire « %1 » (%2).</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t create &quot;%1&quot; (%2).</source>
-        <translation>Impossible de créer « %1 » (%2).</translation>
+        <translation>Impossible de créer «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t write &quot;%1&quot; (%2).</source>
-        <translation>Impossible d&apos;écrire « %1 » (%2).</translation>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t copy to &quot;%1&quot; (%2).</source>
-        <translation>Impossible de copier vers « %1 » (%2).</translation>
+        <translation>Impossible de copier vers «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>the file ends inside the attachment&apos;s data</source>
@@ -39,18 +39,18 @@
     <name>CodecNames</name>
     <message>
         <source>Cannot read the codec names file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier des noms de codecs « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier des noms de codecs «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CommandHelp</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exit status:</source>
-        <translation>Code de retour :</translation>
+        <translation>Code de retour&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -108,7 +108,7 @@
     <message>
         <source>track %1 &quot;%2&quot;</source>
         <extracomment>%1 is the track&apos;s number, %2 its name.</extracomment>
-        <translation>piste %1 « %2 »</translation>
+        <translation>piste %1 «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>track %1</source>
@@ -132,7 +132,7 @@
     <message>
         <source>%1: %2 — %3</source>
         <extracomment>%1 names the output (&quot;track 2&quot;), %2 is its file, %3 why it is in the way.</extracomment>
-        <translation>%1 : %2 — %3</translation>
+        <translation>%1&#xa0;: %2 — %3</translation>
     </message>
     <message numerus="yes">
         <source>%n outputs of this extraction exist already or have the name of another</source>
@@ -145,18 +145,18 @@
         <source>%1: %2, in %n files.</source>
         <extracomment>%1 says how many outputs are in the way, %2 counts them by kind: &quot;2 tracks, 1 attachment&quot;.</extracomment>
         <translation>
-            <numerusform>%1 : %2, dans %n fichier.</numerusform>
-            <numerusform>%1 : %2, dans %n fichiers.</numerusform>
+            <numerusform>%1&#xa0;: %2, dans %n fichier.</numerusform>
+            <numerusform>%1&#xa0;: %2, dans %n fichiers.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
         <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
-        <translation> Laissées telles quelles : %1.</translation>
+        <translation> Laissées telles quelles&#xa0;: %1.</translation>
     </message>
     <message>
         <source>An output of this extraction exists already or has the name of another</source>
@@ -188,17 +188,17 @@
     </message>
     <message>
         <source>%1; these outputs need it:</source>
-        <translation>%1 ; ces sorties en ont besoin :</translation>
+        <translation>%1&#xa0;; ces sorties en ont besoin&#xa0;:</translation>
     </message>
     <message>
         <source>nothing to extract: no input holds what the selection asks for</source>
-        <translation>rien à extraire : aucune entrée ne contient ce que demande la sélection</translation>
+        <translation>rien à extraire&#xa0;: aucune entrée ne contient ce que demande la sélection</translation>
     </message>
     <message numerus="yes">
         <source>nothing was written: %n outputs are in the way; choose --on-conflict skip, rename or overwrite:</source>
         <translation>
-            <numerusform>rien n&apos;a été écrit : %n sortie est en conflit ; choisissez --on-conflict skip, rename ou overwrite :</numerusform>
-            <numerusform>rien n&apos;a été écrit : %n sorties sont en conflit ; choisissez --on-conflict skip, rename ou overwrite :</numerusform>
+            <numerusform>rien n&apos;a été écrit&#xa0;: %n sortie est en conflit&#xa0;; choisissez --on-conflict skip, rename ou overwrite&#xa0;:</numerusform>
+            <numerusform>rien n&apos;a été écrit&#xa0;: %n sorties sont en conflit&#xa0;; choisissez --on-conflict skip, rename ou overwrite&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -206,24 +206,24 @@
     <name>ExtractHelp</name>
     <message>
         <source>Extracts tracks, attachments, chapters, tags and more from Matroska files by rules: attachments and text subtitles (SRT, ASS/SSA, WebVTT) by its own writers, which read only what they need, everything else with MKVToolNix&apos;s mkvextract (one call per input). Outputs go into a private folder inside the output folder, then are moved into place; nothing is overwritten or left half-written.</source>
-        <translation>Extrait des pistes, pièces jointes, chapitres, balises et plus encore de fichiers Matroska selon des règles : les pièces jointes et les sous-titres texte (SRT, ASS/SSA, WebVTT) par ses propres modules d&apos;écriture, qui ne lisent que ce dont ils ont besoin, tout le reste avec mkvextract de MKVToolNix (un appel par entrée). Les sorties sont écrites dans un dossier privé à l&apos;intérieur du dossier de sortie, puis déplacées à leur place ; rien n&apos;est écrasé ni laissé à moitié écrit.</translation>
+        <translation>Extrait des pistes, pièces jointes, chapitres, balises et plus encore de fichiers Matroska selon des règles&#xa0;: les pièces jointes et les sous-titres texte (SRT, ASS/SSA, WebVTT) par ses propres modules d&apos;écriture, qui ne lisent que ce dont ils ont besoin, tout le reste avec mkvextract de MKVToolNix (un appel par entrée). Les sorties sont écrites dans un dossier privé à l&apos;intérieur du dossier de sortie, puis déplacées à leur place&#xa0;; rien n&apos;est écrasé ni laissé à moitié écrit.</translation>
     </message>
     <message>
         <source>INPUT: Matroska files (.mkv .mka .mks .webm; a file named explicitly is tried whatever its extension) or folders, searched recursively for those four extensions, in a stable (sorted) order.</source>
-        <translation>INPUT : fichiers Matroska (.mkv .mka .mks .webm ; un fichier nommé explicitement est essayé quelle que soit son extension) ou dossiers, parcourus récursivement à la recherche de ces quatre extensions, dans un ordre stable (trié).</translation>
+        <translation>INPUT&#xa0;: fichiers Matroska (.mkv .mka .mks .webm&#xa0;; un fichier nommé explicitement est essayé quelle que soit son extension) ou dossiers, parcourus récursivement à la recherche de ces quatre extensions, dans un ordre stable (trié).</translation>
     </message>
     <message>
         <source>Selection (at least one of -t, -a, -c, -g, --cuesheet must select something):</source>
         <extracomment>The option names (-t, --cuesheet) and the value names in capitals (RULES, GLOB) stay as they are.</extracomment>
-        <translation>Sélection (au moins une des options -t, -a, -c, -g, --cuesheet doit sélectionner quelque chose) :</translation>
+        <translation>Sélection (au moins une des options -t, -a, -c, -g, --cuesheet doit sélectionner quelque chose)&#xa0;:</translation>
     </message>
     <message>
         <source>which tracks: &quot;all&quot;; track numbers as the tree shows them, &quot;1,3&quot; (in each input file; a file without one is told); or rules TYPE[:LANGS] joined by &quot;,&quot;, TYPE = %1 (also sub, subs, subtitle), LANGS = language codes joined by &quot;+&quot;: &quot;audio:jpn,subtitles:eng+und&quot;. A code &quot;pt&quot; or &quot;por&quot; matches ISO 639-2 &quot;por&quot; and BCP 47 &quot;pt&quot;, &quot;pt-BR&quot;, &quot;pt-PT&quot;; &quot;pt-BR&quot; matches only that; &quot;und&quot; matches tracks marked undetermined (a track without a language element counts as &quot;eng&quot;, Matroska&apos;s default)</source>
-        <translation>quelles pistes : « all » ; des numéros de piste tels que l&apos;arborescence les montre, « 1,3 » (dans chaque fichier d&apos;entrée ; un fichier qui n&apos;a pas l&apos;un d&apos;eux est signalé) ; ou des règles TYPE[:LANGS] séparées par « , », TYPE = %1 (aussi sub, subs, subtitle), LANGS = codes de langue séparés par « + » : « audio:jpn,subtitles:eng+und ». Un code « pt » ou « por » correspond à « por » en ISO 639-2 et à « pt », « pt-BR », « pt-PT » en BCP 47 ; « pt-BR » ne correspond qu&apos;à lui-même ; « und » correspond aux pistes marquées comme indéterminées (une piste sans élément de langue compte comme « eng », la valeur par défaut de Matroska)</translation>
+        <translation>quelles pistes&#xa0;: «&#xa0;all&#xa0;»&#xa0;; des numéros de piste tels que l&apos;arborescence les montre, «&#xa0;1,3&#xa0;» (dans chaque fichier d&apos;entrée&#xa0;; un fichier qui n&apos;a pas l&apos;un d&apos;eux est signalé)&#xa0;; ou des règles TYPE[:LANGS] séparées par «&#xa0;,&#xa0;», TYPE = %1 (aussi sub, subs, subtitle), LANGS = codes de langue séparés par «&#xa0;+&#xa0;»&#xa0;: «&#xa0;audio:jpn,subtitles:eng+und&#xa0;». Un code «&#xa0;pt&#xa0;» ou «&#xa0;por&#xa0;» correspond à «&#xa0;por&#xa0;» en ISO 639-2 et à «&#xa0;pt&#xa0;», «&#xa0;pt-BR&#xa0;», «&#xa0;pt-PT&#xa0;» en BCP 47&#xa0;; «&#xa0;pt-BR&#xa0;» ne correspond qu&apos;à lui-même&#xa0;; «&#xa0;und&#xa0;» correspond aux pistes marquées comme indéterminées (une piste sans élément de langue compte comme «&#xa0;eng&#xa0;», la valeur par défaut de Matroska)</translation>
     </message>
     <message>
         <source>only tracks whose codec ID matches GLOB (&quot;S_TEXT/*&quot;, &quot;A_AAC*&quot;)</source>
-        <translation>seulement les pistes dont l&apos;identifiant de codec correspond à GLOB (« S_TEXT/* », « A_AAC* »)</translation>
+        <translation>seulement les pistes dont l&apos;identifiant de codec correspond à GLOB («&#xa0;S_TEXT/*&#xa0;», «&#xa0;A_AAC*&#xa0;»)</translation>
     </message>
     <message>
         <source>only tracks whose name contains TEXT (case-insensitive)</source>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>only tracks with none of these flags set. FLAGS: comma-separated, of %1. Without -t, --codec, --track-name, --with and --without filter all tracks</source>
-        <translation>seulement les pistes qui n&apos;ont aucun de ces indicateurs. FLAGS : séparés par des virgules, parmi %1. Sans -t, --codec, --track-name, --with et --without filtrent toutes les pistes</translation>
+        <translation>seulement les pistes qui n&apos;ont aucun de ces indicateurs. FLAGS&#xa0;: séparés par des virgules, parmi %1. Sans -t, --codec, --track-name, --with et --without filtrent toutes les pistes</translation>
     </message>
     <message>
         <source>attachments: alone, all of them; with GLOBS (comma-separated) only those whose stored name or MIME type matches one (&quot;*.ttf,*.otf&quot;, &quot;font/*&quot;), given as &quot;--attachments=GLOBS&quot; or &quot;-aGLOBS&quot;</source>
-        <translation>pièces jointes : sans valeur, toutes ; avec GLOBS (séparés par des virgules), seulement celles dont le nom enregistré ou le type MIME correspond à l&apos;un d&apos;eux (« *.ttf,*.otf », « font/* »), donnés sous la forme « --attachments=GLOBS » ou « -aGLOBS »</translation>
+        <translation>pièces jointes&#xa0;: sans valeur, toutes&#xa0;; avec GLOBS (séparés par des virgules), seulement celles dont le nom enregistré ou le type MIME correspond à l&apos;un d&apos;eux («&#xa0;*.ttf,*.otf&#xa0;», «&#xa0;font/*&#xa0;»), donnés sous la forme «&#xa0;--attachments=GLOBS&#xa0;» ou «&#xa0;-aGLOBS&#xa0;»</translation>
     </message>
     <message>
         <source>the chapters, FORMAT xml or simple, or both: &quot;xml,simple&quot; (or -c twice)</source>
-        <translation>les chapitres, FORMAT xml ou simple, ou les deux : « xml,simple » (ou -c deux fois)</translation>
+        <translation>les chapitres, FORMAT xml ou simple, ou les deux&#xa0;: «&#xa0;xml,simple&#xa0;» (ou -c deux fois)</translation>
     </message>
     <message>
         <source>the tags (XML)</source>
@@ -263,27 +263,27 @@
     </message>
     <message>
         <source>Output:</source>
-        <translation>Sortie :</translation>
+        <translation>Sortie&#xa0;:</translation>
     </message>
     <message>
         <source>output folder, made when missing (default: each input&apos;s own folder); a file there or on its way is refused</source>
-        <translation>dossier de sortie, créé s&apos;il manque (par défaut : le dossier de chaque entrée) ; un fichier à cet endroit ou sur le chemin est refusé</translation>
+        <translation>dossier de sortie, créé s&apos;il manque (par défaut&#xa0;: le dossier de chaque entrée)&#xa0;; un fichier à cet endroit ou sur le chemin est refusé</translation>
     </message>
     <message>
         <source>track output names (default &quot;{file}_Track{number}.{ext}&quot;); placeholders %1; a &quot;/&quot; makes subfolders; separators before a placeholder that gives nothing are dropped</source>
-        <translation>noms des pistes écrites (par défaut « {file}_Track{number}.{ext} ») ; variables %1 ; un « / » crée des sous-dossiers ; les séparateurs placés avant une variable vide sont supprimés</translation>
+        <translation>noms des pistes écrites (par défaut «&#xa0;{file}_Track{number}.{ext}&#xa0;»)&#xa0;; variables %1&#xa0;; un «&#xa0;/&#xa0;» crée des sous-dossiers&#xa0;; les séparateurs placés avant une variable vide sont supprimés</translation>
     </message>
     <message>
         <source>track output names that a media server reads beside the video: %1; tracks of one input that would get the same name get their track name (or &quot;Track N&quot;) after {file}; not with -n</source>
-        <translation>noms des pistes écrites qu&apos;un serveur multimédia lit à côté de la vidéo : %1 ; les pistes d&apos;une même entrée qui recevraient le même nom reçoivent leur nom de piste (ou « Track N ») après {file} ; incompatible avec -n</translation>
+        <translation>noms des pistes écrites qu&apos;un serveur multimédia lit à côté de la vidéo&#xa0;: %1&#xa0;; les pistes d&apos;une même entrée qui recevraient le même nom reçoivent leur nom de piste (ou «&#xa0;Track N&#xa0;») après {file}&#xa0;; incompatible avec -n</translation>
     </message>
     <message>
         <source>a subfolder per input for all its outputs, e.g. &quot;{file}&quot; (other outputs: &quot;{file}_Chapters.xml&quot; / &quot;{file}_Chapters.txt&quot;, &quot;{file}_Tags.xml&quot;, &quot;{file}.cue&quot;, &quot;{file}_Track{number}_timestamps.txt&quot;, &quot;{file}_Track{number}_cues.txt&quot;; attachments keep their stored names)</source>
-        <translation>un sous-dossier par entrée pour toutes ses sorties, par exemple « {file} » (autres sorties : « {file}_Chapters.xml » / « {file}_Chapters.txt », « {file}_Tags.xml », « {file}.cue », « {file}_Track{number}_timestamps.txt », « {file}_Track{number}_cues.txt » ; les pièces jointes gardent leur nom enregistré)</translation>
+        <translation>un sous-dossier par entrée pour toutes ses sorties, par exemple «&#xa0;{file}&#xa0;» (autres sorties&#xa0;: «&#xa0;{file}_Chapters.xml&#xa0;» / «&#xa0;{file}_Chapters.txt&#xa0;», «&#xa0;{file}_Tags.xml&#xa0;», «&#xa0;{file}.cue&#xa0;», «&#xa0;{file}_Track{number}_timestamps.txt&#xa0;», «&#xa0;{file}_Track{number}_cues.txt&#xa0;»&#xa0;; les pièces jointes gardent leur nom enregistré)</translation>
     </message>
     <message>
         <source>skip | rename | overwrite; without it, outputs that already exist or collide stop the run before anything is written, and are listed (status 4). An attachment whose very bytes stand at its path, or are written there by another input, is unchanged: no conflict, not written twice. Under rename and overwrite any other output whose bytes turn out to stand where it was to go is unchanged too, so that a run made again writes nothing twice</source>
-        <translation>skip | rename | overwrite ; sans cette option, les sorties qui existent déjà ou entrent en collision arrêtent le traitement avant toute écriture et sont listées (code 4). Une pièce jointe dont les octets exacts se trouvent déjà à son chemin, ou y sont écrits par une autre entrée, reste inchangée : pas de conflit, pas d&apos;écriture en double. Avec rename et overwrite, toute autre sortie dont les octets se trouvent déjà à sa destination reste elle aussi inchangée, de sorte qu&apos;un traitement relancé n&apos;écrit rien deux fois</translation>
+        <translation>skip | rename | overwrite&#xa0;; sans cette option, les sorties qui existent déjà ou entrent en collision arrêtent le traitement avant toute écriture et sont listées (code 4). Une pièce jointe dont les octets exacts se trouvent déjà à son chemin, ou y sont écrits par une autre entrée, reste inchangée&#xa0;: pas de conflit, pas d&apos;écriture en double. Avec rename et overwrite, toute autre sortie dont les octets se trouvent déjà à sa destination reste elle aussi inchangée, de sorte qu&apos;un traitement relancé n&apos;écrit rien deux fois</translation>
     </message>
     <message>
         <source>inputs extracted at once (default 1)</source>
@@ -291,23 +291,23 @@
     </message>
     <message>
         <source>print the plan (each output path, each selected track left out, the command line); write nothing but the report</source>
-        <translation>afficher le plan (chaque chemin de sortie, chaque piste sélectionnée laissée de côté, la ligne de commande) ; n&apos;écrire que le rapport</translation>
+        <translation>afficher le plan (chaque chemin de sortie, chaque piste sélectionnée laissée de côté, la ligne de commande)&#xa0;; n&apos;écrire que le rapport</translation>
     </message>
     <message>
         <source>write a JSON report of the run to FILE (&quot;-&quot; = standard output; its keys: REPORT FORMAT in the manual page); with --dry-run, the plan in its form (outcome &quot;planned&quot;)</source>
-        <translation>écrire un rapport JSON du traitement dans FILE (« - » = sortie standard ; ses clés : REPORT FORMAT dans la page de manuel) ; avec --dry-run, le plan sous cette forme (outcome « planned »)</translation>
+        <translation>écrire un rapport JSON du traitement dans FILE («&#xa0;-&#xa0;» = sortie standard&#xa0;; ses clés&#xa0;: REPORT FORMAT dans la page de manuel)&#xa0;; avec --dry-run, le plan sous cette forme (outcome «&#xa0;planned&#xa0;»)</translation>
     </message>
     <message>
         <source>the mkvextract to run (default: the wizard&apos;s settings, then PATH); not needed when only native writers run</source>
-        <translation>le mkvextract à lancer (par défaut : les paramètres de l&apos;assistant, puis PATH) ; inutile quand seuls les modules d&apos;écriture natifs sont utilisés</translation>
+        <translation>le mkvextract à lancer (par défaut&#xa0;: les paramètres de l&apos;assistant, puis PATH)&#xa0;; inutile quand seuls les modules d&apos;écriture natifs sont utilisés</translation>
     </message>
     <message>
         <source>auto | native | mkvextract (default auto: our own writers where they can, mkvextract for the rest and where they give way); native: our own writers only, what needs mkvextract is not written; mkvextract: the tool for everything</source>
-        <translation>auto | native | mkvextract (par défaut auto : nos propres modules d&apos;écriture là où ils le peuvent, mkvextract pour le reste et là où ils renoncent) ; native : nos propres modules d&apos;écriture seulement, ce qui demande mkvextract n&apos;est pas écrit ; mkvextract : l&apos;outil pour tout</translation>
+        <translation>auto | native | mkvextract (par défaut auto&#xa0;: nos propres modules d&apos;écriture là où ils le peuvent, mkvextract pour le reste et là où ils renoncent)&#xa0;; native&#xa0;: nos propres modules d&apos;écriture seulement, ce qui demande mkvextract n&apos;est pas écrit&#xa0;; mkvextract&#xa0;: l&apos;outil pour tout</translation>
     </message>
     <message>
         <source>no progress and no per-file lines; only errors</source>
-        <translation>ni progression ni ligne par fichier ; seulement les erreurs</translation>
+        <translation>ni progression ni ligne par fichier&#xa0;; seulement les erreurs</translation>
     </message>
     <message>
         <source>this help</source>
@@ -323,15 +323,15 @@
     </message>
     <message>
         <source>Results (each file written, each input&apos;s outcome, each selected track left out because mkvextract cannot write its codec) on standard output; messages on standard error. Progress on standard error: on a terminal, while the program is in the foreground and once the run has lasted a second, one line redrawn in place with a bar for the whole run, the current file and an estimate of the time left; elsewhere a plain line per input started. Ctrl-C aborts cleanly (the tool is killed, partial files and private folders removed).</source>
-        <translation>Résultats (chaque fichier écrit, l&apos;issue de chaque entrée, chaque piste sélectionnée laissée de côté parce que mkvextract ne sait pas écrire son codec) sur la sortie standard ; messages sur la sortie d&apos;erreur. Progression sur la sortie d&apos;erreur : dans un terminal, tant que le programme est au premier plan et une fois que le traitement a duré une seconde, une ligne redessinée sur place avec une barre pour l&apos;ensemble du traitement, le fichier en cours et une estimation du temps restant ; ailleurs, une simple ligne par entrée commencée. Ctrl-C interrompt proprement (l&apos;outil est arrêté, les fichiers partiels et les dossiers privés sont supprimés).</translation>
+        <translation>Résultats (chaque fichier écrit, l&apos;issue de chaque entrée, chaque piste sélectionnée laissée de côté parce que mkvextract ne sait pas écrire son codec) sur la sortie standard&#xa0;; messages sur la sortie d&apos;erreur. Progression sur la sortie d&apos;erreur&#xa0;: dans un terminal, tant que le programme est au premier plan et une fois que le traitement a duré une seconde, une ligne redessinée sur place avec une barre pour l&apos;ensemble du traitement, le fichier en cours et une estimation du temps restant&#xa0;; ailleurs, une simple ligne par entrée commencée. Ctrl-C interrompt proprement (l&apos;outil est arrêté, les fichiers partiels et les dossiers privés sont supprimés).</translation>
     </message>
     <message>
         <source>all done, or nothing to do: every output already in place, unchanged</source>
-        <translation>tout est fait, ou rien à faire : chaque sortie est déjà en place, inchangée</translation>
+        <translation>tout est fait, ou rien à faire&#xa0;: chaque sortie est déjà en place, inchangée</translation>
     </message>
     <message>
         <source>done, with warnings, or a selected track left out (an input whose every selected track is left out is skipped; also a track mkvextract failed on, the others written without it, and a track number a file does not have), or selected tracks or attachments past the reader&apos;s limits not read, or chapters, tags or cues asked of a file that has none and gave nothing else</source>
-        <translation>terminé avec des avertissements, ou une piste sélectionnée laissée de côté (une entrée dont toutes les pistes sélectionnées sont laissées de côté est ignorée ; de même une piste sur laquelle mkvextract a échoué, les autres étant écrites sans elle, et un numéro de piste qu&apos;un fichier n&apos;a pas), ou des pistes ou pièces jointes sélectionnées au-delà des limites du lecteur non lues, ou des chapitres, balises ou repères demandés à un fichier qui n&apos;en a pas et n&apos;a rien donné d&apos;autre</translation>
+        <translation>terminé avec des avertissements, ou une piste sélectionnée laissée de côté (une entrée dont toutes les pistes sélectionnées sont laissées de côté est ignorée&#xa0;; de même une piste sur laquelle mkvextract a échoué, les autres étant écrites sans elle, et un numéro de piste qu&apos;un fichier n&apos;a pas), ou des pistes ou pièces jointes sélectionnées au-delà des limites du lecteur non lues, ou des chapitres, balises ou repères demandés à un fichier qui n&apos;en a pas et n&apos;a rien donné d&apos;autre</translation>
     </message>
     <message>
         <source>some input refused or failed (the others still extracted), a folder could not be searched, or the report could not be written</source>
@@ -339,15 +339,15 @@
     </message>
     <message>
         <source>bad arguments or nothing selected (also: mkvextract missing, when some output needs it, older than version 17, or not answering --version within 10 seconds)</source>
-        <translation>arguments incorrects ou rien de sélectionné (aussi : mkvextract absent alors qu&apos;une sortie en a besoin, antérieur à la version 17, ou qui ne répond pas à --version dans les 10 secondes)</translation>
+        <translation>arguments incorrects ou rien de sélectionné (aussi&#xa0;: mkvextract absent alors qu&apos;une sortie en a besoin, antérieur à la version 17, ou qui ne répond pas à --version dans les 10 secondes)</translation>
     </message>
     <message>
         <source>outputs in the way without --on-conflict: nothing was written</source>
-        <translation>sorties en conflit sans --on-conflict : rien n&apos;a été écrit</translation>
+        <translation>sorties en conflit sans --on-conflict&#xa0;: rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>aborted by Ctrl-C (SIGTERM and SIGHUP abort as cleanly: 143, 129)</source>
-        <translation>interrompu par Ctrl-C (SIGTERM et SIGHUP interrompent aussi proprement : 143, 129)</translation>
+        <translation>interrompu par Ctrl-C (SIGTERM et SIGHUP interrompent aussi proprement&#xa0;: 143, 129)</translation>
     </message>
 </context>
 <context>
@@ -358,11 +358,11 @@
     </message>
     <message>
         <source>bad writer &quot;%1&quot; (use auto, native or mkvextract)</source>
-        <translation>mode d&apos;écriture « %1 » incorrect (utilisez auto, native ou mkvextract)</translation>
+        <translation>mode d&apos;écriture «&#xa0;%1&#xa0;» incorrect (utilisez auto, native ou mkvextract)</translation>
     </message>
     <message>
         <source>bad number of jobs &quot;%1&quot; (use 1 to %2)</source>
-        <translation>nombre de tâches « %1 » incorrect (utilisez 1 à %2)</translation>
+        <translation>nombre de tâches «&#xa0;%1&#xa0;» incorrect (utilisez 1 à %2)</translation>
     </message>
     <message>
         <source>the output folder %1 is not a folder</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2 is not a folder</source>
-        <translation>impossible de créer le dossier de sortie %1 : %2 n&apos;est pas un dossier</translation>
+        <translation>impossible de créer le dossier de sortie %1&#xa0;: %2 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Try &apos;qorvex-extract --help&apos; for more information.</source>
-        <translation>Essayez « qorvex-extract --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;qorvex-extract --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>--preset and --names cannot be given together</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>no file %1; did you mean -a%2?</source>
-        <translation>aucun fichier %1 ; vouliez-vous dire -a%2 ?</translation>
+        <translation>aucun fichier %1&#xa0;; vouliez-vous dire -a%2&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -406,12 +406,12 @@
     <message>
         <source>  error: %1</source>
         <extracomment>Before one of mkvextract&apos;s error messages, shown as the tool wrote it.</extracomment>
-        <translation>  erreur : %1</translation>
+        <translation>  erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>  warning: %1</source>
         <extracomment>Before one of mkvextract&apos;s warnings, shown as the tool wrote it.</extracomment>
-        <translation>  avertissement : %1</translation>
+        <translation>  avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the report to standard output (%1)</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>aborting: stopping mkvextract and removing its partial files...</source>
-        <translation>interruption : arrêt de mkvextract et suppression de ses fichiers partiels...</translation>
+        <translation>interruption&#xa0;: arrêt de mkvextract et suppression de ses fichiers partiels...</translation>
     </message>
     <message>
         <source>Nothing was extracted.</source>
@@ -430,7 +430,7 @@
     <name>InfoCommand</name>
     <message>
         <source>Try &apos;qorvex-info --help&apos; for more information.</source>
-        <translation>Essayez « qorvex-info --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;qorvex-info --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>--xml and --json cannot be used together</source>
@@ -457,16 +457,16 @@
     <name>InfoHelp</name>
     <message>
         <source>Prints the information of each Matroska file (.mkv, .mka, .mks, .webm): by default its information tree as the wizard shows it, one line per node, indented by tabs, in UTF-8. A file named explicitly is read whatever its extension; a folder is searched recursively for those four extensions, in sorted order.</source>
-        <translation>Affiche les informations de chaque fichier Matroska (.mkv, .mka, .mks, .webm) : par défaut son arborescence d&apos;informations telle que l&apos;assistant la montre, une ligne par nœud, indentée par des tabulations, en UTF-8. Un fichier nommé explicitement est lu quelle que soit son extension ; un dossier est parcouru récursivement à la recherche de ces quatre extensions, dans l&apos;ordre trié.</translation>
+        <translation>Affiche les informations de chaque fichier Matroska (.mkv, .mka, .mks, .webm)&#xa0;: par défaut son arborescence d&apos;informations telle que l&apos;assistant la montre, une ligne par nœud, indentée par des tabulations, en UTF-8. Un fichier nommé explicitement est lu quelle que soit son extension&#xa0;; un dossier est parcouru récursivement à la recherche de ces quatre extensions, dans l&apos;ordre trié.</translation>
     </message>
     <message>
         <source>print the XML export instead: one tree2xml document holding one item per file</source>
         <extracomment>The option names (--xml, --json), tree2xml and JSON KEYS stay as they are.</extracomment>
-        <translation>afficher plutôt l&apos;export XML : un document tree2xml contenant un item par fichier</translation>
+        <translation>afficher plutôt l&apos;export XML&#xa0;: un document tree2xml contenant un item par fichier</translation>
     </message>
     <message>
         <source>print the typed record instead: one JSON array holding one object per file, also for a file that could not be opened (its keys: JSON KEYS in the manual page)</source>
-        <translation>afficher plutôt l&apos;enregistrement typé : un tableau JSON contenant un objet par fichier, y compris pour un fichier qui n&apos;a pas pu être ouvert (ses clés : JSON KEYS dans la page de manuel)</translation>
+        <translation>afficher plutôt l&apos;enregistrement typé&#xa0;: un tableau JSON contenant un objet par fichier, y compris pour un fichier qui n&apos;a pas pu être ouvert (ses clés&#xa0;: JSON KEYS dans la page de manuel)</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -486,11 +486,11 @@
     </message>
     <message>
         <source>a file could not be opened or a folder could not be searched (&quot;Can&apos;t read folder ...&quot; on standard error; the other files are still read), or the output could not be written</source>
-        <translation>un fichier n&apos;a pas pu être ouvert ou un dossier n&apos;a pas pu être parcouru (« Impossible de lire le dossier ... » sur la sortie d&apos;erreur ; les autres fichiers sont tout de même lus), ou la sortie n&apos;a pas pu être écrite</translation>
+        <translation>un fichier n&apos;a pas pu être ouvert ou un dossier n&apos;a pas pu être parcouru («&#xa0;Impossible de lire le dossier ...&#xa0;» sur la sortie d&apos;erreur&#xa0;; les autres fichiers sont tout de même lus), ou la sortie n&apos;a pas pu être écrite</translation>
     </message>
     <message>
         <source>a file is not Matroska or its reading failed; its tree is printed as far as the reading got (the file name and its size)</source>
-        <translation>un fichier n&apos;est pas un fichier Matroska ou sa lecture a échoué ; son arborescence est affichée jusqu&apos;où la lecture est allée (le nom du fichier et sa taille)</translation>
+        <translation>un fichier n&apos;est pas un fichier Matroska ou sa lecture a échoué&#xa0;; son arborescence est affichée jusqu&apos;où la lecture est allée (le nom du fichier et sa taille)</translation>
     </message>
     <message>
         <source>wrong arguments</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>When both 1 and 2 happen, the status is 1. Each file not read is named on standard error with why (&quot;qorvex-info: notes.mkv: not a Matroska file&quot;).</source>
-        <translation>Quand 1 et 2 se produisent tous deux, le code est 1. Chaque fichier non lu est nommé sur la sortie d&apos;erreur avec la raison (« qorvex-info: notes.mkv: pas un fichier Matroska »).</translation>
+        <translation>Quand 1 et 2 se produisent tous deux, le code est 1. Chaque fichier non lu est nommé sur la sortie d&apos;erreur avec la raison («&#xa0;qorvex-info: notes.mkv: pas un fichier Matroska&#xa0;»).</translation>
     </message>
 </context>
 <context>
@@ -702,15 +702,15 @@
     </message>
     <message>
         <source>Can&apos;t read &quot;%1&quot; (%2).</source>
-        <translation>Impossible de lire « %1 » (%2).</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t link to &quot;%1&quot; (%2).</source>
-        <translation>Impossible de créer un lien vers « %1 » (%2).</translation>
+        <translation>Impossible de créer un lien vers «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>needs mkvextract: %1</source>
-        <translation>nécessite mkvextract : %1</translation>
+        <translation>nécessite mkvextract&#xa0;: %1</translation>
     </message>
     <message>
         <source>The input changed while %1 read it.</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>no cue sheet: it needs chapters and tags</source>
-        <translation>pas de fichier CUE : il faut des chapitres et des balises</translation>
+        <translation>pas de fichier CUE&#xa0;: il faut des chapitres et des balises</translation>
     </message>
     <message>
         <source>no cue points in track %1</source>
@@ -866,7 +866,7 @@
     <message>
         <source>cannot be read: %1</source>
         <extracomment>%1 is the reader&apos;s message, in English, or &quot;the file is damaged&quot;.</extracomment>
-        <translation>ne peut pas être lu : %1</translation>
+        <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file is damaged</source>
@@ -883,7 +883,7 @@
     <message>
         <source>nothing to do: %1</source>
         <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
-        <translation>rien à faire : %1</translation>
+        <translation>rien à faire&#xa0;: %1</translation>
     </message>
     <message>
         <source>mkvextract cannot extract any of the selected tracks</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Can&apos;t run &quot;%1&quot; (%2).</source>
-        <translation>Impossible de lancer « %1 » (%2).</translation>
+        <translation>Impossible de lancer «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>done</source>
@@ -919,15 +919,15 @@
     </message>
     <message>
         <source>done with warnings: %1</source>
-        <translation>terminé avec des avertissements : %1</translation>
+        <translation>terminé avec des avertissements&#xa0;: %1</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation>échec : %1</translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>aborted: %1</source>
-        <translation>interrompu : %1</translation>
+        <translation>interrompu&#xa0;: %1</translation>
     </message>
     <message>
         <source>planned</source>
@@ -935,11 +935,11 @@
     </message>
     <message>
         <source>refused: %1</source>
-        <translation>refusé : %1</translation>
+        <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>skipped: %1</source>
-        <translation>ignoré : %1</translation>
+        <translation>ignoré&#xa0;: %1</translation>
     </message>
     <message>
         <source>track %1</source>
@@ -988,16 +988,16 @@
     <message>
         <source>%1 (%2 of %3): %4</source>
         <extracomment>%1 is an output file, %2 what it holds (&quot;track 2&quot;), %3 the input file, %4 why it is in the way.</extracomment>
-        <translation>%1 (%2 de %3) : %4</translation>
+        <translation>%1 (%2 de %3)&#xa0;: %4</translation>
     </message>
     <message>
         <source>not written: %1</source>
-        <translation>non écrit : %1</translation>
+        <translation>non écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>not written: %1 (%2)</source>
         <extracomment>%1 is the output file, %2 why it was not written.</extracomment>
-        <translation>non écrit : %1 (%2)</translation>
+        <translation>non écrit&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>something already stands in its place</source>
@@ -1005,12 +1005,12 @@
     </message>
     <message>
         <source>unchanged: already in place</source>
-        <translation>inchangé : déjà en place</translation>
+        <translation>inchangé&#xa0;: déjà en place</translation>
     </message>
     <message>
         <source>unchanged: the same as %1 of %2</source>
         <extracomment>%1 is what an earlier output holds (&quot;attachment 3&quot;), %2 its input file.</extracomment>
-        <translation>inchangé : identique à %1 de %2</translation>
+        <translation>inchangé&#xa0;: identique à %1 de %2</translation>
     </message>
     <message numerus="yes">
         <source>%n outputs already in place</source>
@@ -1056,7 +1056,7 @@
     <message>
         <source>Aborted%1: extracted %2; the files of the inputs that were running were removed.</source>
         <extracomment>%1 is empty or &quot; after 0:04&quot;, %2 what was extracted: &quot;1 file from 3 inputs&quot;.</extracomment>
-        <translation>Interrompu%1 : extraction de %2 ; les fichiers des entrées en cours ont été supprimés.</translation>
+        <translation>Interrompu%1&#xa0;: extraction de %2&#xa0;; les fichiers des entrées en cours ont été supprimés.</translation>
     </message>
     <message>
         <source> after %1</source>
@@ -1065,7 +1065,7 @@
     <message>
         <source>Nothing to do: %1.</source>
         <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
-        <translation>Rien à faire : %1.</translation>
+        <translation>Rien à faire&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n done</source>
@@ -1099,7 +1099,7 @@
     <message>
         <source>Extracted %1%2: %3%4%5.</source>
         <extracomment>%1 what was extracted (&quot;5 files from 3 inputs&quot;), %2 empty or &quot; in 0:04&quot;, %3 the inputs by outcome (&quot;2 done, 1 failed&quot;), %4 empty or &quot;; 36 unchanged&quot;, %5 empty or &quot;; not written: 12 skipped&quot;.</extracomment>
-        <translation>Extraction de %1%2 : %3%4%5.</translation>
+        <translation>Extraction de %1%2&#xa0;: %3%4%5.</translation>
     </message>
     <message>
         <source> in %1</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>; not written: %1</source>
-        <translation>; non écrits : %1</translation>
+        <translation>; non écrits&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1150,19 +1150,19 @@
     </message>
     <message>
         <source>the name pattern %1 ends with &quot;/&quot;: it names a folder, not a file</source>
-        <translation>le modèle de nom %1 se termine par « / » : il désigne un dossier, pas un fichier</translation>
+        <translation>le modèle de nom %1 se termine par «&#xa0;/&#xa0;»&#xa0;: il désigne un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>the name pattern %1 is an absolute path: names are made inside the output folder</source>
-        <translation>le modèle de nom %1 est un chemin absolu : les noms sont formés dans le dossier de sortie</translation>
+        <translation>le modèle de nom %1 est un chemin absolu&#xa0;: les noms sont formés dans le dossier de sortie</translation>
     </message>
     <message>
         <source>the name pattern %1 has a &quot;..&quot; folder: names are made inside the output folder</source>
-        <translation>le modèle de nom %1 contient un dossier « .. » : les noms sont formés dans le dossier de sortie</translation>
+        <translation>le modèle de nom %1 contient un dossier «&#xa0;..&#xa0;»&#xa0;: les noms sont formés dans le dossier de sortie</translation>
     </message>
     <message>
         <source>unclosed &quot;{&quot; in %1</source>
-        <translation>« { » non fermée dans %1</translation>
+        <translation>«&#xa0;{&#xa0;» non fermée dans %1</translation>
     </message>
     <message>
         <source>unknown placeholder %1 in %2 (use %3)</source>
@@ -1201,12 +1201,12 @@
     </message>
     <message>
         <source>Can&apos;t replace &quot;%1&quot;: a folder stands there.</source>
-        <translation>Impossible de remplacer « %1 » : un dossier s&apos;y trouve.</translation>
+        <translation>Impossible de remplacer «&#xa0;%1&#xa0;»&#xa0;: un dossier s&apos;y trouve.</translation>
     </message>
     <message>
         <source> These outputs placed before could not be taken back: %1.</source>
         <extracomment>Added after the message of an input that failed while its outputs were put in place.</extracomment>
-        <translation> Ces sorties déjà placées n&apos;ont pas pu être retirées : %1.</translation>
+        <translation> Ces sorties déjà placées n&apos;ont pas pu être retirées&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1222,11 +1222,11 @@
     </message>
     <message>
         <source>  not written: %1</source>
-        <translation>  non écrit : %1</translation>
+        <translation>  non écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>  %1 -&gt; %2 (not written: %3)</source>
-        <translation>  %1 -&gt; %2 (non écrit : %3)</translation>
+        <translation>  %1 -&gt; %2 (non écrit&#xa0;: %3)</translation>
     </message>
 </context>
 <context>
@@ -1234,12 +1234,12 @@
     <message>
         <source>[%1%] %2 of %3: %4</source>
         <extracomment>A line of progress: %1 the percentage of the whole run, %2 of %3 the inputs, %4 the input file.</extracomment>
-        <translation>[%1 %] %2 sur %3 : %4</translation>
+        <translation>[%1 %] %2 sur %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>[%1%] %2 of %3: %4 at %5%</source>
         <extracomment>A line of progress: %1 the percentage of the whole run, %2 of %3 the inputs, %4 the input file, %5 its percentage.</extracomment>
-        <translation>[%1 %] %2 sur %3 : %4 à %5 %</translation>
+        <translation>[%1 %] %2 sur %3&#xa0;: %4 à %5 %</translation>
     </message>
 </context>
 <context>
@@ -1271,12 +1271,12 @@
     </message>
     <message>
         <source>Information (%1 of %2 files read)</source>
-        <translation>Informations (fichiers lus : %1 sur %2)</translation>
+        <translation>Informations (fichiers lus&#xa0;: %1 sur %2)</translation>
     </message>
     <message>
         <source>Information (%1 read, %2 not read)</source>
         <extracomment>%1 is a number of files read (&quot;3 files&quot;), %2 the number of files not read.</extracomment>
-        <translation>Informations (lus : %1, non lus : %2)</translation>
+        <translation>Informations (lus&#xa0;: %1, non lus&#xa0;: %2)</translation>
     </message>
     <message numerus="yes">
         <source>Information (%n files)</source>
@@ -1305,9 +1305,56 @@
         <source>%n files cannot be read: %1</source>
         <extracomment>%1 names the files with why: &quot;notes.mkv (not a Matroska file), a.mkv (...)&quot;.</extracomment>
         <translation>
-            <numerusform>%n fichier ne peut pas être lu : %1</numerusform>
-            <numerusform>%n fichiers ne peuvent pas être lus : %1</numerusform>
+            <numerusform>%n fichier ne peut pas être lu&#xa0;: %1</numerusform>
+            <numerusform>%n fichiers ne peuvent pas être lus&#xa0;: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>le fichier se termine à l’intérieur de l’élément %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>l’élément %1 à l’octet %2 occupe %3 octets, et non un nombre de 4 ou 8</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>le fichier ne commence pas par un en-tête EBML</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>le fichier se termine à l’intérieur de son en-tête EBML</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>l’en-tête EBML est endommagé à l’octet %1</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>l’en-tête EBML est incomplet</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>pas un fichier Matroska&#xa0;: son en-tête EBML indique le type de document «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>un fichier Matroska de version %1, plus récente que ce que ce programme sait lire</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>aucun Segment ne suit l’en-tête EBML</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>le fichier est tronqué ou endommagé avant son premier Cluster</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1370,7 @@
     </message>
     <message>
         <source>no language codes after &quot;:&quot; in %1</source>
-        <translation>aucun code de langue après « : » dans %1</translation>
+        <translation>aucun code de langue après «&#xa0;:&#xa0;» dans %1</translation>
     </message>
     <message>
         <source>bad language code %1 in %2</source>
@@ -1380,26 +1427,26 @@
     </message>
     <message>
         <source>--timestamps and --cues need tracks: give -t or a track filter</source>
-        <translation>--timestamps et --cues nécessitent des pistes : donnez -t ou un filtre de pistes</translation>
+        <translation>--timestamps et --cues nécessitent des pistes&#xa0;: donnez -t ou un filtre de pistes</translation>
     </message>
     <message>
         <source>nothing to extract: give at least one of -t, -a, -c, -g and --cuesheet</source>
-        <translation>rien à extraire : donnez au moins une des options -t, -a, -c, -g et --cuesheet</translation>
+        <translation>rien à extraire&#xa0;: donnez au moins une des options -t, -a, -c, -g et --cuesheet</translation>
     </message>
 </context>
 <context>
     <name>RunFolders</name>
     <message>
         <source>Can&apos;t create folder &quot;%1&quot; (%2).</source>
-        <translation>Impossible de créer le dossier « %1 » (%2).</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t remove folder &quot;%1&quot; (%2).</source>
-        <translation>Impossible de supprimer le dossier « %1 » (%2).</translation>
+        <translation>Impossible de supprimer le dossier «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Can&apos;t move &quot;%1&quot; to &quot;%2&quot; (%3).</source>
-        <translation>Impossible de déplacer « %1 » vers « %2 » (%3).</translation>
+        <translation>Impossible de déplacer «&#xa0;%1&#xa0;» vers «&#xa0;%2&#xa0;» (%3).</translation>
     </message>
     <message>
         <source>a symbolic link stands there</source>
@@ -1407,15 +1454,15 @@
     </message>
     <message>
         <source>Can&apos;t open folder &quot;%1&quot; (%2).</source>
-        <translation>Impossible d&apos;ouvrir le dossier « %1 » (%2).</translation>
+        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is outside the output folder &quot;%2&quot;.</source>
-        <translation>Le dossier « %1 » est en dehors du dossier de sortie « %2 ».</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est en dehors du dossier de sortie «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; was moved or replaced during the run.</source>
-        <translation>Le dossier « %1 » a été déplacé ou remplacé pendant le traitement.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» a été déplacé ou remplacé pendant le traitement.</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1568,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>A kind of track with its language: &quot;Audio: English (eng)&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, without a name</source>
@@ -1530,7 +1577,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <message>
         <source>Attachments: %1 (%2)</source>
         <extracomment>%1 is a kind of attachments (&quot;fonts&quot;), %2 the file name patterns that pick them.</extracomment>
-        <translation>Pièces jointes : %1 (%2)</translation>
+        <translation>Pièces jointes&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Chapters</source>
@@ -1609,28 +1656,28 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <message>
         <source>Track %1: %2</source>
         <extracomment>%1 is the track&apos;s number, %2 its type (&quot;Audio&quot;).</extracomment>
-        <translation>Piste %1 : %2</translation>
+        <translation>Piste %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Codec: %1</source>
-        <translation>Codec : %1</translation>
+        <translation>Codec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Codec ID: %1</source>
-        <translation>Identifiant de codec : %1</translation>
+        <translation>Identifiant de codec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation>Langue : %1</translation>
+        <translation>Langue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>Flags: %1</source>
         <extracomment>&quot;none&quot;: no flag is set.</extracomment>
-        <translation>Indicateurs : %1</translation>
+        <translation>Indicateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -1638,7 +1685,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Picture: %1</source>
-        <translation>Image : %1</translation>
+        <translation>Image&#xa0;: %1</translation>
     </message>
     <message>
         <source>, shown at %1x%2</source>
@@ -1646,11 +1693,11 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Channels: %1</source>
-        <translation>Canaux : %1</translation>
+        <translation>Canaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sampling rate: %1</source>
-        <translation>Fréquence d&apos;échantillonnage : %1</translation>
+        <translation>Fréquence d&apos;échantillonnage&#xa0;: %1</translation>
     </message>
     <message>
         <source> (output %1)</source>
@@ -1658,36 +1705,36 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Bit depth: %1</source>
-        <translation>Profondeur de bits : %1</translation>
+        <translation>Profondeur de bits&#xa0;: %1</translation>
     </message>
     <message>
         <source>Track number in the file: %1; mkvextract ID: %2; UID: %3</source>
-        <translation>Numéro de piste dans le fichier : %1 ; ID mkvextract : %2 ; UID : %3</translation>
+        <translation>Numéro de piste dans le fichier&#xa0;: %1&#xa0;; ID mkvextract&#xa0;: %2&#xa0;; UID&#xa0;: %3</translation>
     </message>
     <message>
         <source>Attachment %1: %2</source>
         <extracomment>%1 is the attachment&apos;s number, %2 its file name.</extracomment>
-        <translation>Pièce jointe %1 : %2</translation>
+        <translation>Pièce jointe %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>MIME type: %1</source>
-        <translation>Type MIME : %1</translation>
+        <translation>Type MIME&#xa0;: %1</translation>
     </message>
     <message>
         <source>Size: %1</source>
-        <translation>Taille : %1</translation>
+        <translation>Taille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Description: %1</source>
-        <translation>Description : %1</translation>
+        <translation>Description&#xa0;: %1</translation>
     </message>
     <message>
         <source>mkvextract ID: %1; UID: %2</source>
-        <translation>ID mkvextract : %1 ; UID : %2</translation>
+        <translation>ID mkvextract&#xa0;: %1&#xa0;; UID&#xa0;: %2</translation>
     </message>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
-        <translation>mkvextract ne peut pas l&apos;extraire ; UID : %1</translation>
+        <translation>mkvextract ne peut pas l&apos;extraire&#xa0;; UID&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1698,7 +1745,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Overwrite replaces the existing files (the outputs of this run never replace one another). Keep both gives the new files a number: &quot;movie_Track2 (2).ac3&quot;. Skip leaves those outputs out.</source>
-        <translation>Écraser remplace les fichiers existants (les sorties de ce traitement ne se remplacent jamais entre elles). Conserver les deux numérote les nouveaux fichiers : « movie_Track2 (2).ac3 ». Ignorer laisse ces sorties de côté.</translation>
+        <translation>Écraser remplace les fichiers existants (les sorties de ce traitement ne se remplacent jamais entre elles). Conserver les deux numérote les nouveaux fichiers&#xa0;: «&#xa0;movie_Track2 (2).ac3&#xa0;». Ignorer laisse ces sorties de côté.</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -1784,7 +1831,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Where the extracted files go; left empty, each file&apos;s own folder</source>
-        <translation>Emplacement des fichiers extraits ; si vide, le dossier de chaque fichier</translation>
+        <translation>Emplacement des fichiers extraits&#xa0;; si vide, le dossier de chaque fichier</translation>
     </message>
     <message>
         <source>Information tree</source>
@@ -1792,15 +1839,15 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>One root per input file; the context menu adds, removes and saves files</source>
-        <translation>Une racine par fichier d&apos;entrée ; le menu contextuel ajoute, retire et enregistre des fichiers</translation>
+        <translation>Une racine par fichier d&apos;entrée&#xa0;; le menu contextuel ajoute, retire et enregistre des fichiers</translation>
     </message>
     <message>
         <source>&amp;Input :</source>
-        <translation>&amp;Entrée :</translation>
+        <translation>&amp;Entrée&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Output :</source>
-        <translation>S&amp;ortie :</translation>
+        <translation>S&amp;ortie&#xa0;:</translation>
     </message>
     <message>
         <source>Files not read</source>
@@ -1823,11 +1870,11 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Wait...Process is running !!!</source>
-        <translation>Veuillez patienter... Le traitement est en cours !</translation>
+        <translation>Veuillez patienter... Le traitement est en cours&#xa0;!</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the Wizard ?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;assistant ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;assistant&#xa0;?</translation>
     </message>
     <message>
         <source>Matroska Files (*.mkv *.mka *.mks *.webm)</source>
@@ -1897,7 +1944,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Save Chapters as :</source>
-        <translation>Enregistrer les chapitres en :</translation>
+        <translation>Enregistrer les chapitres en&#xa0;:</translation>
     </message>
     <message>
         <source>OGM &amp;Text Format</source>
@@ -1925,7 +1972,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Tick what to extract; Space ticks the current row</source>
-        <translation>Cochez ce qu&apos;il faut extraire ; la touche Espace coche la ligne actuelle</translation>
+        <translation>Cochez ce qu&apos;il faut extraire&#xa0;; la touche Espace coche la ligne actuelle</translation>
     </message>
     <message>
         <source>Save chapters as OGM text</source>
@@ -1992,7 +2039,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>; a &quot;/&quot; makes folders</source>
-        <translation>; une « / » crée des dossiers</translation>
+        <translation>; une «&#xa0;/&#xa0;» crée des dossiers</translation>
     </message>
     <message>
         <source>Example name</source>
@@ -2012,15 +2059,15 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>MKVToolNix &amp;folder :</source>
-        <translation>&amp;Dossier de MKVToolNix :</translation>
+        <translation>&amp;Dossier de MKVToolNix&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Names of the extracted tracks :</source>
-        <translation>&amp;Noms des pistes extraites :</translation>
+        <translation>&amp;Noms des pistes extraites&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Language (from the next start) :</source>
-        <translation>&amp;Langue (au prochain démarrage) :</translation>
+        <translation>&amp;Langue (au prochain démarrage)&#xa0;:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2032,7 +2079,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     </message>
     <message>
         <source>Example: %1</source>
-        <translation>Exemple : %1</translation>
+        <translation>Exemple&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2082,35 +2129,35 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <name>ToolLocation</name>
     <message>
         <source>mkvextract &quot;%1&quot; is not on the PATH</source>
-        <translation>mkvextract « %1 » n&apos;est pas dans le PATH</translation>
+        <translation>mkvextract «&#xa0;%1&#xa0;» n&apos;est pas dans le PATH</translation>
     </message>
     <message>
         <source>mkvextract &quot;%1&quot; is not a program that can be run</source>
-        <translation>mkvextract « %1 » n&apos;est pas un programme exécutable</translation>
+        <translation>mkvextract «&#xa0;%1&#xa0;» n&apos;est pas un programme exécutable</translation>
     </message>
     <message>
         <source>mkvextract is neither in the MKVToolNix folder %1 of the wizard&apos;s settings nor on the PATH; give --mkvextract</source>
-        <translation>mkvextract n&apos;est ni dans le dossier de MKVToolNix %1 des paramètres de l&apos;assistant ni dans le PATH ; donnez --mkvextract</translation>
+        <translation>mkvextract n&apos;est ni dans le dossier de MKVToolNix %1 des paramètres de l&apos;assistant ni dans le PATH&#xa0;; donnez --mkvextract</translation>
     </message>
     <message>
         <source>mkvextract is not on the PATH, and the wizard&apos;s settings name no MKVToolNix folder; give --mkvextract</source>
-        <translation>mkvextract n&apos;est pas dans le PATH et les paramètres de l&apos;assistant n&apos;indiquent aucun dossier de MKVToolNix ; donnez --mkvextract</translation>
+        <translation>mkvextract n&apos;est pas dans le PATH et les paramètres de l&apos;assistant n&apos;indiquent aucun dossier de MKVToolNix&#xa0;; donnez --mkvextract</translation>
     </message>
 </context>
 <context>
     <name>ToolVersion</name>
     <message>
         <source>&quot;%1&quot; did not answer --version within %2 seconds.</source>
-        <translation>« %1 » n&apos;a pas répondu à --version dans les %2 secondes.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas répondu à --version dans les %2 secondes.</translation>
     </message>
     <message>
         <source>Can&apos;t tell the version of &quot;%1&quot; from its answer to --version: &quot;%2&quot;.</source>
-        <translation>Impossible de déterminer la version de « %1 » d&apos;après sa réponse à --version : « %2 ».</translation>
+        <translation>Impossible de déterminer la version de «&#xa0;%1&#xa0;» d&apos;après sa réponse à --version&#xa0;: «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mkvextract %2; version %3 or later is needed.</source>
         <extracomment>%1 is the program&apos;s path, %2 its version, %3 the oldest major version that works.</extracomment>
-        <translation>« %1 » est mkvextract %2 ; la version %3 ou ultérieure est requise.</translation>
+        <translation>«&#xa0;%1&#xa0;» est mkvextract %2&#xa0;; la version %3 ou ultérieure est requise.</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2165,7 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <message>
         <source>track %1 (mkvextract ID %2): %3</source>
         <extracomment>%1 is the track&apos;s number, %2 mkvextract&apos;s number for it, %3 mkvextract&apos;s error.</extracomment>
-        <translation>piste %1 (ID mkvextract %2) : %3</translation>
+        <translation>piste %1 (ID mkvextract %2)&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2276,11 +2323,11 @@ Placez-le dans l&apos;un de ces dossiers, ou indiquez dans les paramètres, comm
     <name>WizardPlan</name>
     <message>
         <source>The preset of the tracks&apos; names is unknown: &quot;%1&quot;.</source>
-        <translation>Le préréglage des noms de pistes est inconnu : « %1 ».</translation>
+        <translation>Le préréglage des noms de pistes est inconnu&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The pattern of the tracks&apos; names cannot be used: %1.</source>
-        <translation>Le modèle des noms de pistes est inutilisable : %1.</translation>
+        <translation>Le modèle des noms de pistes est inutilisable&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -1271,6 +1271,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>ファイルがバイト %2 の %1 要素の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>バイト %2 の %1 要素は %3 バイトで、4 または 8 バイトの数値ではありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>ファイルが EBML ヘッダーで始まっていません</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>ファイルが EBML ヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>EBML ヘッダーがバイト %1 で破損しています</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>EBML ヘッダーが不完全です</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>Matroska ファイルではありません: EBML ヘッダーの文書タイプは「%1」です</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>バージョン %1 の Matroska ファイルで、このプログラムが読めるものより新しいです</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>EBML ヘッダーの後に Segment がありません</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>最初の Cluster より前でファイルが途切れているか破損しています</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

@@ -1311,6 +1311,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>o arquivo termina dentro do elemento %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>o elemento %1 no byte %2 tem %3 bytes, não um número de 4 ou 8</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>o arquivo não começa com um cabeçalho EBML</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>o arquivo termina dentro do seu cabeçalho EBML</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>o cabeçalho EBML está danificado no byte %1</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>o cabeçalho EBML está incompleto</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>não é um arquivo Matroska: seu cabeçalho EBML indica o tipo de documento &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>um arquivo Matroska da versão %1, mais recente do que este programa consegue ler</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>nenhum Segment segue o cabeçalho EBML</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>o arquivo está cortado ou danificado antes do seu primeiro Cluster</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

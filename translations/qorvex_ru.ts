@@ -1351,6 +1351,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>файл обрывается внутри элемента %1 на байте %2</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>элемент %1 на байте %2 занимает %3 байт, а не 4 или 8, как число</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>файл не начинается с заголовка EBML</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>файл обрывается внутри своего заголовка EBML</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>заголовок EBML повреждён на байте %1</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>заголовок EBML неполон</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>не файл Matroska: его заголовок EBML называет тип документа «%1»</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>файл Matroska версии %1, более новой, чем может прочитать эта программа</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>за заголовком EBML не следует Segment</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>файл обрезан или повреждён до первого Cluster</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

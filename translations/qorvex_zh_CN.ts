@@ -1271,6 +1271,53 @@
     </message>
 </context>
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>the file ends inside the %1 element at byte %2</source>
+        <translation>文件在字节 %2 处的 %1 元素内部结束</translation>
+    </message>
+    <message>
+        <source>the %1 element at byte %2 holds %3 bytes, not a number of 4 or 8</source>
+        <translation>字节 %2 处的 %1 元素占 %3 字节，不是 4 或 8 字节的数值</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file does not start with an EBML header</source>
+        <translation>文件不以 EBML 头开始</translation>
+    </message>
+    <message>
+        <source>the file ends inside its EBML header</source>
+        <translation>文件在其 EBML 头内部结束</translation>
+    </message>
+    <message>
+        <source>the EBML header is damaged at byte %1</source>
+        <translation>EBML 头在字节 %1 处损坏</translation>
+    </message>
+    <message>
+        <source>the EBML header is incomplete</source>
+        <translation>EBML 头不完整</translation>
+    </message>
+    <message>
+        <source>not a Matroska file: its EBML header names the document type &quot;%1&quot;</source>
+        <translation>不是 Matroska 文件：其 EBML 头声明的文档类型为“%1”</translation>
+    </message>
+    <message>
+        <source>a Matroska file of version %1, newer than this program reads</source>
+        <translation>版本 %1 的 Matroska 文件，比本程序能读取的版本更新</translation>
+    </message>
+    <message>
+        <source>no Segment follows the EBML header</source>
+        <translation>EBML 头之后没有 Segment</translation>
+    </message>
+    <message>
+        <source>the file is cut short or damaged before its first Cluster</source>
+        <translation>文件在第一个 Cluster 之前被截断或已损坏</translation>
+    </message>
+</context>
+<context>
     <name>RuleTexts</name>
     <message>
         <source>%1 or %2</source>

@@ -1,4 +1,6 @@
 #include "CodecNames.h"
+#include "GermanTexts.h"
+#include "InfoOutcome.h"
 #include "MatroskaFixture.h"
 #include "MatroskaInfo.h"
 #include "TestTool.h"
@@ -433,6 +435,41 @@ private slots:
         QCOMPARE(TreeTextLines({info.Root}), QStringList({"Failed.MKV", QString("\tSize : %1 bytes").arg(bytes.size())}));
         QVERIFY(RowTexts(info).isEmpty());
         QVERIFY(!info.HasEditions());
+    }
+
+    // The reader's words are shown in the user's language; the machine forms keep
+    // them English, and a value of the file is never read as a placeholder.
+    void readerWordsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("message"); // the JSON form's
+
+        QTest::newRow("refused") << ToByteArray(Cat({Header("matroska", 5), Master(SegmentId, {Info(1), Cluster()})}))
+                                 << "a Matroska file of version 5, newer than this program reads"
+                                 << "eine Matroska-Datei der Version 5, neuer als dieses Programm lesen kann"
+                                 << "Not a Matroska file, or one cut short before its first Cluster";
+        QTest::newRow("damaged") << ToByteArray(Cat({Header(), Id(SegmentId), UnknownSize(), Id(InfoId), Size(40),
+                                                     Id(TitleId), Size(30), Bytes{'a', 'b'}}))
+                                 << "the file ends inside the Title element at byte 9"
+                                 << "die Datei endet innerhalb des Elements Title bei Byte 9"
+                                 << "the file ends inside the Title element at byte 9";
+    }
+
+    void readerWordsFollowTheLanguage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QFETCH(QString, message);
+        const TGermanTexts texts;
+        QVERIFY(texts.IsInstalled());
+        const TMatroskaInfo info = ReadBytes(bytes, "Failed.mkv");
+        const QString at = QString::number(bytes.size() - 5);
+        QCOMPARE(info.Error, QString(english).replace("byte 9", "byte " + at));
+        QCOMPARE(OutcomeWords(info).Message, message.replace("byte 9", "byte " + at));
+        QCOMPARE(OutcomeWords(info).Reason, QString(german).replace("Byte 9", "Byte " + at));
     }
 
     // A whole Segment without clusters: a file of chapters, or a recording stopped

@@ -65,7 +65,7 @@ void TMatroskaReaderTest::acceptsHeaders()
     const TParseOutcome outcome = ParseBytes(Cat({ToBytes(header), Master(0x18538067, {OneTrack(1), Cluster()})}));
     QCOMPARE(outcome.Error, QString());
     QCOMPARE(outcome.Result, accepted);
-    QCOMPARE(QString::fromStdString(outcome.Reader->Refusal), refusal);
+    QCOMPARE(QString::fromStdString(outcome.Reader->Refusal.English()), refusal);
     QCOMPARE(outcome.Reader->Tracks.size(), accepted ? 1u : 0u);
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), accepted ? 1 : 0);
 }
@@ -89,7 +89,7 @@ void TMatroskaReaderTest::needsTheSegmentAfterTheHeader()
     const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
     QCOMPARE(outcome.Error, QString());
     QVERIFY(!outcome.Result);
-    QCOMPARE(outcome.Reader->Refusal, "no Segment follows the EBML header");
+    QCOMPARE(outcome.Reader->Refusal.English(), "no Segment follows the EBML header");
     QVERIFY(outcome.Reader->Tracks.empty());
     QCOMPARE(outcome.Reader->EbmlReader.Depth(), 0);
 }
@@ -225,7 +225,7 @@ void TMatroskaReaderTest::readsLevelOneElements()
     const TParseOutcome outcome = ParseBytes(ToBytes(bytes));
     QCOMPARE(outcome.Error, QString());
     QCOMPARE(outcome.Result, result);
-    QCOMPARE(outcome.Reader->Refusal, result ? "" : "the file is cut short or damaged before its first Cluster");
+    QCOMPARE(outcome.Reader->Refusal.English(), result ? "" : "the file is cut short or damaged before its first Cluster");
     QStringList numbers;
     for (const TMatroskaTrackEntry& track : outcome.Reader->Tracks)
         numbers << QString::number(track.TrackNumber);
@@ -483,4 +483,12 @@ void TMatroskaReaderTest::keepsTheVideoOrAudioReadLast()
     QCOMPARE(QString("%1 %2 %3 %4").arg(track.SamplingFrequency).arg(track.OutputSamplingFrequency)
                  .arg(track.Channels).arg(track.BitDepth),
              audio);
+}
+
+// A refusal's words fill their values in one pass: a document type that reads "%2"
+// stays as the file has it.
+void TMatroskaReaderTest::keepsValuesThatLookLikePlaceholders()
+{
+    const TReadWords words{"the document type \"%1\" of %2", {"%2", "x"}};
+    QCOMPARE(words.English(), "the document type \"%2\" of x");
 }

@@ -9,6 +9,7 @@ class TMatroskaReaderTest : public QObject
 private slots:
     void acceptsHeaders_data();
     void acceptsHeaders();
+    void keepsValuesThatLookLikePlaceholders();
     void needsTheSegmentAfterTheHeader_data();
     void needsTheSegmentAfterTheHeader();
     void readsPastGlobalElements_data();

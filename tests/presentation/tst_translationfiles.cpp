@@ -101,10 +101,15 @@ private slots:
                 faults.append(QStringLiteral("unfinished: ") + where);
             if (message.Translations.isEmpty())
                 faults.append(QStringLiteral("no translation: ") + where);
-            for (const QString& translation : message.Translations) {
+            for (qsizetype form = 0; form < message.Translations.size(); ++form) {
+                const QString& translation = message.Translations[form];
+                QStringList wanted = Placeholders(message.Source);
+                // The form for one may say "your input file" without the number.
+                if (form == 0 && message.Translations.size() > 1 && !translation.contains(QStringLiteral("%n")))
+                    wanted.removeOne(QStringLiteral("%n"));
                 if (translation.isEmpty())
                     faults.append(QStringLiteral("empty: ") + where);
-                else if (Placeholders(translation) != Placeholders(message.Source))
+                else if (Placeholders(translation) != wanted)
                     faults.append(QStringLiteral("placeholders of \"%1\" differ: %2").arg(translation, where));
             }
         }
