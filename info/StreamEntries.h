@@ -105,6 +105,22 @@ struct TEditionInfo
     std::vector<TChapterInfo> Chapters;
 };
 
+// An edition's flags in the order the tree's "Flags" line shows them, with the tree's
+// word ("Hidden", context "InfoTree") and the word of running text ("hidden", context
+// "EditionFlagText"), each translated where shown.
+struct TEditionFlagRow
+{
+    bool TEditionInfo::*Member;
+    const char* TreeWord;
+    const char* TextWord;
+};
+
+inline constexpr TEditionFlagRow EditionFlagRows[] = {
+    {&TEditionInfo::Hidden, QT_TRANSLATE_NOOP("InfoTree", "Hidden"), QT_TRANSLATE_NOOP("EditionFlagText", "hidden")},
+    {&TEditionInfo::Default, QT_TRANSLATE_NOOP("InfoTree", "Default"), QT_TRANSLATE_NOOP("EditionFlagText", "default")},
+    {&TEditionInfo::Ordered, QT_TRANSLATE_NOOP("InfoTree", "Ordered"), QT_TRANSLATE_NOOP("EditionFlagText", "ordered")},
+};
+
 struct TSimpleTagInfo
 {
     QString Name;

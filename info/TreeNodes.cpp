@@ -84,12 +84,9 @@ TInfoNode ChapterNode(const TChapterInfo& chapter, int index)
 QString EditionFlagsText(const TEditionInfo& edition)
 {
     QStringList words;
-    //: The flags of a chapter edition, in its "Flags" line.
-    for (const auto& [set, word] : {std::pair{edition.Hidden, QT_TRANSLATE_NOOP("InfoTree", "Hidden")},
-                                    std::pair{edition.Default, QT_TRANSLATE_NOOP("InfoTree", "Default")},
-                                    std::pair{edition.Ordered, QT_TRANSLATE_NOOP("InfoTree", "Ordered")}})
-        if (set)
-            words.append(QCoreApplication::translate("InfoTree", word));
+    for (const TEditionFlagRow& flag : EditionFlagRows)
+        if (edition.*flag.Member)
+            words.append(QCoreApplication::translate("InfoTree", flag.TreeWord));
     return words.join(QStringLiteral(", "));
 }
 

@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>EditionFlagText</name>
+    <message>
+        <source>hidden</source>
+        <translation>versteckt</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ordered</source>
+        <translation>geordnet</translation>
+    </message>
+</context>
+<context>
     <name>ExtractCommand</name>
     <message>
         <source>the folder of the report %1 does not exist</source>
@@ -648,7 +663,6 @@
     </message>
     <message>
         <source>Hidden</source>
-        <extracomment>The flags of a chapter edition, in its &quot;Flags&quot; line.</extracomment>
         <translation>Versteckt</translation>
     </message>
     <message>
@@ -1735,6 +1749,39 @@ Klicken Sie auf Einstellungen, um ihn zu wählen...</translation>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
         <translation>mkvextract kann ihn nicht extrahieren; UID: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n Kapitel</numerusform>
+            <numerusform>%n Kapitel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1: %2</source>
+        <extracomment>A chapter edition&apos;s row on page 2: its number, then &quot;4 chapters&quot;.</extracomment>
+        <translation>Kapiteleintrag %1: %2</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1 of %2: %3</source>
+        <extracomment>%1 is the edition&apos;s number, %2 how many editions the file has, %3 &quot;4 chapters&quot;.</extracomment>
+        <translation>Kapiteleintrag %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Flags: none</source>
+        <translation>Flags: keine</translation>
+    </message>
+    <message>
+        <source>UID: %1</source>
+        <translation>UID: %1</translation>
+    </message>
+    <message>
+        <source>mkvextract writes the chapters of every entry into one file.</source>
+        <translation>mkvextract schreibt die Kapitel aller Einträge in eine Datei.</translation>
     </message>
 </context>
 <context>

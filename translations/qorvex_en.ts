@@ -347,4 +347,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>StreamTexts</name>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n chapter</numerusform>
+            <numerusform>%n chapters</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>EditionFlagText</name>
+    <message>
+        <source>hidden</source>
+        <translation>masquée</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>ordered</source>
+        <translation>ordonnée</translation>
+    </message>
+</context>
+<context>
     <name>ExtractCommand</name>
     <message>
         <source>the folder of the report %1 does not exist</source>
@@ -648,7 +663,6 @@
     </message>
     <message>
         <source>Hidden</source>
-        <extracomment>The flags of a chapter edition, in its &quot;Flags&quot; line.</extracomment>
         <translation>Masquée</translation>
     </message>
     <message>
@@ -1735,6 +1749,39 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
         <translation>mkvextract ne peut pas l&apos;extraire&#xa0;; UID&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n chapitre</numerusform>
+            <numerusform>%n chapitres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Chapitres</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1: %2</source>
+        <extracomment>A chapter edition&apos;s row on page 2: its number, then &quot;4 chapters&quot;.</extracomment>
+        <translation>Édition de chapitres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1 of %2: %3</source>
+        <extracomment>%1 is the edition&apos;s number, %2 how many editions the file has, %3 &quot;4 chapters&quot;.</extracomment>
+        <translation>Édition de chapitres %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Flags: none</source>
+        <translation>Indicateurs&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>UID: %1</source>
+        <translation>UID&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>mkvextract writes the chapters of every entry into one file.</source>
+        <translation>mkvextract écrit les chapitres de toutes les éditions dans un seul fichier.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,21 @@
     </message>
 </context>
 <context>
+    <name>EditionFlagText</name>
+    <message>
+        <source>hidden</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>ordered</source>
+        <translation>順序付き</translation>
+    </message>
+</context>
+<context>
     <name>ExtractCommand</name>
     <message>
         <source>the folder of the report %1 does not exist</source>
@@ -638,7 +653,6 @@
     </message>
     <message>
         <source>Hidden</source>
-        <extracomment>The flags of a chapter edition, in its &quot;Flags&quot; line.</extracomment>
         <translation>非表示</translation>
     </message>
     <message>
@@ -1692,6 +1706,38 @@ Click on Settings Button to browse it...</source>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
         <translation>mkvextract では抽出できません。UID: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n 個のチャプター</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>チャプター</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1: %2</source>
+        <extracomment>A chapter edition&apos;s row on page 2: its number, then &quot;4 chapters&quot;.</extracomment>
+        <translation>チャプターエントリ %1: %2</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1 of %2: %3</source>
+        <extracomment>%1 is the edition&apos;s number, %2 how many editions the file has, %3 &quot;4 chapters&quot;.</extracomment>
+        <translation>チャプターエントリ %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Flags: none</source>
+        <translation>フラグ: なし</translation>
+    </message>
+    <message>
+        <source>UID: %1</source>
+        <translation>UID: %1</translation>
+    </message>
+    <message>
+        <source>mkvextract writes the chapters of every entry into one file.</source>
+        <translation>mkvextract はすべてのエントリのチャプターを 1 つのファイルに書き出します。</translation>
     </message>
 </context>
 <context>

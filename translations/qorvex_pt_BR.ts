@@ -164,6 +164,21 @@
     </message>
 </context>
 <context>
+    <name>EditionFlagText</name>
+    <message>
+        <source>hidden</source>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>ordered</source>
+        <translation>ordenada</translation>
+    </message>
+</context>
+<context>
     <name>ExtractCommand</name>
     <message>
         <source>the folder of the report %1 does not exist</source>
@@ -648,7 +663,6 @@
     </message>
     <message>
         <source>Hidden</source>
-        <extracomment>The flags of a chapter edition, in its &quot;Flags&quot; line.</extracomment>
         <translation>Oculta</translation>
     </message>
     <message>
@@ -1735,6 +1749,39 @@ Clique no botão Opções para procurá-la...</translation>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
         <translation>o mkvextract não consegue extraí-la; UID: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n capítulo</numerusform>
+            <numerusform>%n capítulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1: %2</source>
+        <extracomment>A chapter edition&apos;s row on page 2: its number, then &quot;4 chapters&quot;.</extracomment>
+        <translation>Edição de capítulos %1: %2</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1 of %2: %3</source>
+        <extracomment>%1 is the edition&apos;s number, %2 how many editions the file has, %3 &quot;4 chapters&quot;.</extracomment>
+        <translation>Edição de capítulos %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Flags: none</source>
+        <translation>Sinalizadores: nenhum</translation>
+    </message>
+    <message>
+        <source>UID: %1</source>
+        <translation>UID: %1</translation>
+    </message>
+    <message>
+        <source>mkvextract writes the chapters of every entry into one file.</source>
+        <translation>O mkvextract grava os capítulos de todas as edições em um único arquivo.</translation>
     </message>
 </context>
 <context>

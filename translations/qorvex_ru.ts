@@ -173,6 +173,21 @@
     </message>
 </context>
 <context>
+    <name>EditionFlagText</name>
+    <message>
+        <source>hidden</source>
+        <translation>скрытый</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>ordered</source>
+        <translation>упорядоченный</translation>
+    </message>
+</context>
+<context>
     <name>ExtractCommand</name>
     <message>
         <source>the folder of the report %1 does not exist</source>
@@ -658,7 +673,6 @@
     </message>
     <message>
         <source>Hidden</source>
-        <extracomment>The flags of a chapter edition, in its &quot;Flags&quot; line.</extracomment>
         <translation>Скрытый</translation>
     </message>
     <message>
@@ -1778,6 +1792,40 @@ Click on Settings Button to browse it...</source>
     <message>
         <source>mkvextract cannot extract it; UID: %1</source>
         <translation>mkvextract не может её извлечь; UID: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter(s)</source>
+        <translation>
+            <numerusform>%n глава</numerusform>
+            <numerusform>%n главы</numerusform>
+            <numerusform>%n глав</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chapters</source>
+        <translation>Главы</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1: %2</source>
+        <extracomment>A chapter edition&apos;s row on page 2: its number, then &quot;4 chapters&quot;.</extracomment>
+        <translation>Набор глав %1: %2</translation>
+    </message>
+    <message>
+        <source>Chapters Entry %1 of %2: %3</source>
+        <extracomment>%1 is the edition&apos;s number, %2 how many editions the file has, %3 &quot;4 chapters&quot;.</extracomment>
+        <translation>Набор глав %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Flags: none</source>
+        <translation>Флаги: нет</translation>
+    </message>
+    <message>
+        <source>UID: %1</source>
+        <translation>UID: %1</translation>
+    </message>
+    <message>
+        <source>mkvextract writes the chapters of every entry into one file.</source>
+        <translation>mkvextract записывает главы всех наборов в один файл.</translation>
     </message>
 </context>
 <context>

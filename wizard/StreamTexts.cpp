@@ -66,17 +66,15 @@ QString QuotedName(const TTrackInfo& track)
 QStringList EditionFlagWords(const TEditionInfo& edition)
 {
     QStringList words;
-    for (const auto& [set, word] : {std::pair{edition.Hidden, "hidden"}, std::pair{edition.Default, "default"},
-                                    std::pair{edition.Ordered, "ordered"}})
-        if (set)
-            words.append(QLatin1String(word));
+    for (const TEditionFlagRow& flag : EditionFlagRows)
+        if (edition.*flag.Member)
+            words.append(QCoreApplication::translate("EditionFlagText", flag.TextWord));
     return words;
 }
 
 QString ChapterCountText(const TEditionInfo& edition)
 {
-    const std::size_t count = edition.Chapters.size();
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? "chapter" : "chapters");
+    return QCoreApplication::translate("StreamTexts", "%n chapter(s)", nullptr, int(edition.Chapters.size()));
 }
 
 } // namespace
@@ -194,8 +192,10 @@ QString AttachmentRowToolTip(const TAttachmentInfo& attachment)
 QString EditionRowText(const TEditionInfo& edition, std::size_t editions)
 {
     if (editions <= 1)
-        return QStringLiteral("Chapters");
-    QStringList parts{QStringLiteral("Chapters Entry %1: %2").arg(edition.Number).arg(ChapterCountText(edition))};
+        return QCoreApplication::translate("StreamTexts", "Chapters");
+    //: A chapter edition's row on page 2: its number, then "4 chapters".
+    QStringList parts{QCoreApplication::translate("StreamTexts", "Chapters Entry %1: %2")
+                          .arg(QString::number(edition.Number), ChapterCountText(edition))};
     parts.append(EditionFlagWords(edition));
     return parts.join(QStringLiteral(", "));
 }
@@ -203,10 +203,13 @@ QString EditionRowText(const TEditionInfo& edition, std::size_t editions)
 QString EditionRowToolTip(const TEditionInfo& edition, std::size_t editions)
 {
     const QStringList flags = EditionFlagWords(edition);
-    QStringList lines{QStringLiteral("Chapters Entry %1 of %2: %3").arg(edition.Number).arg(editions).arg(ChapterCountText(edition))};
-    lines.append(QStringLiteral("Flags: ") + (flags.isEmpty() ? QStringLiteral("none") : flags.join(QStringLiteral(", "))));
-    lines.append(QStringLiteral("UID: %1").arg(edition.Uid));
+    //: %1 is the edition's number, %2 how many editions the file has, %3 "4 chapters".
+    QStringList lines{QCoreApplication::translate("StreamTexts", "Chapters Entry %1 of %2: %3")
+                          .arg(QString::number(edition.Number), QString::number(editions), ChapterCountText(edition))};
+    lines.append(flags.isEmpty() ? QCoreApplication::translate("StreamTexts", "Flags: none")
+                                 : QCoreApplication::translate("StreamTexts", "Flags: %1").arg(flags.join(QStringLiteral(", "))));
+    lines.append(QCoreApplication::translate("StreamTexts", "UID: %1").arg(edition.Uid));
     if (editions > 1)
-        lines.append(QStringLiteral("mkvextract writes the chapters of every entry into one file."));
+        lines.append(QCoreApplication::translate("StreamTexts", "mkvextract writes the chapters of every entry into one file."));
     return lines.join(u'\n');
 }
