@@ -1,3 +1,4 @@
+#include "ChoiceTexts.h"
 #include "CodecNames.h"
 #include "Formatting.h"
 #include "MatroskaInfo.h"
@@ -10,14 +11,6 @@
 
 namespace
 {
-
-QStringList Texts(const std::vector<TSelectionChoice>& choices)
-{
-    QStringList texts;
-    for (const TSelectionChoice& choice : choices)
-        texts.append(choice.Text);
-    return texts;
-}
 
 TAttachmentInfo Attachment(const char* name, const char* mimeType)
 {
@@ -62,7 +55,7 @@ void TSelectionChoicesTest::choicesOfTheRuleFiles()
 
     const std::vector<TSelectionChoice> choices = SelectionChoices(files);
 
-    QCOMPARE(Texts(choices), QStringList({
+    QCOMPARE(ChoiceTexts(choices), QStringList({
                                  "Video — 1 of 3 files",
                                  "Audio: Japanese (jpn) — 1 of 3 files",
                                  "Audio: English (eng), commentary — 1 of 3 files",
@@ -109,7 +102,7 @@ void TSelectionChoicesTest::eachTrackIsTakenByItsOwnChoice()
 
     const std::vector<TSelectionChoice> choices = SelectionChoices(files);
 
-    QCOMPARE(Texts(choices), QStringList({"Audio: Japanese (jpn) — 3 of 3 files",
+    QCOMPARE(ChoiceTexts(choices), QStringList({"Audio: Japanese (jpn) — 3 of 3 files",
                                           "Audio: Japanese (jpn), commentary — 1 of 3 files"}));
     for (const TMatroskaInfo& file : files)
         for (const TTrackInfo& track : file.Tracks)
@@ -142,7 +135,7 @@ void TSelectionChoicesTest::namesSplitTracksThatTheyTellApart()
 
     const std::vector<TSelectionChoice> choices = SelectionChoices(files);
 
-    QCOMPARE(Texts(choices), QStringList({
+    QCOMPARE(ChoiceTexts(choices), QStringList({
                                  "Audio: Japanese (jpn) — 2 of 4 files",
                                  "Subtitles: English (eng), \"Full\" — 2 of 4 files",
                                  "Subtitles: English (eng), \"Honorifics\" — 2 of 4 files",
@@ -176,7 +169,7 @@ void TSelectionChoicesTest::attachmentsByKind()
 
     const std::vector<TSelectionChoice> choices = SelectionChoices(files);
 
-    QCOMPARE(Texts(choices), QStringList({
+    QCOMPARE(ChoiceTexts(choices), QStringList({
                                  "Attachments: fonts (*.ttf, *.otf, application/vnd.ms-opentype) — 2 of 2 files",
                                  "Attachments: images (*.jpg, image/png) — 2 of 2 files",
                                  "Attachments: other files (*.txt, readme) — 2 of 2 files",
@@ -205,7 +198,7 @@ void TSelectionChoicesTest::oneFile()
     buttons.Type = TrackType::Buttons; // no rule names this kind
     files[0].Tracks = {video, buttons};
 
-    QCOMPARE(Texts(SelectionChoices(files)), QStringList({"Video — 1 of 1 file", "Chapters — 1 of 1 file"}));
+    QCOMPARE(ChoiceTexts(SelectionChoices(files)), QStringList({"Video — 1 of 1 file", "Chapters — 1 of 1 file"}));
     QVERIFY(SelectionChoices(std::vector<TMatroskaInfo>()).empty());
 }
 
@@ -247,11 +240,11 @@ void TSelectionChoicesTest::streamListOfOneFile()
     const TMatroskaInfo movie = ReadMatroskaInfo(MediaPath("movie.mkv"), TCodecNames());
     const std::vector<TSelectionChoice> choices = StreamListChoices({&movie});
 
-    QCOMPARE(Texts(choices).mid(4),
+    QCOMPARE(ChoiceTexts(choices).mid(4),
              QStringList({"Attachment 1: cover.jpg, image/jpeg, " + SizeToText(3000), "Attachment 2: notes.txt, text/plain, 15 bytes",
                           "Chapters Entry 1: 2 chapters", "Chapters Entry 2: 1 chapter", "Tags", "Cue sheet", "Timestamps of the ticked tracks",
                           "Cues of the ticked tracks"}));
-    QVERIFY(Texts(choices)[1].startsWith("Track 2: Audio, A_AC3, German (ger), \"Surround\""));
+    QVERIFY(ChoiceTexts(choices)[1].startsWith("Track 2: Audio, A_AC3, German (ger), \"Surround\""));
 
     // Track 3, attachment 2 and both editions, with the rest but the cues.
     const TSelection selection =
@@ -269,11 +262,11 @@ void TSelectionChoicesTest::streamListOfOneFile()
     // A file without chapters offers no cue sheet; one without tags neither tags; one
     // whose tracks have no cue points no cues.
     const TMatroskaInfo audio = ReadMatroskaInfo(MediaPath("audio.mka"), TCodecNames());
-    QCOMPARE(Texts(StreamListChoices({&audio})), QStringList({TrackRowText(audio.Tracks[0]), "Tags",
+    QCOMPARE(ChoiceTexts(StreamListChoices({&audio})), QStringList({TrackRowText(audio.Tracks[0]), "Tags",
                                                               "Timestamps of the ticked tracks", "Cues of the ticked tracks"}));
     TMatroskaInfo rules3 = ReadMatroskaInfo(MediaPath("rules-3.mka"), TCodecNames());
     rules3.Tracks[0].HasCues = false;
-    QCOMPARE(Texts(StreamListChoices({&rules3})),
+    QCOMPARE(ChoiceTexts(StreamListChoices({&rules3})),
              QStringList({TrackRowText(rules3.Tracks[0]), "Chapters Entry 1: 2 chapters", "Chapters Entry 2: 1 chapter",
                           "Timestamps of the ticked tracks"}));
     QVERIFY(StreamListChoices({}).empty());
@@ -288,9 +281,9 @@ void TSelectionChoicesTest::streamListOfSeveralFiles()
         files.push_back(ReadMatroskaInfo(MediaPath(name), TCodecNames()));
     const std::vector<TSelectionChoice> choices = StreamListChoices({&files[0], &files[1], &files[2]});
 
-    QStringList expected = Texts(SelectionChoices(files));
+    QStringList expected = ChoiceTexts(SelectionChoices(files));
     expected << "Cue sheet — 1 of 3 files" << "Timestamps of the ticked tracks" << "Cues of the ticked tracks";
-    QCOMPARE(Texts(choices), expected);
+    QCOMPARE(ChoiceTexts(choices), expected);
     QVERIFY(choices[expected.size() - 3].Part.Cuesheet);
     QVERIFY(choices[expected.size() - 2].Part.Timestamps);
     QVERIFY(choices.back().Part.Cues);

@@ -1,5 +1,6 @@
 // Page 2's choices made on a worker while the queue changes: they end as those of the
 // queue as it ends, and choices of files changed meanwhile never come out.
+#include "ChoiceTexts.h"
 #include "CodecNames.h"
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
@@ -15,21 +16,13 @@
 namespace
 {
 
-QStringList Texts(const std::vector<TSelectionChoice>& choices)
-{
-    QStringList texts;
-    for (const TSelectionChoice& choice : choices)
-        texts.append(choice.Text);
-    return texts;
-}
-
 // The choices of the queue's read files, made here.
 QStringList QueueChoices(const TInputQueue& queue)
 {
     TInfoRefs files;
     for (const auto& file : queue.ReadFiles())
         files.push_back(file.get());
-    return Texts(StreamListChoices(files));
+    return ChoiceTexts(StreamListChoices(files));
 }
 
 } // namespace
@@ -71,7 +64,7 @@ void TStreamListUpdateTest::init()
     });
     connect(Update.get(), &TStreamListUpdate::Ready, this,
             [this](const std::vector<TSelectionChoice>& choices, int files) {
-                Readies.append(TReady{Texts(choices), files, Texts(choices) == QueueChoices(*Queue)});
+                Readies.append(TReady{ChoiceTexts(choices), files, ChoiceTexts(choices) == QueueChoices(*Queue)});
             });
 }
 
