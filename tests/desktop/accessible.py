@@ -168,10 +168,24 @@ def main(steps):
 
 
 def start(program, *arguments, env=None):
-    """Starts the program with its standard error in a file beside the working folder."""
-    log = open(os.path.join(os.getcwd(), 'wizard.log'), 'w')
-    return subprocess.Popen([program, *arguments], stdout=log, stderr=subprocess.STDOUT,
-                            env=dict(os.environ, **(env or {})))
+    """Starts the program with its standard error in a file beside the working folder.
+    A program that could not reach the display, as happens now and then just after the
+    display started on a loaded machine, is started again, twice at most."""
+    path = os.path.join(os.getcwd(), 'wizard.log')
+    for attempt in range(3):
+        with open(path, 'w') as log:
+            process = subprocess.Popen([program, *arguments], stdout=log, stderr=subprocess.STDOUT,
+                                       env=dict(os.environ, **(env or {})))
+        try:
+            process.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            return process
+        with open(path, errors='replace') as said:
+            if 'could not connect to display' not in said.read() or attempt == 2:
+                return process
+        print('%s could not reach the display; starting it again' % os.path.basename(program), file=sys.stderr)
+        time.sleep(1)
+    return process
 
 
 def named(root, name, timeout=30.0):

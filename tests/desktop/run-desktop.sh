@@ -35,10 +35,12 @@ trap cleanup EXIT
 
 # Xvfb writes the number of the display it took once it accepts clients. A server that
 # goes away at once or does not answer (a display another server took meanwhile) is
-# started again.
+# started again. -noreset: by default the server resets whenever its last client leaves
+# (the check below, the accessibility bus's launcher), and a window that connects just
+# then is refused.
 start_display() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
