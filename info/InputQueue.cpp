@@ -18,6 +18,10 @@ namespace
 // thread, so a batch stays well below a frame's time.
 constexpr std::size_t KBatchSize = 32;
 
+// Passes handed to each worker ahead: the workers go on reading while this thread is
+// busy showing what came before, so reading never waits for the window.
+constexpr int KPassesPerWorker = 16;
+
 // A file's outcome, not a folder's that could not be searched.
 bool IsFile(const TSettledInput& input)
 {
@@ -74,7 +78,7 @@ struct TInputQueue::TDropped
 TInputQueue::TInputQueue(TCodecNames codecNames, QObject* parent)
     : QObject(parent),
       CodecNames(std::move(codecNames)),
-      MaxPasses(std::max(2, QThread::idealThreadCount())),
+      MaxPasses(std::max(2, QThread::idealThreadCount()) * KPassesPerWorker),
       Mailbox(std::make_shared<TWorkerMailbox>(this))
 {
     HandOn.setSingleShot(true);
@@ -98,6 +102,10 @@ void TInputQueue::Replace(const QStringList& paths)
     dropped->Read.swap(Read);
     dropped->NotRead.swap(NotRead);
     QThreadPool::globalInstance()->start([dropped = std::move(dropped)]() mutable { dropped.reset(); });
+    // Passes and searches for what is dropped are not done, or their results not taken.
+    Mailbox->Close();
+    Mailbox = std::make_shared<TWorkerMailbox>(this);
+    PassesRunning = 0;
     HandOn.stop();
     ReadIds.clear();
     NotReadIds.clear();
@@ -137,7 +145,7 @@ void TInputQueue::ExpansionDone(quint64 id, const TExpansion& expansion)
 {
     const auto placeholder = std::find_if(Entries.begin(), Entries.end(), [id](const TEntry& e) { return e.Id == id; });
     if (placeholder == Entries.end())
-        return; // replaced meanwhile
+        return; // gone meanwhile
     placeholder->Found = std::make_unique<TExpansion>(expansion);
     // In queue order, so that a file given twice keeps its first place.
     for (auto entry = Entries.begin(); entry != Entries.end();) {

@@ -89,7 +89,7 @@ private:
 
     const TCodecNames CodecNames;
     const int MaxPasses;
-    const std::shared_ptr<TWorkerMailbox> Mailbox;
+    std::shared_ptr<TWorkerMailbox> Mailbox;
     // Files not yet handed on, and placeholders for paths still being searched, in
     // queue order; a settled file waits here until those before it have settled.
     std::deque<TEntry> Entries;

@@ -23,12 +23,15 @@ public:
     }
 
     // Runs the work on a worker of the program's thread pool and hands its result to
-    // done on the owner's thread, as a queued call. What the work holds is freed on the
-    // worker.
+    // done on the owner's thread, as a queued call. Work that a worker reaches after the
+    // mailbox closed is not done: nobody would take its result. What the work holds is
+    // freed on the worker.
     template <typename TWork, typename TDone>
     static void RunOnWorker(const std::shared_ptr<TWorkerMailbox>& mailbox, TWork work, TDone done)
     {
         QThreadPool::globalInstance()->start([mailbox, work, done] {
+            if (!mailbox->IsOpen())
+                return;
             auto result = work();
             const QMutexLocker lock(&mailbox->Mutex);
             if (mailbox->Owner)
@@ -37,6 +40,12 @@ public:
     }
 
 private:
+    bool IsOpen()
+    {
+        const QMutexLocker lock(&Mutex);
+        return Owner != nullptr;
+    }
+
     QMutex Mutex;
     QObject* Owner;
 };
