@@ -1,9 +1,10 @@
 // Opens a folder of Matroska files in the wizard's real main window, as a drop of it
-// would, and measures what a person sees: when the tree holds every file's root and
-// the caption says they are all read, and how long the window was unable to answer
-// meanwhile, until page 2's choices are made too (a timer ticks every 2 ms on the
-// user-interface thread; the largest gap between two ticks is the longest stall; the
-// few longest are printed with what the window showed around them). Run it on an X server (xcb): the offscreen
+// would, and measures how long the window was unable to answer while it listed them
+// and made page 2's choices, then while one file replaced them all: a timer ticks every
+// 2 ms on the user-interface thread; the largest gap between two ticks is the longest
+// stall, and the few longest are printed with what the window showed around them. The
+// ticks themselves keep the event loop busy, so when the files are listed is timed
+// from outside, by wizard-window.py. Run it on an X server (xcb): the offscreen
 // platform paints nothing to a screen and hides the cost of showing.
 //
 // usage: wizard-bench FOLDER FILES REPLACEMENT
@@ -200,14 +201,8 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     int roots = files;
     qint64 listed = -1; // when the window first listed them all
-    // When a quarter, half, three quarters and all roots were first in the tree.
-    std::vector<qint64> quarters(4, -1);
     TStallMeter stalls([&] {
-        const int rows = window.Tree.rowCount();
-        const TWindowState state{rows, window.Queue.IsBusy()};
-        for (std::size_t q = 0; q < quarters.size(); ++q)
-            if (quarters[q] < 0 && rows * 4 >= roots * static_cast<int>(q + 1))
-                quarters[q] = clock.elapsed();
+        const TWindowState state{window.Tree.rowCount(), window.Queue.IsBusy()};
         if (listed < 0 && window.Lists(roots))
             listed = clock.elapsed();
         return state;
@@ -227,11 +222,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("files listed: %d\n", window.Tree.rowCount());
-    std::printf("roots in the tree at 25%%, 50%%, 75%%, 100%%: %lld, %lld, %lld, %lld ms\n",
-                static_cast<long long>(quarters[0]), static_cast<long long>(quarters[1]),
-                static_cast<long long>(quarters[2]), static_cast<long long>(quarters[3]));
-    std::printf("time until every root is in the tree and the caption is final: %lld ms\n",
-                static_cast<long long>(listed));
     std::printf("longest stall of the user-interface thread meanwhile: %lld ms\n",
                 static_cast<long long>(longest.front().Length));
     std::printf("processor time of the user-interface thread meanwhile: %lld ms\n", static_cast<long long>(busy));
