@@ -18,13 +18,24 @@ namespace
 
 constexpr int InvalidHandle = -1;
 
-// O_NONBLOCK keeps a FIFO from blocking the open; it changes nothing for regular files.
-int OpenForReading(const std::filesystem::path& path)
+int OpenWithFlags(const std::filesystem::path& path, int flags)
 {
     int handle;
     do
-        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     while (handle < 0 && errno == EINTR);
+    return handle;
+}
+
+// O_NONBLOCK keeps a FIFO from blocking the open. A regular file that another program
+// holds a lease on (a file server does, for files its clients have open) refuses such
+// an open, though: the open that waits asks the holder to let go, and the system gives
+// it a bounded time to do so (its lease-break time), as for any program opening it.
+int OpenForReading(const std::filesystem::path& path)
+{
+    int handle = OpenWithFlags(path, O_NONBLOCK);
+    if (handle < 0 && errno == EWOULDBLOCK)
+        handle = OpenWithFlags(path, 0);
     if (handle < 0)
         return InvalidHandle;
     struct stat status;

@@ -8,7 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <csignal>
+#include <future>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -52,6 +58,43 @@ void TFileReaderTest::refusesWhatCannotBeOpened()
     } catch (const TReadError& error) {
         QCOMPARE(QString::fromStdString(error.what()), "Can't open file " + path);
     }
+}
+
+// A file another program holds a lease on is read once the holder lets go, not refused.
+void TFileReaderTest::waitsForALeaseHolderToLetGo()
+{
+    QTemporaryDir folder;
+    const QByteArray pattern = Pattern(1000);
+    const QByteArray path = QFile::encodeName(WriteFile(folder, pattern));
+    // The holder is this test: it is told of the reader's open by SIGIO, and answers below.
+    const auto oldHandler = std::signal(SIGIO, SIG_IGN);
+    const int holder = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    if (::fcntl(holder, F_SETLEASE, F_WRLCK) != 0) {
+        ::close(holder);
+        std::signal(SIGIO, oldHandler);
+        QSKIP("file leases are not available here");
+    }
+
+    std::future<QByteArray> read = std::async(std::launch::async, [&path] {
+        try {
+            TFileReader file(path.toStdString());
+            QByteArray bytes(2000, '\0');
+            bytes.resize(static_cast<qsizetype>(file.Read(bytes.data(), 2000)));
+            return bytes;
+        } catch (const TReadError& error) {
+            return QByteArray(error.what());
+        }
+    });
+    // Until the holder lets go of the lease it was asked to give up, the reader waits.
+    QTRY_VERIFY(::fcntl(holder, F_GETLEASE) != F_WRLCK);
+    const bool waiting = read.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    QVERIFY(::fcntl(holder, F_SETLEASE, F_UNLCK) == 0);
+    ::close(holder);
+    std::signal(SIGIO, oldHandler);
+
+    QCOMPARE(read.get(), pattern);
+    QVERIFY(waiting);
 }
 
 void TFileReaderTest::readsThroughItsBufferAtFilePositions()

@@ -9,6 +9,7 @@ class TFileReaderTest : public QObject
 private slots:
     void refusesWhatCannotBeOpened_data();
     void refusesWhatCannotBeOpened();
+    void waitsForALeaseHolderToLetGo();
     void readsThroughItsBufferAtFilePositions();
     void seeksFromEachOrigin();
     void reachesBeyondFourGigabytes();
