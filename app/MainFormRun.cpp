@@ -101,9 +101,11 @@ void TMainForm::ShowReading()
 {
     const QString reading = ReadingText(*Inputs);
     QLabel& label = *Page2->lbReading;
-    label.setText(ReadingWait->IsWaiting()
-                      ? reading + tr(" The extraction starts once every file is read.")
-                      : reading);
+    const QString text =
+        ReadingWait->IsWaiting() ? reading + tr(" The extraction starts once every file is read.") : reading;
+    label.setText(text);
+    // Its accessible name says what the label is; a screen reader reads the text here.
+    label.setAccessibleDescription(text);
     label.setVisible(!reading.isEmpty());
     StreamsCheckListBoxClick();
 }

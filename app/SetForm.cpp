@@ -202,6 +202,9 @@ void TSetForm::ImgSettingsClick()
 
 void TSetForm::ShowNameExample()
 {
-    lbNameExample->setText(
-        tr("Example: %1").arg(QDir::toNativeSeparators(TrackNameExample(Settings, ExamplePath, ExampleTitle, ExampleTrack))));
+    const QString example =
+        tr("Example: %1").arg(QDir::toNativeSeparators(TrackNameExample(Settings, ExamplePath, ExampleTitle, ExampleTrack)));
+    lbNameExample->setText(example);
+    // Its accessible name says what the label is; a screen reader reads the text here.
+    lbNameExample->setAccessibleDescription(example);
 }
