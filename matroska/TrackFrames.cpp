@@ -1,14 +1,15 @@
 #include "TrackFrames.h"
 
-#include "BlockFrames.h"
 #include "ContentDecoding.h"
 #include "CueIndex.h"
 #include "ElementIds.h"
 #include "ElementScan.h"
 #include "FileReader.h"
+#include "FrameCollector.h"
 #include "MatroskaReader.h"
 #include "RawFile.h"
 #include "ReadError.h"
+#include "ReadWindow.h"
 
 #include <algorithm>
 #include <map>
@@ -20,23 +21,13 @@ namespace
 constexpr std::size_t PeekBytes = 64;
 // What one read fetches of a block the Cues point at: most text blocks whole.
 constexpr std::size_t CueReadBytes = 128;
-// The decoded frames of one track held at once; a text track is far smaller.
-constexpr std::size_t MaxTrackBytes = 512 << 20;
+// Blocks this close to each other come in one read: the bytes between cost less than
+// another call, and are mostly in the page already read.
+constexpr std::int64_t NearBytes = 4096;
 // How often the walk looks at the stop flag.
 constexpr int StopCheckInterval = 4096;
-// Times beyond about 73 years are damage: within this bound the sum or difference of
-// any two times and durations fits.
-constexpr std::int64_t MaxTime = std::int64_t{1} << 61;
-
-// ticks times scale in nanoseconds, when within MaxTime.
-std::optional<std::int64_t> Nanoseconds(std::int64_t ticks, std::uint64_t scale)
-{
-    std::int64_t time = 0;
-    if (scale > static_cast<std::uint64_t>(MaxTime) || __builtin_mul_overflow(ticks, static_cast<std::int64_t>(scale), &time)
-        || time > MaxTime || time < -MaxTime)
-        return std::nullopt;
-    return time;
-}
+// Beyond this a default duration is damage (see the frames' times).
+constexpr std::uint64_t MaxDefaultDuration = std::uint64_t{1} << 61;
 
 // The IDs that end a Cluster of unknown size.
 bool IsLevel1(std::uint32_t id)
@@ -46,143 +37,45 @@ bool IsLevel1(std::uint32_t id)
         || id == Tracks;
 }
 
-enum class TAdded
+// One track being read in a pass.
+struct TTrackRead
 {
-    Added,
-    OtherTrack,
-    Damaged,
+    std::uint32_t Number = 0;
+    TFrameCollector Collector;
+    const std::vector<TCueEntry>* Entries = nullptr; // when the Cues index every block
+    bool CuesFailed = false; // a block was not where the Cues say
+    std::string Damage;
 };
 
-// The track's blocks turned into frames, in the order they come.
-class TFrameCollector
+// The read of the track, among reads, or nullptr.
+TTrackRead* Find(std::vector<TTrackRead*>& reads, std::uint64_t number)
 {
-public:
-    TFrameCollector(std::uint32_t trackNumber, std::uint64_t scale, const std::vector<TContentDecoder>& decoders,
-                    std::vector<TTrackFrame>& frames)
-        : TrackNumber(trackNumber), Scale(scale), Decoders(decoders), Frames(frames)
-    {
-    }
-
-    // The data of a SimpleBlock or BlockGroup.
-    TAdded Add(std::int64_t clusterTimestamp, bool group, std::span<const std::uint8_t> data)
-    {
-        std::span<const std::uint8_t> block = data;
-        std::optional<std::uint64_t> duration;
-        std::span<const std::uint8_t> addition;
-        if (group && !ReadGroup(data, block, duration, addition))
-            return TAdded::Damaged;
-        const std::optional<TBlockFrames> parsed = ParseBlockFrames(block);
-        if (!parsed)
-            return TAdded::Damaged;
-        if (parsed->TrackNumber != TrackNumber)
-            return TAdded::OtherTrack;
-        std::int64_t ticks = 0;
-        const std::optional<std::int64_t> timestamp =
-            __builtin_add_overflow(clusterTimestamp, std::int64_t{parsed->RelativeTimestamp}, &ticks)
-                ? std::nullopt
-                : Nanoseconds(ticks, Scale);
-        const std::optional<std::int64_t> total =
-            duration ? Nanoseconds(static_cast<std::int64_t>(std::min<std::uint64_t>(*duration, MaxTime + 1)), Scale)
-                     : std::int64_t{0};
-        if (!timestamp || !total)
-            return TAdded::Damaged;
-        const auto count = static_cast<std::int64_t>(parsed->Frames.size());
-        // Laced frames share the group's duration in equal parts.
-        const std::int64_t part = *total / count;
-        for (std::int64_t i = 0; i < count; ++i) {
-            const TBlockFrames::TFrame& place = parsed->Frames[static_cast<std::size_t>(i)];
-            TTrackFrame frame;
-            frame.Timestamp = *timestamp + i * part;
-            if (frame.Timestamp > MaxTime)
-                return TAdded::Damaged;
-            if (duration)
-                frame.Duration = part;
-            frame.Data.assign(block.begin() + static_cast<std::ptrdiff_t>(place.Offset),
-                              block.begin() + static_cast<std::ptrdiff_t>(place.Offset + place.Size));
-            if (!DecodeContent(Decoders, FramesScope, frame.Data, MaxTrackBytes))
-                return TAdded::Damaged;
-            frame.Addition.assign(addition.begin(), addition.end());
-            Bytes += frame.Data.size() + frame.Addition.size();
-            if (Bytes > MaxTrackBytes)
-                return TAdded::Damaged;
-            Frames.push_back(std::move(frame));
-        }
-        return TAdded::Added;
-    }
-
-private:
-    static bool ReadGroup(std::span<const std::uint8_t> data, std::span<const std::uint8_t>& block,
-                          std::optional<std::uint64_t>& duration, std::span<const std::uint8_t>& addition)
-    {
-        bool found = false;
-        for (std::size_t at = 0; at < data.size();) {
-            const std::optional<TScannedElement> child = ScanElement(data, at);
-            if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
-                return false;
-            const std::span<const std::uint8_t> value = data.subspan(at + child->HeaderLength, child->Size);
-            if (child->Id == ElementId::Block && !found) {
-                block = value;
-                found = true;
-            } else if (child->Id == ElementId::BlockDuration) {
-                duration = ScanUInt(value);
-            } else if (child->Id == ElementId::BlockAdditions && addition.empty()) {
-                addition = FirstAddition(value);
-            }
-            at += child->HeaderLength + child->Size;
-        }
-        return found;
-    }
-
-    static std::span<const std::uint8_t> FirstAddition(std::span<const std::uint8_t> additions)
-    {
-        const std::optional<TScannedElement> more = ScanElement(additions, 0);
-        if (!more || more->Id != ElementId::BlockMore || more->UnknownSize || more->Size > additions.size() - more->HeaderLength)
-            return {};
-        const std::span<const std::uint8_t> values = additions.subspan(more->HeaderLength, more->Size);
-        for (std::size_t at = 0; at < values.size();) {
-            const std::optional<TScannedElement> child = ScanElement(values, at);
-            if (!child || child->UnknownSize || child->Size > values.size() - at - child->HeaderLength)
-                return {};
-            if (child->Id == ElementId::BlockAdditional)
-                return values.subspan(at + child->HeaderLength, child->Size);
-            at += child->HeaderLength + child->Size;
-        }
-        return {};
-    }
-
-    const std::uint32_t TrackNumber;
-    const std::uint64_t Scale;
-    const std::vector<TContentDecoder>& Decoders;
-    std::vector<TTrackFrame>& Frames;
-    std::size_t Bytes = 0;
-};
+    const auto found = std::find_if(reads.begin(), reads.end(), [&](const TTrackRead* read) { return read->Number == number; });
+    return found == reads.end() ? nullptr : *found;
+}
 
 // An element read whole from its position: its header, and its data unless that
-// would pass `end`.
+// would pass `end`. The bytes live in the window until its next read.
 struct TWholeElement
 {
     TScannedElement Header;
-    std::vector<std::uint8_t> Bytes; // header and data
+    std::span<const std::uint8_t> Bytes; // header and data
 };
 
-std::optional<TWholeElement> ReadWhole(TRawFile& file, std::int64_t position, std::vector<std::uint8_t> peek,
-                                       std::int64_t end)
+std::optional<TWholeElement> ReadWhole(TReadWindow& window, std::int64_t position, std::size_t peekBytes,
+                                       std::int64_t reach, std::int64_t end)
 {
-    const std::optional<TScannedElement> header = ScanElement(peek, 0);
+    const std::optional<TScannedElement> header = ScanElement(window.Read(position, peekBytes, reach), 0);
     if (!header || header->UnknownSize)
         return std::nullopt;
     const std::uint64_t total = header->HeaderLength + header->Size;
     if (position + static_cast<std::int64_t>(total) > end || total > MaxTrackBytes)
         return std::nullopt;
-    if (peek.size() < total) {
-        const std::vector<std::uint8_t> rest = file.ReadAt(position + static_cast<std::int64_t>(peek.size()),
-                                                           static_cast<std::size_t>(total) - peek.size());
-        peek.insert(peek.end(), rest.begin(), rest.end());
-        if (peek.size() != total)
-            return std::nullopt;
-    }
-    peek.resize(static_cast<std::size_t>(total));
-    return TWholeElement{*header, std::move(peek)};
+    const std::span<const std::uint8_t> bytes =
+        window.Read(position, static_cast<std::size_t>(total), std::max(reach, position + static_cast<std::int64_t>(total)));
+    if (bytes.size() != total)
+        return std::nullopt;
+    return TWholeElement{*header, bytes};
 }
 
 // Where the walk and the cue reads work.
@@ -195,13 +88,13 @@ struct TLayout
 
 // A Cluster's data start and timestamp.
 using TClusterStart = std::pair<std::int64_t, std::int64_t>;
-// Those the Cues led to, by the Cluster's position, for the next track.
+// Those the Cues led to, by the Cluster's position, for the next pass.
 using TClusterStarts = std::map<std::int64_t, std::optional<TClusterStart>>;
 
 // The Cluster's data start and timestamp, when its Timestamp comes within its first bytes.
-std::optional<TClusterStart> ClusterStart(TRawFile& file, std::int64_t position)
+std::optional<TClusterStart> ClusterStart(TReadWindow& window, std::int64_t position, std::int64_t reach)
 {
-    const std::vector<std::uint8_t> peek = file.ReadAt(position, PeekBytes);
+    const std::span<const std::uint8_t> peek = window.Read(position, PeekBytes, reach);
     const std::optional<TScannedElement> cluster = ScanElement(peek, 0);
     if (!cluster || cluster->Id != ElementId::Cluster)
         return std::nullopt;
@@ -211,45 +104,91 @@ std::optional<TClusterStart> ClusterStart(TRawFile& file, std::int64_t position)
             return std::nullopt;
         if (child->Id == ElementId::ClusterTimestamp)
             return std::pair{position + static_cast<std::int64_t>(cluster->HeaderLength),
-                             static_cast<std::int64_t>(ScanUInt(std::span(peek).subspan(at + child->HeaderLength, child->Size)))};
+                             static_cast<std::int64_t>(ScanUInt(peek.subspan(at + child->HeaderLength, child->Size)))};
         at += child->HeaderLength + child->Size;
     }
     return std::nullopt;
 }
 
-// Reads the indexed blocks; false when one is not where the index says.
-bool ReadThroughCues(TRawFile& file, const TLayout& layout, const std::vector<TCueEntry>& entries,
-                     TClusterStarts& clusters, TFrameCollector& collector, const std::atomic<bool>& stop)
+// A block the Cues point at, for one of the reads.
+struct TIndexedBlock
 {
-    std::optional<TClusterStart> cluster;
-    std::uint64_t clusterPosition = 0;
-    for (const TCueEntry& entry : entries) {
+    std::uint64_t Cluster = 0;
+    std::uint64_t Relative = 0;
+    std::size_t Read = 0;
+
+    auto operator<=>(const TIndexedBlock& other) const = default;
+};
+
+// Reads the indexed blocks of all the reads in file order, those lying close together
+// in one read; a read whose block is not where the index says is marked.
+void ReadThroughCues(TReadWindow& window, const TLayout& layout, std::vector<TTrackRead*>& reads,
+                     TClusterStarts& clusters, const std::atomic<bool>& stop)
+{
+    std::vector<TIndexedBlock> blocks;
+    for (std::size_t r = 0; r < reads.size(); ++r)
+        for (const TCueEntry& entry : *reads[r]->Entries)
+            blocks.push_back({entry.ClusterPosition, entry.RelativePosition, r});
+    std::sort(blocks.begin(), blocks.end());
+    const auto segmentEnd = static_cast<std::uint64_t>(layout.SegmentEnd);
+    std::vector<std::int64_t> positions, reaches;
+    for (std::size_t first = 0, next = 0; first < blocks.size(); first = next) {
         if (stop)
-            return true;
-        if (!cluster || entry.ClusterPosition != clusterPosition) {
-            clusterPosition = entry.ClusterPosition;
-            if (clusterPosition > static_cast<std::uint64_t>(layout.SegmentEnd))
-                return false;
-            const std::int64_t position = layout.SegmentDataStart + static_cast<std::int64_t>(clusterPosition);
-            auto known = clusters.find(position);
-            if (known == clusters.end())
-                known = clusters.emplace(position, ClusterStart(file, position)).first;
-            cluster = known->second;
-            if (!cluster)
-                return false;
+            return;
+        next = first;
+        while (next < blocks.size() && blocks[next].Cluster == blocks[first].Cluster)
+            ++next;
+        const auto fail = [&](std::size_t k) { reads[blocks[k].Read]->CuesFailed = true; };
+        if (blocks[first].Cluster > segmentEnd) {
+            for (std::size_t k = first; k < next; ++k)
+                fail(k);
+            continue;
         }
-        if (entry.RelativePosition > static_cast<std::uint64_t>(layout.SegmentEnd))
-            return false;
-        const std::int64_t position = cluster->first + static_cast<std::int64_t>(entry.RelativePosition);
-        const std::optional<TWholeElement> element = ReadWhole(file, position, file.ReadAt(position, CueReadBytes),
-                                                               layout.SegmentEnd);
-        if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup))
-            return false;
-        const std::span<const std::uint8_t> data = std::span(element->Bytes).subspan(element->Header.HeaderLength);
-        if (collector.Add(cluster->second, element->Header.Id == ElementId::BlockGroup, data) != TAdded::Added)
-            return false;
+        const std::int64_t clusterPosition = layout.SegmentDataStart + static_cast<std::int64_t>(blocks[first].Cluster);
+        auto known = clusters.find(clusterPosition);
+        if (known == clusters.end()) {
+            // A first block close behind the Cluster's start comes in the same read.
+            const std::uint64_t ahead = blocks[first].Relative <= NearBytes ? MaxHeaderLength + blocks[first].Relative + CueReadBytes : 0;
+            known = clusters.emplace(clusterPosition, ClusterStart(window, clusterPosition,
+                                                                   clusterPosition + static_cast<std::int64_t>(PeekBytes + ahead)))
+                        .first;
+        }
+        const std::optional<TClusterStart>& cluster = known->second;
+        // Each block's read reaches over the blocks close behind it, and over the next
+        // Cluster's start when that is close behind the last.
+        positions.assign(next - first, -1);
+        reaches.assign(next - first, 0);
+        for (std::size_t k = next; k-- > first;) {
+            if (!cluster || blocks[k].Relative > segmentEnd)
+                continue;
+            const std::int64_t position = cluster->first + static_cast<std::int64_t>(blocks[k].Relative);
+            std::int64_t reach = position + static_cast<std::int64_t>(CueReadBytes);
+            const std::int64_t following = k + 1 < next ? positions[k + 1 - first]
+                : next < blocks.size() && blocks[next].Cluster <= segmentEnd
+                ? layout.SegmentDataStart + static_cast<std::int64_t>(blocks[next].Cluster)
+                : -1;
+            if (following >= position && following - reach <= NearBytes)
+                reach = std::max(reach, k + 1 < next ? reaches[k + 1 - first] : following + static_cast<std::int64_t>(PeekBytes));
+            positions[k - first] = position;
+            reaches[k - first] = reach;
+        }
+        for (std::size_t k = first; k < next; ++k) {
+            TTrackRead& read = *reads[blocks[k].Read];
+            if (read.CuesFailed)
+                continue;
+            const std::int64_t position = positions[k - first];
+            const std::optional<TWholeElement> element =
+                position < 0 ? std::nullopt : ReadWhole(window, position, CueReadBytes, reaches[k - first], layout.SegmentEnd);
+            if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup)) {
+                fail(k);
+                continue;
+            }
+            const std::optional<TBlockElement> block =
+                ParseBlockElement(element->Header.Id == ElementId::BlockGroup, element->Bytes.subspan(element->Header.HeaderLength));
+            if (!block || block->Frames.TrackNumber != read.Number || !read.Collector.Add(cluster->second, *block))
+                fail(k);
+        }
     }
-    return true;
 }
 
 // The track number of a block element from its first bytes: a SimpleBlock's own, or
@@ -266,18 +205,17 @@ std::optional<std::uint64_t> PeekedTrack(const TScannedElement& element, std::sp
     return BlockTrackNumber(data);
 }
 
-// Walks the Clusters from the first one; an error text when the file is damaged.
-std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumber, TFrameCollector& collector,
-                 const std::atomic<bool>& stop)
+// Walks the Clusters from the first one for all the reads at once; an error text when
+// the file is damaged where every read meets it. A read's damaged block ends that read.
+std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackRead*>& reads, const std::atomic<bool>& stop)
 {
-    const std::string damaged = "the file is damaged at byte ";
+    const auto damaged = [](std::int64_t at) { return "the file is damaged at byte " + std::to_string(at); };
     int steps = 0;
     std::int64_t position = layout.FirstCluster;
     while (position < layout.SegmentEnd) {
-        const std::vector<std::uint8_t> peek = file.ReadAt(position, PeekBytes);
-        const std::optional<TScannedElement> element = ScanElement(peek, 0);
+        const std::optional<TScannedElement> element = ScanElement(window.Read(position, PeekBytes), 0);
         if (!element)
-            return damaged + std::to_string(position);
+            return damaged(position);
         const std::int64_t dataStart = position + static_cast<std::int64_t>(element->HeaderLength);
         if (element->Id != ElementId::Cluster) {
             if (element->UnknownSize)
@@ -293,31 +231,36 @@ std::string Walk(TRawFile& file, const TLayout& layout, std::uint32_t trackNumbe
         while (at < clusterEnd) {
             if (++steps % StopCheckInterval == 0 && stop)
                 return {};
-            const std::vector<std::uint8_t> childPeek = file.ReadAt(at, PeekBytes);
+            const std::span<const std::uint8_t> childPeek = window.Read(at, PeekBytes);
             const std::optional<TScannedElement> child = ScanElement(childPeek, 0);
             if (child && element->UnknownSize && IsLevel1(child->Id))
                 break;
             if (!child || child->UnknownSize)
-                return damaged + std::to_string(at);
+                return damaged(at);
             const std::int64_t childEnd = at + static_cast<std::int64_t>(child->HeaderLength + child->Size);
             if (childEnd > clusterEnd)
-                return damaged + std::to_string(at);
+                return damaged(at);
             if (child->Id == ElementId::ClusterTimestamp) {
                 if (child->HeaderLength + child->Size > childPeek.size())
-                    return damaged + std::to_string(at);
-                timestamp = static_cast<std::int64_t>(
-                    ScanUInt(std::span(childPeek).subspan(child->HeaderLength, child->Size)));
+                    return damaged(at);
+                timestamp = static_cast<std::int64_t>(ScanUInt(childPeek.subspan(child->HeaderLength, child->Size)));
             } else if (child->Id == ElementId::SimpleBlock || child->Id == ElementId::BlockGroup) {
                 // Another track's block is passed over unread; a group whose Block
                 // does not come first is read whole to be sure.
                 const std::optional<std::uint64_t> peeked = PeekedTrack(*child, childPeek);
-                if (!peeked || *peeked == trackNumber) {
-                    const std::optional<TWholeElement> whole = ReadWhole(file, at, childPeek, clusterEnd);
-                    if (!whole || !timestamp)
-                        return damaged + std::to_string(at);
-                    const std::span<const std::uint8_t> data = std::span(whole->Bytes).subspan(child->HeaderLength);
-                    if (collector.Add(*timestamp, child->Id == ElementId::BlockGroup, data) == TAdded::Damaged)
-                        return damaged + std::to_string(at);
+                TTrackRead* read = peeked ? Find(reads, *peeked) : nullptr;
+                if (!peeked || (read && read->Damage.empty())) {
+                    const std::optional<TWholeElement> whole = ReadWhole(window, at, PeekBytes, childEnd, clusterEnd);
+                    const std::optional<TBlockElement> block =
+                        whole && timestamp ? ParseBlockElement(child->Id == ElementId::BlockGroup,
+                                                               whole->Bytes.subspan(child->HeaderLength))
+                                           : std::nullopt;
+                    if (!block && !read)
+                        return damaged(at);
+                    if (!read)
+                        read = Find(reads, block->Frames.TrackNumber);
+                    if (read && read->Damage.empty() && (!block || !read->Collector.Add(*timestamp, *block)))
+                        read->Damage = damaged(at);
                 }
             }
             at = childEnd;
@@ -367,7 +310,7 @@ struct TFramesSourceParts
     TMatroskaReader Reader;
     TRawFile File;
     TLayout Layout;
-    std::optional<TCueEntries> Cues; // read at the first track
+    std::optional<TCueEntries> Cues; // read at the first pass
     bool CuesRead = false;
     TClusterStarts Clusters;
 };
@@ -402,55 +345,107 @@ TFramesSource::~TFramesSource() = default;
 
 TTrackFrames TFramesSource::Read(std::uint32_t trackNumber, const std::atomic<bool>& stop)
 {
-    if (!GiveWay.empty())
-        return GaveWay(GiveWay);
+    return std::move(Read(std::vector{trackNumber}, stop).front());
+}
+
+std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& trackNumbers, const std::atomic<bool>& stop)
+{
+    std::vector<TTrackFrames> results(trackNumbers.size());
+    if (!GiveWay.empty()) {
+        std::fill(results.begin(), results.end(), GaveWay(GiveWay));
+        return results;
+    }
     const TMatroskaReader& reader = Parts->Reader;
     TRawFile& file = Parts->File;
-    TTrackFrames result;
+    const std::uint64_t readBefore = file.BytesRead();
+    // Each track once, by the index of its first result.
+    std::vector<TTrackRead> reads;
+    std::vector<std::size_t> readResults;
     try {
-        const auto track = std::find_if(reader.Tracks.begin(), reader.Tracks.end(),
-                                        [&](const TMatroskaTrackEntry& entry) { return entry.TrackNumber == trackNumber; });
-        if (track == reader.Tracks.end())
-            return GaveWay("the track is not in the file");
-        if (const std::string unsupported = UnsupportedEncoding(track->ContentEncodings); !unsupported.empty())
-            return GaveWay("the track uses " + unsupported);
-        if (track->DefaultDuration > static_cast<std::uint64_t>(MaxTime))
-            return GaveWay("the track's default duration is out of range");
-        result.Track = *track;
-        result.TimestampScale = reader.SegmentInfo.TimecodeScale != 0 ? reader.SegmentInfo.TimecodeScale : 1'000'000;
-
-        const std::uint64_t readBefore = file.BytesRead();
-        const std::optional<std::vector<TContentDecoder>> decoders = Decoders(file, *track);
-        result.CodecPrivate = ReadCodecPrivate(file, *track);
-        if (!decoders || result.CodecPrivate.size() != (track->CodecPrivatePosition == 0 ? 0 : track->CodecPrivateSize)
-            || !DecodeContent(*decoders, CodecPrivateScope, result.CodecPrivate, MaxTrackBytes))
-            return GaveWay("the track's codec data is damaged");
+        const std::uint64_t scale = reader.SegmentInfo.TimecodeScale != 0 ? reader.SegmentInfo.TimecodeScale : 1'000'000;
+        for (std::size_t i = 0; i < trackNumbers.size(); ++i) {
+            const std::uint32_t number = trackNumbers[i];
+            if (std::find(trackNumbers.begin(), trackNumbers.begin() + static_cast<std::ptrdiff_t>(i), number)
+                != trackNumbers.begin() + static_cast<std::ptrdiff_t>(i))
+                continue;
+            TTrackFrames& result = results[i];
+            const auto track = std::find_if(reader.Tracks.begin(), reader.Tracks.end(),
+                                            [&](const TMatroskaTrackEntry& entry) { return entry.TrackNumber == number; });
+            if (track == reader.Tracks.end()) {
+                result = GaveWay("the track is not in the file");
+                continue;
+            }
+            if (const std::string unsupported = UnsupportedEncoding(track->ContentEncodings); !unsupported.empty()) {
+                result = GaveWay("the track uses " + unsupported);
+                continue;
+            }
+            if (track->DefaultDuration > MaxDefaultDuration) {
+                result = GaveWay("the track's default duration is out of range");
+                continue;
+            }
+            result.Track = *track;
+            result.TimestampScale = scale;
+            std::optional<std::vector<TContentDecoder>> decoders = Decoders(file, *track);
+            result.CodecPrivate = ReadCodecPrivate(file, *track);
+            if (!decoders || result.CodecPrivate.size() != (track->CodecPrivatePosition == 0 ? 0 : track->CodecPrivateSize)
+                || !DecodeContent(*decoders, CodecPrivateScope, result.CodecPrivate, MaxTrackBytes)) {
+                result = GaveWay("the track's codec data is damaged");
+                continue;
+            }
+            reads.push_back({number, TFrameCollector(scale, std::move(*decoders)), nullptr, false, {}});
+            readResults.push_back(i);
+        }
 
         if (!Parts->CuesRead) {
             Parts->Cues = ReadCueEntries(file, reader);
             Parts->CuesRead = true;
         }
-        const std::optional<std::vector<TCueEntry>>* entries = nullptr;
-        if (Parts->Cues)
-            if (const auto found = Parts->Cues->find(trackNumber); found != Parts->Cues->end())
-                entries = &found->second;
-        TFrameCollector collector(trackNumber, result.TimestampScale, *decoders, result.Frames);
-        if (entries && *entries && StatisticsCount(reader, *track, (*entries)->size())
-            && ReadThroughCues(file, Parts->Layout, **entries, Parts->Clusters, collector, stop)) {
-            result.Way = TFramesWay::Cues;
-        } else {
-            result.Frames.clear();
-            TFrameCollector walker(trackNumber, result.TimestampScale, *decoders, result.Frames);
-            if (std::string damage = Walk(file, Parts->Layout, trackNumber, walker, stop); !damage.empty())
-                return GaveWay(std::move(damage));
-            result.Way = TFramesWay::Walk;
+        TReadWindow window(file);
+        std::vector<TTrackRead*> throughCues, walked;
+        for (std::size_t r = 0; r < reads.size(); ++r) {
+            TTrackRead& read = reads[r];
+            if (Parts->Cues)
+                if (const auto found = Parts->Cues->find(read.Number); found != Parts->Cues->end() && found->second
+                    && StatisticsCount(reader, results[readResults[r]].Track, found->second->size())) {
+                    read.Entries = &*found->second;
+                    read.Collector.Reserve(read.Entries->size());
+                    throughCues.push_back(&read);
+                }
         }
-        result.BytesRead = file.BytesRead() - readBefore;
-        result.Stopped = stop;
-        return result;
+        ReadThroughCues(window, Parts->Layout, throughCues, Parts->Clusters, stop);
+        for (std::size_t r = 0; r < reads.size(); ++r) {
+            TTrackRead& read = reads[r];
+            if (read.Entries && !read.CuesFailed) {
+                results[readResults[r]].Way = TFramesWay::Cues;
+                continue;
+            }
+            read.Collector.Clear();
+            walked.push_back(&read);
+        }
+        if (!walked.empty() && !stop)
+            if (const std::string damage = Walk(window, Parts->Layout, walked, stop); !damage.empty())
+                for (TTrackRead* read : walked)
+                    read->Damage = damage;
+        for (std::size_t r = 0; r < reads.size(); ++r) {
+            TTrackFrames& result = results[readResults[r]];
+            if (!reads[r].Damage.empty()) {
+                result = GaveWay(reads[r].Damage);
+                continue;
+            }
+            result.Frames = reads[r].Collector.Take();
+            result.BytesRead = file.BytesRead() - readBefore;
+            result.Stopped = stop;
+        }
     } catch (const TReadError& error) {
-        return GaveWay(error.what());
+        for (const std::size_t i : readResults)
+            results[i] = GaveWay(error.what());
     }
+    for (std::size_t i = 0; i < trackNumbers.size(); ++i) {
+        const auto first = std::find(trackNumbers.begin(), trackNumbers.end(), trackNumbers[i]) - trackNumbers.begin();
+        if (static_cast<std::size_t>(first) != i)
+            results[i] = results[static_cast<std::size_t>(first)];
+    }
+    return results;
 }
 
 TTrackFrames ReadTrackFrames(const std::filesystem::path& path, std::uint32_t trackNumber,

@@ -40,7 +40,7 @@ struct TTrackFrames
     std::uint64_t TimestampScale = 1'000'000;
     std::vector<TTrackFrame> Frames; // in file order
     TFramesWay Way = TFramesWay::Walk;
-    std::uint64_t BytesRead = 0; // by the block reads, past the reader's pass
+    std::uint64_t BytesRead = 0; // by the pass that read it (shared by the tracks read together), past the reader's
     bool Stopped = false;
 };
 
@@ -60,6 +60,9 @@ public:
     TFramesSource& operator=(const TFramesSource&) = delete;
 
     TTrackFrames Read(std::uint32_t trackNumber, const std::atomic<bool>& stop);
+    // The tracks' frames in one pass over the file, their blocks read in file order;
+    // a result for each number given.
+    std::vector<TTrackFrames> Read(const std::vector<std::uint32_t>& trackNumbers, const std::atomic<bool>& stop);
 
 private:
     std::string GiveWay; // why no track of the file can be read
