@@ -120,35 +120,60 @@ struct TIndexedBlock
     auto operator<=>(const TIndexedBlock& other) const = default;
 };
 
+// The indexed blocks of several reads merged in file order, without a list of them all.
+class TMergedBlocks
+{
+public:
+    explicit TMergedBlocks(const std::vector<TTrackRead*>& reads) : Reads(reads), Next(reads.size(), 0) {}
+
+    // The next block, or nullopt after the last.
+    std::optional<TIndexedBlock> Peek() const
+    {
+        std::optional<TIndexedBlock> first;
+        for (std::size_t r = 0; r < Reads.size(); ++r)
+            if (Next[r] < Reads[r]->Entries->size()) {
+                const TCueEntry& entry = (*Reads[r]->Entries)[Next[r]];
+                const TIndexedBlock block{entry.ClusterPosition, entry.RelativePosition, r};
+                if (!first || block < *first)
+                    first = block;
+            }
+        return first;
+    }
+    void Pop(const TIndexedBlock& block) { ++Next[block.Read]; }
+
+private:
+    const std::vector<TTrackRead*>& Reads;
+    std::vector<std::size_t> Next;
+};
+
 // Reads the indexed blocks of all the reads in file order, those lying close together
 // in one read; a read whose block is not where the index says is marked.
 void ReadThroughCues(TReadWindow& window, const TLayout& layout, std::vector<TTrackRead*>& reads,
                      TClusterStarts& clusters, const std::atomic<bool>& stop)
 {
-    std::vector<TIndexedBlock> blocks;
-    for (std::size_t r = 0; r < reads.size(); ++r)
-        for (const TCueEntry& entry : *reads[r]->Entries)
-            blocks.push_back({entry.ClusterPosition, entry.RelativePosition, r});
-    std::sort(blocks.begin(), blocks.end());
+    TMergedBlocks merged(reads);
     const auto segmentEnd = static_cast<std::uint64_t>(layout.SegmentEnd);
+    std::vector<TIndexedBlock> blocks; // of one Cluster
     std::vector<std::int64_t> positions, reaches;
-    for (std::size_t first = 0, next = 0; first < blocks.size(); first = next) {
+    for (std::optional<TIndexedBlock> next = merged.Peek(); next;) {
         if (stop)
             return;
-        next = first;
-        while (next < blocks.size() && blocks[next].Cluster == blocks[first].Cluster)
-            ++next;
-        const auto fail = [&](std::size_t k) { reads[blocks[k].Read]->CuesFailed = true; };
-        if (blocks[first].Cluster > segmentEnd) {
-            for (std::size_t k = first; k < next; ++k)
-                fail(k);
+        blocks.clear();
+        const std::uint64_t clusterOffset = next->Cluster;
+        for (; next && next->Cluster == clusterOffset; next = merged.Peek()) {
+            blocks.push_back(*next);
+            merged.Pop(*next);
+        }
+        const auto fail = [&](const TIndexedBlock& block) { reads[block.Read]->CuesFailed = true; };
+        if (clusterOffset > segmentEnd) {
+            std::for_each(blocks.begin(), blocks.end(), fail);
             continue;
         }
-        const std::int64_t clusterPosition = layout.SegmentDataStart + static_cast<std::int64_t>(blocks[first].Cluster);
+        const std::int64_t clusterPosition = layout.SegmentDataStart + static_cast<std::int64_t>(clusterOffset);
         auto known = clusters.find(clusterPosition);
         if (known == clusters.end()) {
             // A first block close behind the Cluster's start comes in the same read.
-            const std::uint64_t ahead = blocks[first].Relative <= NearBytes ? MaxHeaderLength + blocks[first].Relative + CueReadBytes : 0;
+            const std::uint64_t ahead = blocks.front().Relative <= NearBytes ? MaxHeaderLength + blocks.front().Relative + CueReadBytes : 0;
             known = clusters.emplace(clusterPosition, ClusterStart(window, clusterPosition,
                                                                    clusterPosition + static_cast<std::int64_t>(PeekBytes + ahead)))
                         .first;
@@ -156,37 +181,36 @@ void ReadThroughCues(TReadWindow& window, const TLayout& layout, std::vector<TTr
         const std::optional<TClusterStart>& cluster = known->second;
         // Each block's read reaches over the blocks close behind it, and over the next
         // Cluster's start when that is close behind the last.
-        positions.assign(next - first, -1);
-        reaches.assign(next - first, 0);
-        for (std::size_t k = next; k-- > first;) {
+        const std::size_t count = blocks.size();
+        positions.assign(count, -1);
+        reaches.assign(count, 0);
+        for (std::size_t k = count; k-- > 0;) {
             if (!cluster || blocks[k].Relative > segmentEnd)
                 continue;
             const std::int64_t position = cluster->first + static_cast<std::int64_t>(blocks[k].Relative);
             std::int64_t reach = position + static_cast<std::int64_t>(CueReadBytes);
-            const std::int64_t following = k + 1 < next ? positions[k + 1 - first]
-                : next < blocks.size() && blocks[next].Cluster <= segmentEnd
-                ? layout.SegmentDataStart + static_cast<std::int64_t>(blocks[next].Cluster)
+            const std::int64_t following = k + 1 < count ? positions[k + 1]
+                : next && next->Cluster <= segmentEnd ? layout.SegmentDataStart + static_cast<std::int64_t>(next->Cluster)
                 : -1;
             if (following >= position && following - reach <= NearBytes)
-                reach = std::max(reach, k + 1 < next ? reaches[k + 1 - first] : following + static_cast<std::int64_t>(PeekBytes));
-            positions[k - first] = position;
-            reaches[k - first] = reach;
+                reach = std::max(reach, k + 1 < count ? reaches[k + 1] : following + static_cast<std::int64_t>(PeekBytes));
+            positions[k] = position;
+            reaches[k] = reach;
         }
-        for (std::size_t k = first; k < next; ++k) {
+        for (std::size_t k = 0; k < count; ++k) {
             TTrackRead& read = *reads[blocks[k].Read];
             if (read.CuesFailed)
                 continue;
-            const std::int64_t position = positions[k - first];
             const std::optional<TWholeElement> element =
-                position < 0 ? std::nullopt : ReadWhole(window, position, CueReadBytes, reaches[k - first], layout.SegmentEnd);
+                positions[k] < 0 ? std::nullopt : ReadWhole(window, positions[k], CueReadBytes, reaches[k], layout.SegmentEnd);
             if (!element || (element->Header.Id != ElementId::SimpleBlock && element->Header.Id != ElementId::BlockGroup)) {
-                fail(k);
+                fail(blocks[k]);
                 continue;
             }
             const std::optional<TBlockElement> block =
                 ParseBlockElement(element->Header.Id == ElementId::BlockGroup, element->Bytes.subspan(element->Header.HeaderLength));
             if (!block || block->Frames.TrackNumber != read.Number || !read.Collector.Add(cluster->second, *block))
-                fail(k);
+                fail(blocks[k]);
         }
     }
 }
