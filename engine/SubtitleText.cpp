@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace
@@ -12,7 +13,7 @@ namespace
 
 const std::string Bom = "\xEF\xBB\xBF";
 
-std::string Text(const std::vector<std::uint8_t>& data)
+std::string Text(std::span<const std::uint8_t> data)
 {
     return std::string(data.begin(), data.end());
 }
@@ -95,7 +96,7 @@ std::string CleanUtf8(const std::string& text)
 }
 
 // Up to the first NUL, as a C string.
-std::string_view UpToNul(const std::vector<std::uint8_t>& data)
+std::string_view UpToNul(std::span<const std::uint8_t> data)
 {
     const auto end = std::find(data.begin(), data.end(), 0);
     return {reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(end - data.begin())};

@@ -76,6 +76,32 @@ std::optional<TBlockElement> ParseBlockElement(bool group, std::span<const std::
     return element;
 }
 
+std::span<const std::uint8_t> TFrameBytes::Keep(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty())
+        return {};
+    if (bytes.size() > Room) {
+        // A piece of its own for a frame larger than a piece; no zeroing, as only
+        // what is kept is ever read.
+        const std::size_t size = std::max(bytes.size(), PieceBytes);
+        Pieces.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(size));
+        Used = 0;
+        Room = size;
+    }
+    std::uint8_t* const at = Pieces.back().get() + Used;
+    std::copy(bytes.begin(), bytes.end(), at);
+    Used += bytes.size();
+    Room -= bytes.size();
+    return {at, bytes.size()};
+}
+
+TFrameCollector::TFrameCollector(std::uint64_t scale, std::vector<TContentDecoder> decoders)
+    : Scale(scale), Decoders(std::move(decoders)), Bytes(std::make_shared<TFrameBytes>())
+{
+    Decodes = std::any_of(Decoders.begin(), Decoders.end(),
+                          [](const TContentDecoder& decoder) { return (decoder.Scope & FramesScope) != 0; });
+}
+
 bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& element)
 {
     const TBlockFrames& parsed = element.Frames;
@@ -101,15 +127,19 @@ bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& el
             return false;
         if (duration)
             frame.Duration = part;
-        const std::span<const std::uint8_t> data = element.Block.subspan(place.Offset, place.Size);
-        frame.Data.assign(data.begin(), data.end());
-        if (!DecodeContent(Decoders, FramesScope, frame.Data, MaxTrackBytes))
+        std::span<const std::uint8_t> data = element.Block.subspan(place.Offset, place.Size);
+        if (Decodes) {
+            Decoded.assign(data.begin(), data.end());
+            if (!DecodeContent(Decoders, FramesScope, Decoded, MaxTrackBytes))
+                return false;
+            data = Decoded;
+        }
+        ByteCount += data.size() + element.Addition.size();
+        if (ByteCount > MaxTrackBytes)
             return false;
-        frame.Addition.assign(element.Addition.begin(), element.Addition.end());
-        Bytes += frame.Data.size() + frame.Addition.size();
-        if (Bytes > MaxTrackBytes)
-            return false;
-        Frames.push_back(std::move(frame));
+        frame.Data = Bytes->Keep(data);
+        frame.Addition = Bytes->Keep(element.Addition);
+        Frames.push_back(frame);
     }
     return true;
 }
@@ -117,5 +147,12 @@ bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& el
 void TFrameCollector::Clear()
 {
     Frames.clear();
-    Bytes = 0;
+    Bytes = std::make_shared<TFrameBytes>();
+    ByteCount = 0;
+}
+
+void TFrameCollector::MoveInto(TTrackFrames& track)
+{
+    track.Frames = std::move(Frames);
+    track.Bytes = std::move(Bytes);
 }

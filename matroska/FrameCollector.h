@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,21 +32,22 @@ std::optional<TBlockElement> ParseBlockElement(bool group, std::span<const std::
 class TFrameCollector
 {
 public:
-    TFrameCollector(std::uint64_t scale, std::vector<TContentDecoder> decoders)
-        : Scale(scale), Decoders(std::move(decoders))
-    {
-    }
+    TFrameCollector(std::uint64_t scale, std::vector<TContentDecoder> decoders);
 
     // False when the block's times or data are damaged.
     bool Add(std::int64_t clusterTimestamp, const TBlockElement& element);
     // Everything collected so far thrown away, to start again another way.
     void Clear();
     void Reserve(std::size_t frames) { Frames.reserve(frames); }
-    std::vector<TTrackFrame> Take() { return std::move(Frames); }
+    // The frames, and the bytes they point into, to the track's result.
+    void MoveInto(TTrackFrames& track);
 
 private:
     std::uint64_t Scale;
     std::vector<TContentDecoder> Decoders;
+    bool Decodes = false; // some decoder works on frames
     std::vector<TTrackFrame> Frames;
-    std::size_t Bytes = 0;
+    std::shared_ptr<TFrameBytes> Bytes;
+    std::size_t ByteCount = 0;
+    std::vector<std::uint8_t> Decoded; // a frame's, reused
 };

@@ -343,6 +343,7 @@ TFramesSource::TFramesSource(const std::filesystem::path& path)
 {
     try {
         Parts = std::make_unique<TFramesSourceParts>(path);
+        Parts->Reader.ReadsCuesBehind = false;
         if (!Parts->Reader.Parse()) {
             GiveWay = "the file's head cannot be read";
             return;
@@ -456,7 +457,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
                 result = GaveWay(reads[r].Damage);
                 continue;
             }
-            result.Frames = reads[r].Collector.Take();
+            reads[r].Collector.MoveInto(result);
             result.BytesRead = file.BytesRead() - readBefore;
             result.Stopped = stop;
         }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,25 @@
 
 struct TTrackFrame
 {
-    std::int64_t Timestamp = 0;           // nanoseconds
-    std::optional<std::int64_t> Duration; // nanoseconds, when its block group gives one
-    std::vector<std::uint8_t> Data;       // decoded
-    std::vector<std::uint8_t> Addition;   // the first BlockAdditional of its block group
+    std::int64_t Timestamp = 0;             // nanoseconds
+    std::optional<std::int64_t> Duration;   // nanoseconds, when its block group gives one
+    std::span<const std::uint8_t> Data;     // decoded; held by the TTrackFrames' Bytes
+    std::span<const std::uint8_t> Addition; // the first BlockAdditional of its block group
+};
+
+// Bytes kept in large pieces that never move, so that spans into them stay valid
+// while it lives: a track's frames without an allocation each.
+class TFrameBytes
+{
+public:
+    std::span<const std::uint8_t> Keep(std::span<const std::uint8_t> bytes);
+
+private:
+    static constexpr std::size_t PieceBytes = 64 << 10;
+
+    std::vector<std::unique_ptr<std::uint8_t[]>> Pieces;
+    std::size_t Used = 0; // of the last piece
+    std::size_t Room = 0; // left in it
 };
 
 enum class TFramesWay
@@ -38,7 +54,8 @@ struct TTrackFrames
     TMatroskaTrackEntry Track;
     std::vector<std::uint8_t> CodecPrivate; // whole and decoded
     std::uint64_t TimestampScale = 1'000'000;
-    std::vector<TTrackFrame> Frames; // in file order
+    std::vector<TTrackFrame> Frames;           // in file order
+    std::shared_ptr<const TFrameBytes> Bytes; // what the frames' spans point into; copies share it
     TFramesWay Way = TFramesWay::Walk;
     std::uint64_t BytesRead = 0; // by the pass that read it (shared by the tracks read together), past the reader's
     bool Stopped = false;

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -118,7 +120,7 @@ void TTrackFramesTest::readsTracksOfOneSource()
         QCOMPARE(read->Frames.size(), alone.Frames.size());
         for (std::size_t i = 0; i < alone.Frames.size(); ++i) {
             QCOMPARE(read->Frames[i].Timestamp, alone.Frames[i].Timestamp);
-            QVERIFY(read->Frames[i].Data == alone.Frames[i].Data);
+            QVERIFY(std::ranges::equal(read->Frames[i].Data, alone.Frames[i].Data));
         }
         QVERIFY(read != &second || read->BytesRead < alone.BytesRead);
     }
