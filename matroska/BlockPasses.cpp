@@ -217,10 +217,14 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
                                             : std::min(dataStart + static_cast<std::int64_t>(element->Size), layout.SegmentEnd);
         std::optional<std::int64_t> timestamp;
         std::int64_t at = dataStart;
+        std::int64_t previousSize = 0;
         while (at < clusterEnd) {
             if (++steps % StopCheckInterval == 0 && stop)
                 return {};
-            const std::span<const std::uint8_t> childPeek = window.Read(at, PeekBytes);
+            // Behind a small element the next is likely of its size: one read
+            // fetches it and the header behind it.
+            const std::int64_t ahead = previousSize <= NearBytes ? previousSize + static_cast<std::int64_t>(PeekBytes) : 0;
+            const std::span<const std::uint8_t> childPeek = window.Read(at, PeekBytes, std::min(clusterEnd, at + ahead));
             const std::optional<TScannedElement> child = ScanElement(childPeek, 0);
             if (child && element->UnknownSize && IsLevel1(child->Id))
                 break;
@@ -252,6 +256,7 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
                         read->Damage = damaged(at);
                 }
             }
+            previousSize = childEnd - at;
             at = childEnd;
         }
         position = at < clusterEnd ? at : clusterEnd;
