@@ -15,7 +15,8 @@
 // what is needed is read: through the Cues when they index every block of the track
 // (checked against the track's statistics tags, which must be current), otherwise by
 // walking the Clusters reading element headers, and of other tracks' blocks only
-// their first bytes.
+// their first bytes (and small ones behind small ones). Several tracks of a file are
+// read in one pass.
 
 struct TTrackFrame
 {
