@@ -99,14 +99,17 @@ void TInputJob::Start()
 // best in order.
 void TInputJob::StartNativeWriters()
 {
-    std::vector<std::pair<TPlannedOutput, TPlaceAt>> outputs;
+    std::vector<TPlannedOutput> outputs;
+    std::vector<TPlaceAt> targets;
     for (const TPlannedOutput& output : Input.Outputs)
-        if (output.Writer == TWriter::Native)
-            outputs.emplace_back(output, PrivateFile(output));
-    NativeWorker.reset(QThread::create([this, outputs] {
-        TNativeInput input(Input.InputPath);
-        for (const auto& [output, target] : outputs)
-            NativeResults.push_back(input.Write(output, target, StopNative));
+        if (output.Writer == TWriter::Native) {
+            outputs.push_back(output);
+            targets.push_back(PrivateFile(output));
+        }
+    NativeWorker.reset(QThread::create([this, outputs, targets] {
+        TNativeInput input(Input.InputPath, outputs);
+        for (std::size_t i = 0; i < outputs.size(); ++i)
+            NativeResults.push_back(input.Write(outputs[i], targets[i], StopNative));
     }));
     connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
     NativeWorker->start();

@@ -8,7 +8,15 @@
 
 #include <QCoreApplication>
 
-TNativeInput::TNativeInput(QString inputPath) : InputPath(std::move(inputPath)) {}
+#include <algorithm>
+
+TNativeInput::TNativeInput(QString inputPath, const std::vector<TPlannedOutput>& outputs) : InputPath(std::move(inputPath))
+{
+    for (const TPlannedOutput& output : outputs)
+        if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None
+            && std::find(SubtitleTracks.begin(), SubtitleTracks.end(), output.Source.TrackNumber) == SubtitleTracks.end())
+            SubtitleTracks.push_back(output.Source.TrackNumber);
+}
 
 TNativeInput::~TNativeInput() = default;
 
@@ -24,9 +32,22 @@ TNativeResult TNativeInput::Write(const TPlannedOutput& output, const TPlaceAt& 
 TNativeResult TNativeInput::WriteSubtitles(const TNativeSource& source, const TPlaceAt& target,
                                            const std::atomic<bool>& stop)
 {
-    if (!Frames)
+    if (!Frames) {
         Frames = std::make_unique<TFramesSource>(NativePath(InputPath));
-    const TTrackFrames frames = Frames->Read(source.TrackNumber, stop);
+        std::vector<std::uint32_t> tracks = SubtitleTracks;
+        if (std::find(tracks.begin(), tracks.end(), source.TrackNumber) == tracks.end())
+            tracks.push_back(source.TrackNumber);
+        std::vector<TTrackFrames> frames = Frames->Read(tracks, stop);
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            Read.emplace(tracks[i], std::move(frames[i]));
+    }
+    TTrackFrames frames;
+    if (const auto found = Read.find(source.TrackNumber); found != Read.end()) {
+        frames = std::move(found->second);
+        Read.erase(found);
+    } else {
+        frames = Frames->Read(source.TrackNumber, stop);
+    }
     if (frames.Stopped)
         return {TNativeOutcome::Stopped, {}};
     if (!frames.GiveWay.empty())
@@ -41,5 +62,5 @@ TNativeResult TNativeInput::WriteSubtitles(const TNativeSource& source, const TP
 TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,
                                 const std::atomic<bool>& stop)
 {
-    return TNativeInput(inputPath).Write(output, target, stop);
+    return TNativeInput(inputPath, {output}).Write(output, target, stop);
 }

@@ -2,11 +2,15 @@
 
 #include "FilePlacement.h"
 #include "Plan.h"
+#include "TrackFrames.h"
 
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
 // Our own writers: an output read straight from the input file and written to a new
 // file in the input's private folder, byte-equal to what mkvextract writes for it.
@@ -28,14 +32,12 @@ struct TNativeResult
     bool operator==(const TNativeResult& other) const = default;
 };
 
-class TFramesSource;
-
-// The native writers of one input: the file's head and Cues are read once, for all
-// of its tracks.
+// The native writers of one input: the file's head and Cues are read once, and the
+// subtitle tracks of the outputs it will be asked for in one pass over the file.
 class TNativeInput
 {
 public:
-    explicit TNativeInput(QString inputPath);
+    TNativeInput(QString inputPath, const std::vector<TPlannedOutput>& outputs);
     ~TNativeInput();
     TNativeInput(const TNativeInput&) = delete;
     TNativeInput& operator=(const TNativeInput&) = delete;
@@ -49,7 +51,9 @@ private:
     TNativeResult WriteSubtitles(const TNativeSource& source, const TPlaceAt& target, const std::atomic<bool>& stop);
 
     QString InputPath;
-    std::unique_ptr<TFramesSource> Frames; // opened at the first track
+    std::vector<std::uint32_t> SubtitleTracks; // those the outputs name, once each
+    std::unique_ptr<TFramesSource> Frames;      // opened at the first subtitle output
+    std::map<std::uint32_t, TTrackFrames> Read; // the tracks read then, until written
 };
 
 // One output alone.

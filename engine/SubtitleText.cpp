@@ -1,24 +1,19 @@
 #include "SubtitleText.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace
 {
 
 const std::string Bom = "\xEF\xBB\xBF";
 
-std::string Printed(const char* format, auto... values)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
-std::string Text(const std::vector<std::uint8_t>& data)
+std::string Text(std::span<const std::uint8_t> data)
 {
     return std::string(data.begin(), data.end());
 }
@@ -51,26 +46,45 @@ std::string WithoutLeadingBom(const std::string& text)
     return text.starts_with(Bom) ? text.substr(Bom.size()) : text;
 }
 
+// The length of the valid UTF-8 sequence at text[i], or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    const unsigned char second = byte(i + 1);
+    if ((length == 3 && ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)))
+        || (length == 4 && ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))))
+        return 0;
+    return length;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // Valid UTF-8 kept; each byte of an invalid sequence becomes U+FFFD.
 std::string CleanUtf8(const std::string& text)
 {
     std::string out;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = byte(i);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                            : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-            valid = (byte(i + k) & 0xC0) == 0x80;
-        if (valid && length == 3) {
-            const unsigned char second = byte(i + 1);
-            valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0);
-        } else if (valid && length == 4) {
-            const unsigned char second = byte(i + 1);
-            valid = !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
-        }
-        if (!valid) {
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
             continue;
@@ -82,32 +96,73 @@ std::string CleanUtf8(const std::string& text)
 }
 
 // Up to the first NUL, as a C string.
-std::string UpToNul(const std::vector<std::uint8_t>& data)
+std::string_view UpToNul(std::span<const std::uint8_t> data)
 {
     const auto end = std::find(data.begin(), data.end(), 0);
-    return std::string(data.begin(), end);
+    return {reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(end - data.begin())};
+}
+
+// value as printf's "%0*" PRId64 writes it: a minus sign within the width.
+void AppendNumber(std::string& out, std::int64_t value, int width)
+{
+    if (value < 0) {
+        out += '-';
+        --width;
+    }
+    char digits[24];
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    if (static_cast<std::size_t>(std::max(width, 0)) > length)
+        out.append(static_cast<std::size_t>(width) - length, '0');
+    out.append(digits, length);
 }
 
 // C's truncating division throughout: a negative time prints as the tool prints it.
-std::string SrtTime(std::int64_t nanoseconds)
+void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
 {
     const std::int64_t ms = nanoseconds / 1'000'000;
-    return Printed("%02" PRId64 ":%02" PRId64 ":%02" PRId64 ",%03" PRId64, ms / 3'600'000, ms / 60'000 % 60,
-                   ms / 1000 % 60, ms % 1000);
+    AppendNumber(out, ms / 3'600'000, 2);
+    out += ':';
+    AppendNumber(out, ms / 60'000 % 60, 2);
+    out += ':';
+    AppendNumber(out, ms / 1000 % 60, 2);
+    out += ',';
+    AppendNumber(out, ms % 1000, 3);
 }
 
-std::string AssTime(std::int64_t nanoseconds)
+void AppendAssTime(std::string& out, std::int64_t nanoseconds)
 {
     const std::int64_t cs = nanoseconds / 10'000'000;
-    return Printed("%" PRId64 ":%02" PRId64 ":%02" PRId64 ".%02" PRId64, cs / 360'000, cs / 6000 % 60, cs / 100 % 60,
-                   cs % 100);
+    AppendNumber(out, cs / 360'000, 1);
+    out += ':';
+    AppendNumber(out, cs / 6000 % 60, 2);
+    out += ':';
+    AppendNumber(out, cs / 100 % 60, 2);
+    out += '.';
+    AppendNumber(out, cs % 100, 2);
 }
 
-std::string VttTime(std::int64_t nanoseconds)
+void AppendVttTime(std::string& out, std::int64_t nanoseconds)
 {
     const std::int64_t ms = std::llabs(nanoseconds / 1'000'000);
-    return Printed("%s%02" PRId64 ":%02" PRId64 ":%02" PRId64 ".%03" PRId64, nanoseconds < 0 ? "-" : "",
-                   ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000);
+    if (nanoseconds < 0)
+        out += '-';
+    AppendNumber(out, ms / 3'600'000, 2);
+    out += ':';
+    AppendNumber(out, ms / 60'000 % 60, 2);
+    out += ':';
+    AppendNumber(out, ms / 1000 % 60, 2);
+    out += '.';
+    AppendNumber(out, ms % 1000, 3);
+}
+
+// The bytes of all frames: the outputs are about that long.
+std::size_t FramesBytes(const TTrackFrames& track)
+{
+    std::size_t bytes = 0;
+    for (const TTrackFrame& frame : track.Frames)
+        bytes += frame.Data.size() + frame.Addition.size();
+    return bytes;
 }
 
 std::int64_t DefaultDuration(const TTrackFrames& track)
@@ -128,6 +183,8 @@ std::optional<std::int64_t> KnownDuration(const TTrackFrames& track, const TTrac
 std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
 {
     std::string out = Bom;
+    out.reserve(FramesBytes(track) + track.Frames.size() * 40);
+    std::string cleaned;
     int number = 0;
     const std::vector<TTrackFrame>& frames = track.Frames;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -136,12 +193,22 @@ std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
         std::optional<std::int64_t> duration = KnownDuration(track, frame);
         if (!duration && i + 1 < frames.size())
             duration = std::llabs(frames[i + 1].Timestamp - frame.Timestamp);
-        // An entry left empty once cleaned goes too.
-        const std::string text = CleanUtf8(WithoutLeadingBom(WithoutCarriageReturns(UpToNul(frame.Data))));
+        // An entry left empty once cleaned goes too; most need no cleaning.
+        std::string_view text = UpToNul(frame.Data);
+        if (text.find('\r') != std::string_view::npos || text.starts_with(Bom) || !IsUtf8(text)) {
+            cleaned = CleanUtf8(WithoutLeadingBom(WithoutCarriageReturns(std::string(text))));
+            text = cleaned;
+        }
         if (!duration || text.empty())
             continue;
-        out += std::to_string(++number) + '\n' + SrtTime(frame.Timestamp) + " --> "
-            + SrtTime(frame.Timestamp + *duration) + '\n' + text + "\n\n";
+        AppendNumber(out, ++number, 1);
+        out += '\n';
+        AppendSrtTime(out, frame.Timestamp);
+        out += " --> ";
+        AppendSrtTime(out, frame.Timestamp + *duration);
+        out += '\n';
+        out += text;
+        out += "\n\n";
     }
     return out;
 }
@@ -150,10 +217,12 @@ std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
 const std::string AssFormat = "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
 const std::string SsaFormat = "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
 
+// An event's line, within the output.
 struct TAssEvent
 {
     std::uint64_t ReadOrder = 0;
-    std::string Line;
+    std::size_t Start = 0;
+    std::size_t Size = 0;
 };
 
 std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
@@ -173,37 +242,58 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     const std::size_t next = header.find("\n[", formatAt);
     const std::size_t split = next == std::string::npos ? header.size() : next + 1;
 
-    std::vector<TAssEvent> lines;
+    // The events go straight behind the header, and are put in read order after.
+    std::string out = Bom + header.substr(0, split);
+    const std::size_t linesStart = out.size();
+    out.reserve(linesStart + FramesBytes(track) + track.Frames.size() * 40 + header.size() - split + 1);
+    std::vector<TAssEvent> order;
+    order.reserve(track.Frames.size());
     for (const TTrackFrame& frame : track.Frames) {
-        const std::string data = UpToNul(frame.Data);
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        while (fields.size() < 8) {
+        const std::string_view data = UpToNul(frame.Data);
+        std::string_view fields[9];
+        std::size_t count = 0, start = 0;
+        for (; count < 8; ++count) {
             const std::size_t comma = data.find(',', start);
-            if (comma == std::string::npos)
+            if (comma == std::string_view::npos)
                 break;
-            fields.push_back(data.substr(start, comma - start));
+            fields[count] = data.substr(start, comma - start);
             start = comma + 1;
         }
-        fields.push_back(data.substr(start));
-        fields.resize(9);
-        const std::string& order = fields[0];
-        if (order.empty() || order.size() > 18 || !std::all_of(order.begin(), order.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        fields[count] = data.substr(start);
+        const std::string_view readOrder = fields[0];
+        if (readOrder.empty() || readOrder.size() > 18
+            || !std::all_of(readOrder.begin(), readOrder.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return TSubtitleGiveWay{"an event's read order is not a number"};
-        if (data.find_first_of("\r\n") != std::string::npos)
+        if (data.find_first_of("\r\n") != std::string_view::npos)
             return TSubtitleGiveWay{"an event holds a line break"};
         const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
-        std::string line = "Dialogue: " + std::string(ssa ? "Marked=" : "") + fields[1] + ',' + AssTime(frame.Timestamp)
-            + ',' + AssTime(end);
-        for (std::size_t k = 2; k < fields.size(); ++k)
-            line += ',' + fields[k];
-        lines.push_back({std::stoull(order), line + '\n'});
+        TAssEvent event{0, out.size(), 0};
+        std::from_chars(readOrder.data(), readOrder.data() + readOrder.size(), event.ReadOrder);
+        out += "Dialogue: ";
+        if (ssa)
+            out += "Marked=";
+        out += fields[1];
+        out += ',';
+        AppendAssTime(out, frame.Timestamp);
+        out += ',';
+        AppendAssTime(out, end);
+        for (std::size_t k = 2; k < std::size(fields); ++k) {
+            out += ',';
+            out += fields[k];
+        }
+        out += '\n';
+        event.Size = out.size() - event.Start;
+        order.push_back(event);
     }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const TAssEvent& a, const TAssEvent& b) { return a.ReadOrder < b.ReadOrder; });
-    std::string out = Bom + header.substr(0, split);
-    for (const TAssEvent& event : lines)
-        out += event.Line;
+    // Mostly they come in read order already.
+    const auto earlier = [](const TAssEvent& a, const TAssEvent& b) { return a.ReadOrder < b.ReadOrder; };
+    if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+        std::stable_sort(order.begin(), order.end(), earlier);
+        const std::string unsorted = out.substr(linesStart);
+        out.resize(linesStart);
+        for (const TAssEvent& event : order)
+            out.append(unsorted, event.Start - linesStart, event.Size);
+    }
     if (split < header.size())
         out += '\n' + header.substr(split);
     return out;
@@ -235,8 +325,10 @@ std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
             out += comments + "\n\n";
         if (!id.empty())
             out += id + '\n';
-        out += VttTime(frame.Timestamp) + " --> " + VttTime(end) + (settings.empty() ? "" : " " + settings) + '\n'
-            + WithoutTrailingLineFeeds(text) + '\n';
+        AppendVttTime(out, frame.Timestamp);
+        out += " --> ";
+        AppendVttTime(out, end);
+        out += (settings.empty() ? "" : " " + settings) + '\n' + WithoutTrailingLineFeeds(text) + '\n';
     }
     return out;
 }

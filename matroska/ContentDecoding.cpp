@@ -1,6 +1,7 @@
 #include "ContentDecoding.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <zlib.h>
 
@@ -12,32 +13,60 @@ constexpr std::uint64_t Bzlib = 1;
 constexpr std::uint64_t Lzo = 2;
 constexpr std::uint64_t HeaderStripping = 3;
 
+// One inflater a thread, reset for each piece, and its output room kept: setting
+// them up costs more than inflating a text frame.
+class TInflater
+{
+public:
+    TInflater() { Ready = inflateInit(&Stream) == Z_OK; }
+    ~TInflater()
+    {
+        if (Ready)
+            inflateEnd(&Stream);
+    }
+    TInflater(const TInflater&) = delete;
+    TInflater& operator=(const TInflater&) = delete;
+
+    bool Inflate(std::vector<std::uint8_t>& data, std::size_t maxSize)
+    {
+        if (!Ready || inflateReset(&Stream) != Z_OK)
+            return false;
+        std::vector<std::uint8_t>& out = Out;
+        out.resize(std::min<std::size_t>(std::max({data.size() * 4, std::size_t{256}, out.size()}), maxSize));
+        Stream.next_in = data.data();
+        Stream.avail_in = static_cast<uInt>(data.size());
+        int status = Z_OK;
+        while (status == Z_OK) {
+            if (Stream.total_out == out.size()) {
+                if (out.size() >= maxSize)
+                    break;
+                out.resize(std::min(out.size() * 2, maxSize));
+            }
+            Stream.next_out = out.data() + Stream.total_out;
+            Stream.avail_out = static_cast<uInt>(out.size() - Stream.total_out);
+            status = inflate(&Stream, Z_NO_FLUSH);
+        }
+        const bool inflated = status == Z_STREAM_END;
+        if (inflated)
+            data.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(Stream.total_out));
+        if (out.size() > KeptBytes)
+            std::vector<std::uint8_t>().swap(out);
+        return inflated;
+    }
+
+private:
+    // A larger output room (a large CodecPrivate) is given back at once.
+    static constexpr std::size_t KeptBytes = 1 << 20;
+
+    z_stream Stream{};
+    bool Ready = false;
+    std::vector<std::uint8_t> Out;
+};
+
 bool Inflate(std::vector<std::uint8_t>& data, std::size_t maxSize)
 {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return false;
-    std::vector<std::uint8_t> out(std::min<std::size_t>(std::max<std::size_t>(data.size() * 4, 256), maxSize));
-    stream.next_in = data.data();
-    stream.avail_in = static_cast<uInt>(data.size());
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (stream.total_out == out.size()) {
-            if (out.size() >= maxSize)
-                break;
-            out.resize(std::min(out.size() * 2, maxSize));
-        }
-        stream.next_out = out.data() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
-        status = inflate(&stream, Z_NO_FLUSH);
-    }
-    const std::size_t produced = stream.total_out;
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return false;
-    out.resize(produced);
-    data = std::move(out);
-    return true;
+    thread_local TInflater inflater;
+    return inflater.Inflate(data, maxSize);
 }
 
 } // namespace
@@ -60,20 +89,27 @@ std::string UnsupportedEncoding(const std::vector<TMatroskaContentEncoding>& enc
 bool DecodeContent(const std::vector<TContentDecoder>& decoders, std::uint64_t scopeBit,
                    std::vector<std::uint8_t>& data, std::size_t maxSize)
 {
-    std::vector<const TContentDecoder*> order;
-    for (const TContentDecoder& decoder : decoders)
-        if ((decoder.Scope & scopeBit) != 0)
-            order.push_back(&decoder);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const TContentDecoder* a, const TContentDecoder* b) { return a->Order > b->Order; });
-    for (const TContentDecoder* decoder : order) {
-        if (decoder->CompAlgo == HeaderStripping) {
-            if (data.size() + decoder->Settings.size() > maxSize)
+    // Order by order, highest first, those of one order as given; without a list of
+    // them: this runs for every frame.
+    std::optional<std::uint64_t> below;
+    for (;;) {
+        std::optional<std::uint64_t> order;
+        for (const TContentDecoder& decoder : decoders)
+            if ((decoder.Scope & scopeBit) != 0 && (!below || decoder.Order < *below) && (!order || decoder.Order > *order))
+                order = decoder.Order;
+        if (!order)
+            return true;
+        for (const TContentDecoder& decoder : decoders) {
+            if ((decoder.Scope & scopeBit) == 0 || decoder.Order != *order)
+                continue;
+            if (decoder.CompAlgo == HeaderStripping) {
+                if (data.size() + decoder.Settings.size() > maxSize)
+                    return false;
+                data.insert(data.begin(), decoder.Settings.begin(), decoder.Settings.end());
+            } else if (!Inflate(data, maxSize)) {
                 return false;
-            data.insert(data.begin(), decoder->Settings.begin(), decoder->Settings.end());
-        } else if (!Inflate(data, maxSize)) {
-            return false;
+            }
         }
+        below = order;
     }
-    return true;
 }

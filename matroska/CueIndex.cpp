@@ -4,6 +4,7 @@
 #include "ElementScan.h"
 #include "MatroskaReader.h"
 #include "RawFile.h"
+#include "ReadWindow.h"
 
 #include <algorithm>
 #include <ctime>
@@ -12,8 +13,10 @@
 namespace
 {
 
-// A Cues element larger than this is not read into memory.
+// A Cues element larger than this is not read.
 constexpr std::uint64_t MaxCuesBytes = 256 << 20;
+// How much of the Cues one read fetches.
+constexpr std::size_t PieceBytes = 64 << 10;
 
 // Calls visit(element, data) for each child within data; false when one is damaged.
 template <class TVisit>
@@ -51,17 +54,14 @@ std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader&
     if (seek < 0)
         return std::nullopt;
     const std::int64_t position = reader.SegmentInfo.SegmentDataStart + seek;
-    const std::vector<std::uint8_t> head = file.ReadAt(position, MaxHeaderLength);
-    const std::optional<TScannedElement> cues = ScanElement(head, 0);
+    TReadWindow window(file);
+    const std::optional<TScannedElement> cues = ScanElement(window.Read(position, MaxHeaderLength, position + static_cast<std::int64_t>(PieceBytes)), 0);
     if (!cues || cues->Id != ElementId::Cues || cues->UnknownSize || cues->Size > MaxCuesBytes)
         return std::nullopt;
-    const std::vector<std::uint8_t> data = file.ReadAt(position + static_cast<std::int64_t>(cues->HeaderLength),
-                                                       static_cast<std::size_t>(cues->Size));
-    if (data.size() != cues->Size)
-        return std::nullopt;
+    const std::int64_t end = position + static_cast<std::int64_t>(cues->HeaderLength + cues->Size);
 
     TCueEntries entries;
-    const bool read = ForEachChild(data, [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
+    const auto readPoint = [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
         if (point.Id != ElementId::CuePoint)
             return true;
         return ForEachChild(pointData, [&](const TScannedElement& positions, std::span<const std::uint8_t> values) {
@@ -86,7 +86,22 @@ std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader&
             }
             return valid;
         });
-    });
+    };
+    // The cue points a piece at a time, each whole, into one reused buffer.
+    bool read = true;
+    for (std::int64_t at = position + static_cast<std::int64_t>(cues->HeaderLength); read && at < end;) {
+        const std::int64_t reach = std::min(end, at + static_cast<std::int64_t>(PieceBytes));
+        const std::optional<TScannedElement> point = ScanElement(window.Read(at, MaxHeaderLength, reach), 0);
+        if (!point || point->UnknownSize || point->HeaderLength > static_cast<std::uint64_t>(end - at)
+            || point->Size > static_cast<std::uint64_t>(end - at) - point->HeaderLength)
+            return std::nullopt;
+        const std::size_t total = point->HeaderLength + static_cast<std::size_t>(point->Size);
+        const std::span<const std::uint8_t> bytes = window.Read(at, total, reach);
+        if (bytes.size() != total)
+            return std::nullopt;
+        read = readPoint(*point, bytes.subspan(point->HeaderLength));
+        at += static_cast<std::int64_t>(total);
+    }
     if (!read)
         return std::nullopt;
     for (auto& [track, trackEntries] : entries) {

@@ -97,7 +97,7 @@ void TMatroskaReader::ReadSeekTargets()
             ReadSeekTarget(ElementId::Attachments, AttachmentsTable);
         if (Tags.empty())
             ReadSeekTarget(ElementId::Tags, TagsTable);
-        if (CueTrackNumbers.empty())
+        if (ReadsCuesBehind && CueTrackNumbers.empty())
             ReadSeekTarget(ElementId::Cues, CuesTable);
     } catch (const TReadError& error) {
         EbmlReader.LogMessage(error.what());

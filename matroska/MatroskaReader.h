@@ -55,6 +55,9 @@ public:
     std::vector<std::uint32_t> CueTrackNumbers;
     // Why Parse returned false, in a person's words: "no Segment follows the EBML header".
     TReadWords Refusal;
+    // Whether Parse follows the seek head to Cues after the first Cluster; the native
+    // writers read those their own way, and need no CueTrackNumbers.
+    bool ReadsCuesBehind = true;
 
 private:
     bool AcceptsHeader();

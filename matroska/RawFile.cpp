@@ -29,9 +29,16 @@ TRawFile::~TRawFile()
 std::vector<std::uint8_t> TRawFile::ReadAt(std::int64_t position, std::size_t count)
 {
     std::vector<std::uint8_t> data(count);
+    data.resize(ReadInto(position, data));
+    return data;
+}
+
+std::size_t TRawFile::ReadInto(std::int64_t position, std::span<std::uint8_t> buffer)
+{
     std::size_t done = 0;
-    while (done < count && position >= 0) {
-        const ssize_t got = ::pread(Handle, data.data() + done, count - done, static_cast<off_t>(position) + static_cast<off_t>(done));
+    while (done < buffer.size() && position >= 0) {
+        const ssize_t got = ::pread(Handle, buffer.data() + done, buffer.size() - done,
+                                    static_cast<off_t>(position) + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -39,8 +46,7 @@ std::vector<std::uint8_t> TRawFile::ReadAt(std::int64_t position, std::size_t co
         done += static_cast<std::size_t>(got);
     }
     Counted += done;
-    data.resize(done);
-    return data;
+    return done;
 }
 
 std::int64_t TRawFile::Size() const

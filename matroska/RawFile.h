@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 // Unbuffered positioned reads of one file, counted: the native writers read a few
@@ -18,6 +19,8 @@ public:
 
     // Up to count bytes at the position; fewer at the end of the file or on failure.
     std::vector<std::uint8_t> ReadAt(std::int64_t position, std::size_t count);
+    // The same into the buffer: how many bytes came.
+    std::size_t ReadInto(std::int64_t position, std::span<std::uint8_t> buffer);
     std::int64_t Size() const;
     std::uint64_t BytesRead() const { return Counted; }
 

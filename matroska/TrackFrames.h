@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,30 @@
 // what is needed is read: through the Cues when they index every block of the track
 // (checked against the track's statistics tags, which must be current), otherwise by
 // walking the Clusters reading element headers, and of other tracks' blocks only
-// their first bytes.
+// their first bytes (and small ones behind small ones). Several tracks of a file are
+// read in one pass.
 
 struct TTrackFrame
 {
-    std::int64_t Timestamp = 0;           // nanoseconds
-    std::optional<std::int64_t> Duration; // nanoseconds, when its block group gives one
-    std::vector<std::uint8_t> Data;       // decoded
-    std::vector<std::uint8_t> Addition;   // the first BlockAdditional of its block group
+    std::int64_t Timestamp = 0;             // nanoseconds
+    std::optional<std::int64_t> Duration;   // nanoseconds, when its block group gives one
+    std::span<const std::uint8_t> Data;     // decoded; held by the TTrackFrames' Bytes
+    std::span<const std::uint8_t> Addition; // the first BlockAdditional of its block group
+};
+
+// Bytes kept in large pieces that never move, so that spans into them stay valid
+// while it lives: a track's frames without an allocation each.
+class TFrameBytes
+{
+public:
+    std::span<const std::uint8_t> Keep(std::span<const std::uint8_t> bytes);
+
+private:
+    static constexpr std::size_t PieceBytes = 64 << 10;
+
+    std::vector<std::unique_ptr<std::uint8_t[]>> Pieces;
+    std::size_t Used = 0; // of the last piece
+    std::size_t Room = 0; // left in it
 };
 
 enum class TFramesWay
@@ -38,9 +55,10 @@ struct TTrackFrames
     TMatroskaTrackEntry Track;
     std::vector<std::uint8_t> CodecPrivate; // whole and decoded
     std::uint64_t TimestampScale = 1'000'000;
-    std::vector<TTrackFrame> Frames; // in file order
+    std::vector<TTrackFrame> Frames;           // in file order
+    std::shared_ptr<const TFrameBytes> Bytes; // what the frames' spans point into; copies share it
     TFramesWay Way = TFramesWay::Walk;
-    std::uint64_t BytesRead = 0; // by the block reads, past the reader's pass
+    std::uint64_t BytesRead = 0; // by the pass that read it (shared by the tracks read together), past the reader's
     bool Stopped = false;
 };
 
@@ -60,6 +78,9 @@ public:
     TFramesSource& operator=(const TFramesSource&) = delete;
 
     TTrackFrames Read(std::uint32_t trackNumber, const std::atomic<bool>& stop);
+    // The tracks' frames in one pass over the file, their blocks read in file order;
+    // a result for each number given.
+    std::vector<TTrackFrames> Read(const std::vector<std::uint32_t>& trackNumbers, const std::atomic<bool>& stop);
 
 private:
     std::string GiveWay; // why no track of the file can be read

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 
 
@@ -134,9 +136,31 @@ bool Changed(QByteArray& bytes, TChange change)
     return true;
 }
 
+// Subtitles of 300 events each, two seconds apart.
+struct TLongTexts
+{
+    QByteArray Srt;
+    QByteArray Ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
+                     "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+    QByteArray Vtt = "WEBVTT\n\nNOTE header\n\n";
+};
+
+TLongTexts LongTexts()
+{
+    TLongTexts texts;
+    for (int i = 0; i < 300; ++i) {
+        const int s = i * 2;
+        texts.Srt += QString::asprintf("%d\n00:%02d:%02d,250 --> 00:%02d:%02d,900\nLine %d\n\n", i + 1, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        texts.Ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        texts.Vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+    }
+    return texts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TChange)
+Q_DECLARE_METATYPE(std::vector<TFramesWay>)
 
 // Each case is given to the real mkvextract (every version at hand) and to our
 // writer: the bytes must be equal, or our writer must give way where the case is
@@ -296,15 +320,7 @@ private slots:
         QTest::addColumn<TChange>("change");
         QTest::addColumn<bool>("cues"); // whether the Cues serve
 
-        QByteArray srt, ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
-                              "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
-        QByteArray vtt = "WEBVTT\n\nNOTE header\n\n";
-        for (int i = 0; i < 300; ++i) {
-            const int s = i * 2;
-            srt += QString::asprintf("%d\n00:%02d:%02d,250 --> 00:%02d:%02d,900\nLine %d\n\n", i + 1, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
-            ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
-            vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
-        }
+        const auto [srt, ass, vtt] = LongTexts();
         QTest::newRow("srt") << "a.srt" << srt << QStringList{} << TChange::None << true;
         QTest::newRow("ass") << "a.ass" << ass << QStringList{} << TChange::None << true;
         QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << TChange::None << true;
@@ -354,6 +370,72 @@ private slots:
         QFile::remove(theirs);
         QVERIFY(RunTool("mkvextract", {*input, "tracks", "0:" + theirs}));
         QCOMPARE(ReadFile(ours), ReadFile(theirs));
+    }
+
+    void MatchesTheToolForTracksReadTogether_data()
+    {
+        QTest::addColumn<QStringList>("lastOptions"); // for the last of the three tracks
+        QTest::addColumn<TChange>("change");
+        QTest::addColumn<std::vector<TFramesWay>>("ways");
+        const TFramesWay cues = TFramesWay::Cues, walk = TFramesWay::Walk;
+        QTest::newRow("all through the Cues") << QStringList{} << TChange::None << std::vector{cues, cues, cues};
+        QTest::newRow("one by the walk") << QStringList{"--cues", "0:none"} << TChange::None << std::vector{cues, cues, walk};
+        // The first track's last cue names the second: both leave the Cues.
+        QTest::newRow("the Cues miss a block") << QStringList{} << TChange::CueForAnotherTrack << std::vector{walk, walk, cues};
+        QTest::newRow("all by the walk") << QStringList{} << TChange::RemuxedByFfmpeg << std::vector{walk, walk, walk};
+    }
+
+    // An input's subtitle tracks read in one pass, some through the Cues and some by
+    // one walk: each track's frames as when read alone, and mkvextract's bytes.
+    void MatchesTheToolForTracksReadTogether()
+    {
+        QFETCH(QStringList, lastOptions);
+        QFETCH(TChange, change);
+        QFETCH(std::vector<TFramesWay>, ways);
+        QTemporaryDir folder;
+        const auto [srt, ass, vtt] = LongTexts();
+        const QStringList sources{folder.filePath("a.srt"), folder.filePath("a.ass"), folder.filePath("b.srt")};
+        QVERIFY(WriteFile(sources[0], srt) && WriteFile(sources[1], ass) && WriteFile(sources[2], QByteArray(srt).replace("Line", "Zipped")));
+        const QString input = folder.filePath("in.mkv");
+        QVERIFY(RunTool("mkvmerge", QStringList{"--quiet", "-o", input, sources[0], sources[1], "--compression", "0:zlib"}
+                                        + lastOptions + QStringList{sources[2]}));
+        if (change != TChange::None) {
+            QByteArray bytes = ReadFile(input);
+            QVERIFY(Changed(bytes, change));
+            QVERIFY(WriteFile(input, bytes));
+        }
+
+        const std::filesystem::path path = QFile::encodeName(input).toStdString();
+        const std::atomic<bool> stop = false;
+        const std::vector<TTrackFrames> together = TFramesSource(path).Read({1, 2, 3}, stop);
+        for (std::uint32_t track = 1; track <= 3; ++track) {
+            const TTrackFrames& read = together[track - 1];
+            const TTrackFrames alone = ReadTrackFrames(path, track, stop);
+            QVERIFY(read.GiveWay.empty());
+            QCOMPARE(read.Way, ways[track - 1]);
+            QCOMPARE(read.Frames.size(), std::size_t{300});
+            QCOMPARE(read.Frames.size(), alone.Frames.size());
+            for (std::size_t i = 0; i < read.Frames.size(); ++i) {
+                QCOMPARE(read.Frames[i].Timestamp, alone.Frames[i].Timestamp);
+                QCOMPARE(read.Frames[i].Duration, alone.Frames[i].Duration);
+                QVERIFY(std::ranges::equal(read.Frames[i].Data, alone.Frames[i].Data));
+            }
+        }
+
+        std::vector<TPlannedOutput> outputs;
+        QStringList theirs{input, "tracks"};
+        for (const QString codec : {"S_TEXT/UTF8", "S_TEXT/ASS", "S_TEXT/UTF8"}) {
+            outputs.push_back(TrackOutput(codec));
+            outputs.back().Source.TrackNumber = static_cast<quint32>(outputs.size());
+            theirs << QString("%1:%2").arg(outputs.size() - 1).arg(folder.filePath(QString("theirs%1").arg(outputs.size())));
+        }
+        QVERIFY(RunTool("mkvextract", theirs));
+        TNativeInput native(input, outputs);
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            const QString ours = folder.filePath(QString("ours%1").arg(i + 1));
+            QCOMPARE(native.Write(outputs[i], Target(ours), stop), TNativeResult{});
+            QCOMPARE(ReadFile(ours), ReadFile(folder.filePath(QString("theirs%1").arg(i + 1))));
+        }
     }
 
     void MatchesTheTool()

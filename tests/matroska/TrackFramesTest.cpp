@@ -2,12 +2,16 @@
 
 #include "BlockFrames.h"
 #include "ContentDecoding.h"
+#include "RawFile.h"
+#include "ReadWindow.h"
 #include "Fixture.h"
 #include "TrackFrames.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -87,6 +91,32 @@ void TTrackFramesTest::refusesDamagedZlib()
     QVERIFY(DecodeContent(zlib, CodecPrivateScope, other, 1000));
 }
 
+// Reads within the last one cost no call; at the file's end the window gives what
+// there is, without asking again.
+void TTrackFramesTest::readWindowServesNearReads()
+{
+    QByteArray bytes(100, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i);
+    const TFixtureFile fixture(bytes);
+    TRawFile file(FsPath(fixture.Path()));
+    TReadWindow window(file);
+    const auto read = [&](std::int64_t position, std::size_t count, std::int64_t reach) {
+        const std::span<const std::uint8_t> got = window.Read(position, count, reach);
+        return QList<int>(got.begin(), got.end());
+    };
+    QCOMPARE(read(10, 3, 50), (QList<int>{10, 11, 12}));
+    QCOMPARE(file.BytesRead(), std::uint64_t{40});
+    QCOMPARE(read(45, 5, 0), (QList<int>{45, 46, 47, 48, 49}));
+    QCOMPARE(file.BytesRead(), std::uint64_t{40});
+    QCOMPARE(read(48, 4, 0), (QList<int>{48, 49, 50, 51}));
+    QCOMPARE(file.BytesRead(), std::uint64_t{44});
+    QCOMPARE(read(97, 8, 200), (QList<int>{97, 98, 99}));
+    QCOMPARE(read(98, 8, 0), (QList<int>{98, 99}));
+    QCOMPARE(file.BytesRead(), std::uint64_t{47});
+    QCOMPARE(read(120, 4, 0), QList<int>{});
+}
+
 // mkvmerge indexes every subtitle block and writes current statistics: the Cues serve,
 // and read far less than the file.
 void TTrackFramesTest::readsThroughCues()
@@ -118,7 +148,7 @@ void TTrackFramesTest::readsTracksOfOneSource()
         QCOMPARE(read->Frames.size(), alone.Frames.size());
         for (std::size_t i = 0; i < alone.Frames.size(); ++i) {
             QCOMPARE(read->Frames[i].Timestamp, alone.Frames[i].Timestamp);
-            QVERIFY(read->Frames[i].Data == alone.Frames[i].Data);
+            QVERIFY(std::ranges::equal(read->Frames[i].Data, alone.Frames[i].Data));
         }
         QVERIFY(read != &second || read->BytesRead < alone.BytesRead);
     }

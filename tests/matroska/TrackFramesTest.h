@@ -10,6 +10,7 @@ private slots:
     void parsesLacing_data();
     void parsesLacing();
     void refusesDamagedZlib();
+    void readWindowServesNearReads();
     void readsThroughCues();
     void readsTracksOfOneSource();
     void survivesChangedBlockBytes_data();

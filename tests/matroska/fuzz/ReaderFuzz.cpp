@@ -88,12 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TMatroskaReader reader(file);
         const bool result = reader.Parse();
         Check(reader, file, result);
-        // The native writers' reads of blocks, for the first tracks, from one source
-        // as for one input.
+        // The native writers' reads of blocks, for the first tracks in one pass and
+        // then alone, from one source as for one input.
         static const std::atomic<bool> stop = false;
         TFramesSource source(path);
-        for (std::size_t i = 0; i < std::min<std::size_t>(reader.Tracks.size(), 2); ++i) {
-            const TTrackFrames frames = source.Read(reader.Tracks[i].TrackNumber, stop);
+        std::vector<std::uint32_t> tracks;
+        for (std::size_t i = 0; i < std::min<std::size_t>(reader.Tracks.size(), 3); ++i)
+            tracks.push_back(reader.Tracks[i].TrackNumber);
+        for (const TTrackFrames& frames : source.Read(tracks, stop))
+            Require(frames.GiveWay.empty() || frames.Frames.empty());
+        for (const std::uint32_t track : tracks) {
+            const TTrackFrames frames = source.Read(track, stop);
             Require(frames.GiveWay.empty() || frames.Frames.empty());
         }
     } catch (const TReadError&) {
