@@ -33,6 +33,19 @@ measure() {
              printf "%s %.3f %s\n" "$0" "$(echo "$end - $start" | bc)" "$rchar"' "$label" "$@"
 }
 
+# best_of LABEL COMMAND...: the command run three times, its shortest wall time and the
+# bytes that run read: one run slowed by other work on the machine does not decide the
+# ratio, for either side.
+best_of() {
+    local label=$1 best= time bytes
+    shift
+    for _ in 1 2 3; do
+        read -r _ time bytes < <(measure "$label" "$@")
+        if [ -z "$best" ] || [ "$(echo "$time < ${best%% *}" | bc)" = 1 ]; then best="$time $bytes"; fi
+    done
+    echo "$label $best"
+}
+
 # ratio A B: A / B with four decimals.
 ratio() { echo "scale=4; $1 / $2" | bc; }
 
@@ -79,8 +92,9 @@ compare_tracks() {
     rm -rf "$theirs" "$ours_dir"
     mkdir -p "$theirs" "$ours_dir"
     cat "$file" >/dev/null
-    read -r _ their_time their_bytes < <(measure mkvextract mkvextract "$file" tracks 2:"$theirs/2.srt" 3:"$theirs/3.ass" 4:"$theirs/4.srt")
-    read -r _ our_time our_bytes < <(measure qorvex-extract "$ours" -q -t subtitles -o "$ours_dir" --writer native "$file")
+    read -r _ their_time their_bytes < <(best_of mkvextract mkvextract "$file" tracks 2:"$theirs/2.srt" 3:"$theirs/3.ass" 4:"$theirs/4.srt")
+    # Over its own outputs: each run writes them afresh (the names are planned the same).
+    read -r _ our_time our_bytes < <(best_of qorvex-extract "$ours" -q -t subtitles -o "$ours_dir" --writer native --on-conflict overwrite "$file")
     echo "$name: mkvextract ${their_time}s ${their_bytes} bytes; qorvex-extract ${our_time}s ${our_bytes} bytes;" \
         "time $(ratio "$our_time" "$their_time"), bytes $(ratio "$our_bytes" "$their_bytes")"
     local base
