@@ -93,8 +93,8 @@ compare_tracks() {
     mkdir -p "$theirs" "$ours_dir"
     cat "$file" >/dev/null
     read -r _ their_time their_bytes < <(best_of mkvextract mkvextract "$file" tracks 2:"$theirs/2.srt" 3:"$theirs/3.ass" 4:"$theirs/4.srt")
-    # Over its own outputs: each run writes them afresh (the names are planned the same).
-    read -r _ our_time our_bytes < <(best_of qorvex-extract "$ours" -q -t subtitles -o "$ours_dir" --writer native --on-conflict overwrite "$file")
+    # Each run into an empty folder: over earlier outputs it would read them to compare.
+    read -r _ our_time our_bytes < <(best_of qorvex-extract bash -c 'rm -rf "$1" && mkdir "$1" && exec "$0" -q -t subtitles -o "$1" --writer native "$2"' "$ours" "$ours_dir" "$file")
     echo "$name: mkvextract ${their_time}s ${their_bytes} bytes; qorvex-extract ${our_time}s ${our_bytes} bytes;" \
         "time $(ratio "$our_time" "$their_time"), bytes $(ratio "$our_bytes" "$their_bytes")"
     local base
