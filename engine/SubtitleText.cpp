@@ -117,17 +117,22 @@ void AppendNumber(std::string& out, std::int64_t value, int width)
     out.append(digits, length);
 }
 
-// C's truncating division throughout: a negative time prints as the tool prints it.
-void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
+// hh:mm:ss, the separator and the milliseconds, each field in C's truncating division:
+// a negative time prints as the tool prints it.
+void AppendClockTime(std::string& out, std::int64_t ms, char separator)
 {
-    const std::int64_t ms = nanoseconds / 1'000'000;
     AppendNumber(out, ms / 3'600'000, 2);
     out += ':';
     AppendNumber(out, ms / 60'000 % 60, 2);
     out += ':';
     AppendNumber(out, ms / 1000 % 60, 2);
-    out += ',';
+    out += separator;
     AppendNumber(out, ms % 1000, 3);
+}
+
+void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
+{
+    AppendClockTime(out, nanoseconds / 1'000'000, ',');
 }
 
 void AppendAssTime(std::string& out, std::int64_t nanoseconds)
@@ -144,16 +149,9 @@ void AppendAssTime(std::string& out, std::int64_t nanoseconds)
 
 void AppendVttTime(std::string& out, std::int64_t nanoseconds)
 {
-    const std::int64_t ms = std::llabs(nanoseconds / 1'000'000);
     if (nanoseconds < 0)
         out += '-';
-    AppendNumber(out, ms / 3'600'000, 2);
-    out += ':';
-    AppendNumber(out, ms / 60'000 % 60, 2);
-    out += ':';
-    AppendNumber(out, ms / 1000 % 60, 2);
-    out += '.';
-    AppendNumber(out, ms % 1000, 3);
+    AppendClockTime(out, std::llabs(nanoseconds / 1'000'000), '.');
 }
 
 // The bytes of all frames: the outputs are about that long.
