@@ -148,3 +148,9 @@ TNativeResult WriteNewFile(const TPlaceAt& target, const char* data, qint64 size
                 SystemError(QT_TRANSLATE_NOOP("ByteCopy", "Can't write \"%1\" (%2)."), target.Path, errno)};
     return {};
 }
+
+TNativeResult CopyAttachment(TNativeInput& input, const TPlannedOutput& output, const TPlaceAt& target,
+                             const std::atomic<bool>& stop)
+{
+    return CopyByteRange(input.Path(), output.Source.DataPosition, output.Source.DataSize, target, stop);
+}

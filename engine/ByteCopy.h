@@ -12,3 +12,8 @@ TNativeResult CopyByteRange(const QString& inputPath, qint64 position, qint64 si
 
 // Writes bytes to a new file at target. Failed carries the system's reason.
 TNativeResult WriteNewFile(const TPlaceAt& target, const char* data, qint64 size);
+
+// Our writer of an attachment (a row of the writer table): its data copied from the
+// input.
+TNativeResult CopyAttachment(TNativeInput& input, const TPlannedOutput& output, const TPlaceAt& target,
+                             const std::atomic<bool>& stop);

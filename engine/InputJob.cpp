@@ -1,12 +1,12 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
-#include "CodecTable.h"
 #include "NativeWriter.h"
 #include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
 #include "RunFolders.h"
+#include "WriterTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,14 +45,6 @@ constexpr int RemovalAttempts = 3;
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Whether the tool's call can write an output planned for a native writer.
-bool ToolCanWrite(const TPlannedOutput& output)
-{
-    if (output.Kind == TOutputKind::Attachment)
-        return output.Id > 0;
-    return output.Kind == TOutputKind::Track && ToolExtractsCodec(output.Source.CodecId);
 }
 
 } // namespace
@@ -226,16 +218,13 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
 {
     const TPlaceAt partial = PrivateFile(output);
     ::unlinkat(partial.Folder, partial.Name.constData(), 0);
-    const bool toolCan = ToolCanWrite(output);
+    const bool toolCan = ToolWrites(output);
     if (!ToolFallback || !toolCan) {
         InputReport.NotWritten.push_back(
-            {output.Kind, output.Id, output.Number, output.Path,
-             toolCan ? QCoreApplication::translate("InputJob", "needs mkvextract: %1").arg(reason) : reason});
+            {output.Kind, output.Id, output.Number, output.Path, toolCan ? NeedsToolText(reason) : reason});
         return false;
     }
-    output.Writer = TWriter::Tool;
-    if (output.Kind == TOutputKind::Attachment)
-        output.PrivateName = QStringLiteral("attachment%1").arg(output.Id);
+    HandToTool(output);
     Fallbacks.push_back({output, reason});
     return true;
 }

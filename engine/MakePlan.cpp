@@ -1,12 +1,12 @@
 #include "Plan.h"
 
-#include "CodecTable.h"
 #include "DiskState.h"
 #include "MatroskaInfo.h"
 #include "OutcomeTexts.h"
 #include "OutputNames.h"
 #include "PathText.h"
 #include "SafeFileName.h"
+#include "WriterTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,12 +40,22 @@ TSkipReason WhyNotRead(TInfoOutcome outcome)
     }
 }
 
-// An output only the tool writes: left out when the choice is our own writers only.
-void AddToolOutput(const TInputContext& context, const TPlannedOutput& output, std::vector<TPlannedOutput>& outputs,
-                   std::vector<TOutputAside>& leftOut)
+// Names the output's writer by the writer table and the settings' choice, and adds it
+// to the outputs; one that no allowed writer can write goes to leftOut with why. ext:
+// the output's extension.
+void AddOutput(const TInputContext& context, TPlannedOutput output, const QString& ext,
+               std::vector<TPlannedOutput>& outputs, std::vector<TOutputAside>& leftOut)
 {
-    if (context.Writers == TWriterChoice::Native)
-        leftOut.push_back({output, QCoreApplication::translate("MakePlan", "needs mkvextract")});
+    if (context.Writers != TWriterChoice::Tool && NativeWrites(output))
+        output.Writer = TWriter::Native;
+    output.PrivateName = PrivateName(output, ext);
+    if (output.Writer == TWriter::Native)
+        outputs.push_back(output);
+    else if (!ToolWrites(output))
+        // One such track would fail the input's whole call, and every other output with it.
+        leftOut.push_back({output, ToolCannotExtractText(output.Source.CodecId)});
+    else if (context.Writers == TWriterChoice::Native)
+        leftOut.push_back({output, NeedsToolText()});
     else
         outputs.push_back(output);
 }
@@ -69,34 +79,24 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         if (!TrackSelected(context.Selection, track) || (kind == TOutputKind::Cues && !track.HasCues))
             continue;
         tracks.push_back(&track);
-        const QString ext = isTrack ? SafeFileName(track.Extension) : QStringLiteral("txt");
+        const QStringView rowExt = WriterRow(kind, isTrack ? track.CodecId : QString()).Extension;
+        const QString ext = rowExt.isEmpty() ? SafeFileName(track.Extension) : rowExt.toString();
         fields.push_back(TrackNameFields(context.InputPath, context.Info.Title, track, ext));
     }
     const QStringList names = PatternNames(pattern, isTrack ? context.Names.TrackTellApart : QString(), fields);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TTrackInfo& track = *tracks[i];
-        const QString privatePrefix = isTrack ? QStringLiteral("track")
-                                      : kind == TOutputKind::Timestamps ? QStringLiteral("timestamps")
-                                                                        : QStringLiteral("cues");
         TPlannedOutput output;
         output.Kind = kind;
         output.Id = track.ExtractId;
         output.Number = track.Number;
         output.Path = JoinFolder(context.Folder, names[static_cast<qsizetype>(i)]);
-        output.PrivateName = QStringLiteral("%1%2.%3").arg(privatePrefix).arg(track.ExtractId).arg(fields[i].Ext);
-        if (isTrack)
+        if (isTrack) {
             output.ExtraExtensions = track.ExtraExtensions;
-        if (isTrack && context.Writers != TWriterChoice::Tool && NativeWriterOf(track.CodecId) != TNativeWriter::None) {
-            output.Writer = TWriter::Native;
             output.Source.TrackNumber = track.TrackNumber;
             output.Source.CodecId = track.CodecId;
-            outputs.push_back(output);
-        } else if (isTrack && !ToolExtractsCodec(track.CodecId)) {
-            // One such track would fail the input's whole call, and every other output with it.
-            leftOut.push_back({output, ToolCannotExtractText(track.CodecId)});
-        } else {
-            AddToolOutput(context, output, outputs, leftOut);
         }
+        AddOutput(context, output, fields[i].Ext, outputs, leftOut);
     }
 }
 
@@ -104,10 +104,7 @@ void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutp
                           std::vector<TOutputAside>& leftOut)
 {
     for (const TAttachmentInfo& attachment : context.Info.Attachments) {
-        // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
-        // still can, when the file has some.
-        const bool copied = context.Writers != TWriterChoice::Tool && attachment.DataPosition >= 0;
-        if ((!copied && attachment.ExtractId <= 0) || !AttachmentMatches(context.Selection.Attachments, attachment))
+        if (!AttachmentMatches(context.Selection.Attachments, attachment))
             continue;
         TPlannedOutput output;
         output.Kind = TOutputKind::Attachment;
@@ -116,25 +113,26 @@ void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutp
         output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
         output.Source.DataPosition = attachment.DataPosition;
         output.Source.DataSize = attachment.Size;
-        if (copied) {
-            output.Writer = TWriter::Native;
-            output.PrivateName = QStringLiteral("attachment-%1").arg(attachment.Number);
-            outputs.push_back(output);
-        } else {
-            output.PrivateName = QStringLiteral("attachment%1").arg(attachment.ExtractId);
-            AddToolOutput(context, output, outputs, leftOut);
-        }
+        // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
+        // still can, when the file has some.
+        if (!ToolWrites(output) && (context.Writers == TWriterChoice::Tool || !NativeWrites(output)))
+            continue;
+        AddOutput(context, output, {}, outputs, leftOut);
     }
 }
 
-TPlannedOutput WholeFileOutput(const TInputContext& context, TOutputKind kind, const QString& pattern,
-                               const QString& ext, const QString& privateName)
+// A chapters, tags or cue sheet output; ext: the chapter format's.
+void AddWholeFileOutput(const TInputContext& context, TOutputKind kind, const QString& pattern, QString ext,
+                        std::vector<TPlannedOutput>& outputs, std::vector<TOutputAside>& leftOut,
+                        TChapterFormat format = TChapterFormat::Xml)
 {
+    if (const QStringView rowExt = WriterRow(kind).Extension; !rowExt.isEmpty())
+        ext = rowExt.toString();
     TPlannedOutput output;
     output.Kind = kind;
     output.Path = JoinFolder(context.Folder, PatternName(pattern, InputNameFields(context.InputPath, context.Info.Title, ext)));
-    output.PrivateName = privateName;
-    return output;
+    output.ChapterFormat = format;
+    AddOutput(context, output, ext, outputs, leftOut);
 }
 
 // What the selection asks of every file that this one does not have.
@@ -171,18 +169,14 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TO
             if (format != *selection.Chapters && !selection.BothChapterFormats)
                 continue;
             const QString ext = format == TChapterFormat::Simple ? QStringLiteral("txt") : QStringLiteral("xml");
-            TPlannedOutput output = WholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, "chapters." + ext);
-            output.ChapterFormat = format;
-            AddToolOutput(context, output, outputs, leftOut);
+            AddWholeFileOutput(context, TOutputKind::Chapters, names.Chapters, ext, outputs, leftOut, format);
         }
     }
     if (selection.Tags && !info.Tags.empty())
-        AddToolOutput(context, WholeFileOutput(context, TOutputKind::Tags, names.Tags, "xml", "tags.xml"), outputs,
-                      leftOut);
+        AddWholeFileOutput(context, TOutputKind::Tags, names.Tags, {}, outputs, leftOut);
     // mkvextract makes a cue sheet from the chapters and the tags together.
     if (selection.Cuesheet && info.HasEditions() && !info.Tags.empty())
-        AddToolOutput(context, WholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, "cue", "cuesheet.cue"),
-                      outputs, leftOut);
+        AddWholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, {}, outputs, leftOut);
     if (selection.Timestamps)
         AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs, leftOut);
     if (selection.Cues)

@@ -1,10 +1,7 @@
 #include "NativeWriter.h"
 
-#include "ByteCopy.h"
-#include "CodecTable.h"
 #include "NativePath.h"
-#include "SubtitleText.h"
-#include "TrackFrames.h"
+#include "WriterTable.h"
 
 #include <QCoreApplication>
 
@@ -12,51 +9,39 @@
 
 TNativeInput::TNativeInput(QString inputPath, const std::vector<TPlannedOutput>& outputs) : InputPath(std::move(inputPath))
 {
+    // Only tracks carry a track number.
     for (const TPlannedOutput& output : outputs)
-        if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None
-            && std::find(SubtitleTracks.begin(), SubtitleTracks.end(), output.Source.TrackNumber) == SubtitleTracks.end())
-            SubtitleTracks.push_back(output.Source.TrackNumber);
+        if (output.Source.TrackNumber != 0 && NativeWrites(output)
+            && std::find(FrameTracks.begin(), FrameTracks.end(), output.Source.TrackNumber) == FrameTracks.end())
+            FrameTracks.push_back(output.Source.TrackNumber);
 }
 
 TNativeInput::~TNativeInput() = default;
 
 TNativeResult TNativeInput::Write(const TPlannedOutput& output, const TPlaceAt& target, const std::atomic<bool>& stop)
 {
-    if (output.Kind == TOutputKind::Attachment)
-        return CopyByteRange(InputPath, output.Source.DataPosition, output.Source.DataSize, target, stop);
-    if (output.Kind == TOutputKind::Track && NativeWriterOf(output.Source.CodecId) != TNativeWriter::None)
-        return WriteSubtitles(output.Source, target, stop);
-    return {TNativeOutcome::GiveWay, QCoreApplication::translate("NativeWriter", "no native writer for this output")};
+    if (!NativeWrites(output))
+        return {TNativeOutcome::GiveWay, QCoreApplication::translate("NativeWriter", "no native writer for this output")};
+    return WriterRow(output.Kind, output.Source.CodecId).Native(*this, output, target, stop);
 }
 
-TNativeResult TNativeInput::WriteSubtitles(const TNativeSource& source, const TPlaceAt& target,
-                                           const std::atomic<bool>& stop)
+TTrackFrames TNativeInput::TakeFrames(std::uint32_t trackNumber, const std::atomic<bool>& stop)
 {
     if (!Frames) {
         Frames = std::make_unique<TFramesSource>(NativePath(InputPath));
-        std::vector<std::uint32_t> tracks = SubtitleTracks;
-        if (std::find(tracks.begin(), tracks.end(), source.TrackNumber) == tracks.end())
-            tracks.push_back(source.TrackNumber);
+        std::vector<std::uint32_t> tracks = FrameTracks;
+        if (std::find(tracks.begin(), tracks.end(), trackNumber) == tracks.end())
+            tracks.push_back(trackNumber);
         std::vector<TTrackFrames> frames = Frames->Read(tracks, stop);
         for (std::size_t i = 0; i < tracks.size(); ++i)
             Read.emplace(tracks[i], std::move(frames[i]));
     }
-    TTrackFrames frames;
-    if (const auto found = Read.find(source.TrackNumber); found != Read.end()) {
-        frames = std::move(found->second);
+    if (const auto found = Read.find(trackNumber); found != Read.end()) {
+        TTrackFrames frames = std::move(found->second);
         Read.erase(found);
-    } else {
-        frames = Frames->Read(source.TrackNumber, stop);
+        return frames;
     }
-    if (frames.Stopped)
-        return {TNativeOutcome::Stopped, {}};
-    if (!frames.GiveWay.empty())
-        return {TNativeOutcome::GiveWay, QString::fromStdString(frames.GiveWay)};
-    const std::variant<std::string, TSubtitleGiveWay> text = SubtitleText(NativeWriterOf(source.CodecId), frames);
-    if (const TSubtitleGiveWay* giveWay = std::get_if<TSubtitleGiveWay>(&text))
-        return {TNativeOutcome::GiveWay, QString::fromStdString(giveWay->Reason)};
-    const std::string& bytes = std::get<std::string>(text);
-    return WriteNewFile(target, bytes.data(), static_cast<qint64>(bytes.size()));
+    return Frames->Read(trackNumber, stop);
 }
 
 TNativeResult WriteNativeOutput(const QString& inputPath, const TPlannedOutput& output, const TPlaceAt& target,

@@ -32,8 +32,9 @@ struct TNativeResult
     bool operator==(const TNativeResult& other) const = default;
 };
 
-// The native writers of one input: the file's head and Cues are read once, and the
-// subtitle tracks of the outputs it will be asked for in one pass over the file.
+// The native writers of one input: each output goes to its writer in the writer table
+// (WriterTable.h). The file's head and Cues are read once, and the tracks of the
+// outputs it will be asked for in one pass over the file.
 class TNativeInput
 {
 public:
@@ -42,18 +43,21 @@ public:
     TNativeInput(const TNativeInput&) = delete;
     TNativeInput& operator=(const TNativeInput&) = delete;
 
-    // Writes the output (an attachment or a track with a native format) to target, a
-    // name in a folder held open, which must not exist yet. stop is read between
+    // Writes the output to target, a name in a folder held open, which must not exist
+    // yet; gives way on an output no writer of ours writes. stop is read between
     // pieces of work.
     TNativeResult Write(const TPlannedOutput& output, const TPlaceAt& target, const std::atomic<bool>& stop);
 
-private:
-    TNativeResult WriteSubtitles(const TNativeSource& source, const TPlaceAt& target, const std::atomic<bool>& stop);
+    // For the writers: the input, and the frames of a track, each track's once. The
+    // first call reads every track of the outputs in one pass.
+    const QString& Path() const { return InputPath; }
+    TTrackFrames TakeFrames(std::uint32_t trackNumber, const std::atomic<bool>& stop);
 
+private:
     QString InputPath;
-    std::vector<std::uint32_t> SubtitleTracks; // those the outputs name, once each
-    std::unique_ptr<TFramesSource> Frames;      // opened at the first subtitle output
-    std::map<std::uint32_t, TTrackFrames> Read; // the tracks read then, until written
+    std::vector<std::uint32_t> FrameTracks;      // those the outputs name, once each
+    std::unique_ptr<TFramesSource> Frames;       // opened at the first call for frames
+    std::map<std::uint32_t, TTrackFrames> Read;  // the tracks read then, until taken
 };
 
 // One output alone.

@@ -53,6 +53,7 @@ struct TPlanSettings
     TWriterChoice Writers = TWriterChoice::Auto;
 };
 
+// In the order of mkvextract's modes, which the plan and the tool's call keep.
 enum class TOutputKind
 {
     Track,
@@ -63,20 +64,22 @@ enum class TOutputKind
     Timestamps,
     Cues,
 };
+inline constexpr TOutputKind OutputKinds[] = {TOutputKind::Track,    TOutputKind::Attachment, TOutputKind::Chapters,
+                                              TOutputKind::Tags,     TOutputKind::Cuesheet,   TOutputKind::Timestamps,
+                                              TOutputKind::Cues};
 
 // Who writes one output: the input's mkvextract call, or our own writer reading the
-// file straight (NativeWriter.h).
+// file straight (NativeWriter.h); the writer table (WriterTable.h) says who can.
 enum class TWriter
 {
     Tool,
     Native,
 };
 
-// What a native writer reads.
+// What an output is read from, whoever writes it.
 struct TNativeSource
 {
-    // An attachment's data: file offset and size, whoever writes it; so its bytes are
-    // known before the run.
+    // An attachment's data: file offset and size; so its bytes are known before the run.
     qint64 DataPosition = -1;
     qint64 DataSize = 0;
     quint32 TrackNumber = 0;    // a track: the file's TrackNumber and codec ID
@@ -89,7 +92,7 @@ struct TPlannedOutput
     int Id = -1;          // mkvextract's track or attachment ID; -1 for the others
     int Number = 0;       // the track or attachment as the list shows it; 0 for the others
     QString Path;         // where it lands, absolute; its folders below the output folder may not exist yet
-    QString PrivateName;  // the file the tool writes inside the input's private folder
+    QString PrivateName;  // the file its writer writes inside the input's private folder (WriterTable.h)
     bool MayReplace = false; // the overwrite policy: existing files (or symbolic links) at its paths are replaced
     TChapterFormat ChapterFormat = TChapterFormat::Xml; // of a Chapters output
     TWriter Writer = TWriter::Tool;

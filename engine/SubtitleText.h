@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodecTable.h"
+#include "SubtitleFormat.h"
 #include "TrackFrames.h"
 
 #include <string>

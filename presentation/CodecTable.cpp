@@ -9,21 +9,15 @@ constexpr bool Tool = true; // mkvextract writes it
 constexpr bool NoTool = false;
 
 constexpr TCodecRow Codec(QStringView id, QStringView name, QStringView extension, bool toolWrites,
-                          TExtraFile extra = {}, TNativeWriter native = TNativeWriter::None)
+                          TExtraFile extra = {})
 {
-    return {id, false, name, extension, toolWrites, extra, native};
+    return {id, false, name, extension, toolWrites, extra};
 }
 
 // A row that also answers the IDs beginning with it.
 constexpr TCodecRow Prefix(QStringView id, QStringView name, QStringView extension, bool toolWrites)
 {
-    return {id, true, name, extension, toolWrites, {}, TNativeWriter::None};
-}
-
-// Text subtitles, which a writer of ours can write too.
-constexpr TCodecRow Text(QStringView id, QStringView name, QStringView extension, TNativeWriter native)
-{
-    return {id, false, name, extension, true, {}, native};
+    return {id, true, name, extension, toolWrites, {}};
 }
 
 // What mkvextract does was found by running versions 74 and 92 (they agree): a codec
@@ -113,13 +107,13 @@ constexpr std::array Rows{
     Codec(u"A_WAVPACK4", u"WavPack", u"wv", Tool, {u"wvc", true}),
 
     // Subtitles
-    Text(u"S_TEXT/UTF8", u"UTF-8 Plain Text", u"srt", TNativeWriter::SrtText),
+    Codec(u"S_TEXT/UTF8", u"UTF-8 Plain Text", u"srt", Tool),
     Codec(u"S_TEXT/ASCII", u"ASCII Plain Text", u"srt", Tool),
-    Text(u"S_TEXT/SSA", u"SubStation Alpha", u"ssa", TNativeWriter::AssText),
-    Text(u"S_TEXT/ASS", u"Advanced SubStation Alpha", u"ass", TNativeWriter::AssText),
-    Text(u"S_SSA", u"Old CodecID for S_TEXT/SSA (DEPRECATED)", u"ssa", TNativeWriter::AssText),
-    Text(u"S_ASS", u"Old CodecID for S_TEXT/ASS (DEPRECATED)", u"ass", TNativeWriter::AssText),
-    Text(u"S_TEXT/WEBVTT", u"Web Video Text Tracks (WebVTT)", u"vtt", TNativeWriter::WebVtt),
+    Codec(u"S_TEXT/SSA", u"SubStation Alpha", u"ssa", Tool),
+    Codec(u"S_TEXT/ASS", u"Advanced SubStation Alpha", u"ass", Tool),
+    Codec(u"S_SSA", u"Old CodecID for S_TEXT/SSA (DEPRECATED)", u"ssa", Tool),
+    Codec(u"S_ASS", u"Old CodecID for S_TEXT/ASS (DEPRECATED)", u"ass", Tool),
+    Codec(u"S_TEXT/WEBVTT", u"Web Video Text Tracks (WebVTT)", u"vtt", Tool),
     Codec(u"S_TEXT/USF", u"Universal Subtitle Format", u"usf", Tool),
     Codec(u"S_USF", u"Old CodecID for S_TEXT/USF (DEPRECATED)", u"usf", NoTool),
     Codec(u"S_TEXT", u"Ansi Plain Text (DEPRECATED)", {}, NoTool),
@@ -178,10 +172,4 @@ QStringList ExtraExtensions(QStringView codecId, bool hasBlockAdditions)
     if (row == nullptr || row->Extra.Extension.isEmpty() || (row->Extra.OnlyWithBlockAdditions && !hasBlockAdditions))
         return {};
     return {row->Extra.Extension.toString()};
-}
-
-TNativeWriter NativeWriterOf(QStringView codecId)
-{
-    const TCodecRow* row = FindCodec(codecId);
-    return row != nullptr ? row->Native : TNativeWriter::None;
 }

@@ -7,17 +7,9 @@
 #include <span>
 
 // The one table of Matroska codec IDs: the name shown for each, and what extracting
-// a track of it writes. Only the shown name may be replaced (by the codec-names file
+// a track of it with mkvextract writes (which writer of ours writes it is the engine's
+// writer table). Only the shown name may be replaced (by the codec-names file
 // beside the program); the files written follow the codec ID alone.
-
-// Which writer of ours can write a track of the codec without mkvextract.
-enum class TNativeWriter
-{
-    None,
-    SrtText, // S_TEXT/UTF8 as SubRip
-    AssText, // SSA and ASS, under their current and their old IDs
-    WebVtt,
-};
 
 // A file mkvextract writes beside a track's main file, under the same name with its
 // own extension.
@@ -38,7 +30,6 @@ struct TCodecRow
     QStringView Extension; // of the main file mkvextract writes, without a dot; empty: "bin"
     bool ToolWrites = false; // mkvextract's tracks mode writes it (it refuses the whole call otherwise)
     TExtraFile Extra;
-    TNativeWriter Native = TNativeWriter::None;
 };
 
 std::span<const TCodecRow> CodecTable();
@@ -60,5 +51,3 @@ bool ToolExtractsCodec(QStringView codecId);
 // The extensions of the files mkvextract writes for the track beside its main file:
 // "sub" for VobSub, "wvc" for WavPack with block additions.
 QStringList ExtraExtensions(QStringView codecId, bool hasBlockAdditions);
-
-TNativeWriter NativeWriterOf(QStringView codecId);

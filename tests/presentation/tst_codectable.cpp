@@ -100,12 +100,9 @@ void TCodecTableTest::Facts_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("toolWrites");
     QTest::addColumn<QStringList>("extras"); // of a track with block additions
-    QTest::addColumn<int>("native");
 
-    const auto row = [](const char* id, const char* extension, bool tool, QStringList extras = {},
-                        TNativeWriter native = TNativeWriter::None) {
-        QTest::newRow(*id != '\0' ? id : "empty") << QString::fromLatin1(id) << QString::fromLatin1(extension) << tool << extras
-                          << int(native);
+    const auto row = [](const char* id, const char* extension, bool tool, QStringList extras = {}) {
+        QTest::newRow(*id != '\0' ? id : "empty") << QString::fromLatin1(id) << QString::fromLatin1(extension) << tool << extras;
     };
     row("V_MPEG1", "mpg", true);
     row("V_MPEG4/ISO/AVC", "h264", true);
@@ -141,13 +138,13 @@ void TCodecTableTest::Facts_data()
     row("A_MS/ACM", "bin", false);
     row("A_WAVPACK4", "wv", true, {"wvc"});
     row("S_VOBSUB", "idx", true, {"sub"});
-    row("S_TEXT/UTF8", "srt", true, {}, TNativeWriter::SrtText);
+    row("S_TEXT/UTF8", "srt", true);
     row("S_TEXT/ASCII", "srt", true);
-    row("S_TEXT/ASS", "ass", true, {}, TNativeWriter::AssText);
-    row("S_TEXT/SSA", "ssa", true, {}, TNativeWriter::AssText);
-    row("S_ASS", "ass", true, {}, TNativeWriter::AssText);
-    row("S_SSA", "ssa", true, {}, TNativeWriter::AssText);
-    row("S_TEXT/WEBVTT", "vtt", true, {}, TNativeWriter::WebVtt);
+    row("S_TEXT/ASS", "ass", true);
+    row("S_TEXT/SSA", "ssa", true);
+    row("S_ASS", "ass", true);
+    row("S_SSA", "ssa", true);
+    row("S_TEXT/WEBVTT", "vtt", true);
     row("S_HDMV/PGS", "sup", true);
     row("S_HDMV/TEXTST", "textst", true);
     row("S_USF", "usf", false);
@@ -165,11 +162,9 @@ void TCodecTableTest::Facts()
     QFETCH(QString, extension);
     QFETCH(bool, toolWrites);
     QFETCH(QStringList, extras);
-    QFETCH(int, native);
     QCOMPARE(CodecExtension(codecId), extension);
     QCOMPARE(ToolExtractsCodec(codecId), toolWrites);
     QCOMPARE(ExtraExtensions(codecId, true), extras);
-    QCOMPARE(int(NativeWriterOf(codecId)), native);
 }
 
 void TCodecTableTest::BuiltInNames_data()
