@@ -1,7 +1,6 @@
 #include "InputJob.h"
 
 #include "FilePlacement.h"
-#include "NativeWriter.h"
 #include "OutcomeTexts.h"
 #include "OutputPlacement.h"
 #include "PathText.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,22 +16,10 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-
-// The first messages are kept; the others only counted.
-bool Keep(QStringList& messages, int& more, const QString& message)
-{
-    if (messages.size() < MaxToolMessages) {
-        messages.append(message);
-        return true;
-    }
-    ++more;
-    return false;
-}
 
 // The link to an input whose name is not UTF-8; no output's private name.
 constexpr const char* InputLinkName = "source";
@@ -56,24 +42,26 @@ TInputJob::TInputJob(const QString& tool, const TInputPlan& input, TConflictPoli
     , Input(input)
     , Policy(policy)
     , ToolFallback(toolFallback)
-    , Folders(folders)
     , ToolAccepted(toolAccepted)
+    , InputReport(PlannedReport(input))
+    , ToolCalls(tool, Input, InputReport)
+    , Folders(folders)
 {
-    InputReport = PlannedReport(input);
-    Runner.SetEnvironment(ToolEnvironment());
-    connect(&Runner, &TConsoleRunner::NewLine, this, &TInputJob::RunnerNewLine);
-    connect(&Runner, &TConsoleRunner::Terminated, this, &TInputJob::RunnerTerminated);
+    connect(&NativeRun, &TNativeRun::Finished, this, &TInputJob::NativeWritersDone);
+    connect(&ToolCalls, &TToolCalls::ProgressChanged, this, &TInputJob::ProgressChanged);
+    connect(&ToolCalls, &TToolCalls::ToolMessage, this, &TInputJob::ToolMessage);
+    connect(&ToolCalls, &TToolCalls::CallEnded, this, &TInputJob::CallEnded);
 }
 
 TInputJob::~TInputJob()
 {
-    if (Active)
+    if (Stage != TStage::NotStarted && Stage != TStage::Over)
         ThrowAway();
 }
 
 void TInputJob::Start()
 {
-    Active = true;
+    Stage = TStage::Preparing;
     if (const QString error = Prepare(); !error.isEmpty()) {
         Fail(TInputOutcome::Failed, error);
         QMetaObject::invokeMethod(this, &TInputJob::Finish, Qt::QueuedConnection);
@@ -87,10 +75,9 @@ void TInputJob::Start()
         StartTool();
 }
 
-// Each native output in turn on one worker: they read one file, which the disk serves
-// best in order.
 void TInputJob::StartNativeWriters()
 {
+    Stage = TStage::Native;
     std::vector<TPlannedOutput> outputs;
     std::vector<TPlaceAt> targets;
     for (const TPlannedOutput& output : Input.Outputs)
@@ -98,20 +85,12 @@ void TInputJob::StartNativeWriters()
             outputs.push_back(output);
             targets.push_back(PrivateFile(output));
         }
-    NativeWorker.reset(QThread::create([this, outputs, targets] {
-        TNativeInput input(Input.InputPath, outputs);
-        for (std::size_t i = 0; i < outputs.size(); ++i)
-            NativeResults.push_back(input.Write(outputs[i], targets[i], StopNative));
-    }));
-    connect(NativeWorker.get(), &QThread::finished, this, &TInputJob::NativeWritersDone);
-    NativeWorker->start();
+    NativeRun.Start(Input.InputPath, std::move(outputs), std::move(targets));
 }
 
 void TInputJob::NativeWritersDone()
 {
-    NativeWorker->wait();
-    NativeWorker.reset();
-    if (StopNative) {
+    if (NativeRun.Stopped()) {
         Fail(TInputOutcome::Aborted, QCoreApplication::translate("InputJob", "Aborted."));
         Finish();
         return;
@@ -120,7 +99,7 @@ void TInputJob::NativeWritersDone()
     std::size_t next = 0;
     for (TPlannedOutput& output : Input.Outputs) {
         if (output.Writer == TWriter::Native) {
-            const TNativeResult& result = NativeResults[next++];
+            const TNativeResult& result = NativeRun.Results()[next++];
             if (result.Outcome == TNativeOutcome::Failed) {
                 Fail(TInputOutcome::Failed, result.Reason);
                 Finish();
@@ -140,36 +119,40 @@ void TInputJob::NativeWritersDone()
 
 void TInputJob::Stop()
 {
-    if (NativeWorker) {
-        StopNative = true;
+    switch (Stage) {
+    case TStage::Native:
+        NativeRun.Stop();
         return;
-    }
-    if (HeldEnd) {
+    case TStage::ToolHeld:
         // The tool has ended; what it wrote goes all the same.
         HeldEnd = TCommandEnd{TCommandOutcome::Stopped, -1, {}};
         ConcludeLater();
         return;
+    case TStage::NotStarted:
+    case TStage::Preparing:
+    case TStage::Tool:
+    case TStage::Over:
+        ToolCalls.Stop();
+        return;
     }
-    Runner.Stop();
 }
 
 void TInputJob::Accept()
 {
     ToolAccepted = true;
-    if (HeldEnd)
+    if (Stage == TStage::ToolHeld)
         ConcludeLater();
 }
 
 void TInputJob::Discard(const QString& reason)
 {
-    HeldEnd.reset();
     InputReport.Outcome = TInputOutcome::Skipped;
     InputReport.Skip = TSkipReason::ToolRefused;
     InputReport.Message = reason;
     const bool hadPrivateFolder = PrivateFolder.IsOpen();
     ThrowAway();
     InputReport.PartialFilesRemoved = hadPrivateFolder && InputReport.CleanupError.isEmpty();
-    Active = false;
+    Stage = TStage::Over;
 }
 
 // The fingerprint, the output folders and the private folder; an error stops here.
@@ -231,73 +214,20 @@ bool TInputJob::GiveToTool(TPlannedOutput& output, const QString& reason)
 
 void TInputJob::StartTool()
 {
-    if (!Search) {
-        for (const TPlannedOutput& output : Input.Outputs)
-            if (output.Writer == TWriter::Tool)
-                ToolOutputs.push_back(output);
-        const bool others = std::any_of(ToolOutputs.begin(), ToolOutputs.end(),
-                                        [](const TPlannedOutput& output) { return CallTrackIds({output}).empty(); });
-        Search.emplace(CallTrackIds(ToolOutputs), others);
-    }
-    // The call's outputs: those of the search's tracks, and the others until written.
-    const TCulpritSearch::TCall& current = Search->Current();
-    CallOutputs.clear();
-    for (const TPlannedOutput& output : Input.Outputs) {
-        if (output.Writer != TWriter::Tool)
-            continue;
-        const bool ofTrack = !CallTrackIds({output}).empty();
-        if (ofTrack ? std::find(current.Tracks.begin(), current.Tracks.end(), output.Id) != current.Tracks.end()
-                    : current.Others)
-            CallOutputs.push_back(output);
-    }
-    CallErrors.clear();
-    // The tool runs inside the private folder and names its outputs from there, so
-    // that they land in it whatever its path leads to meanwhile. A program named by a
-    // relative path is found from here.
-    TCommand command(Tool.contains(u'/') ? AbsolutePath(Tool) : Tool);
-    TInputPlan call = Input;
-    call.Outputs = CallOutputs;
-    call.PrivateFolder = QStringLiteral(".");
-    if (HoldsRawBytes(Input.InputPath))
-        call.InputPath = QStringLiteral("./") + QLatin1String(InputLinkName);
-    for (const QString& argument : ToolArguments(call))
-        command.AddWord(argument);
-    InputReport.Program = command.Program();
-    InputReport.Arguments = command.Arguments();
-    Runner.Start(command, PrivateFolder.Fd());
+    Stage = TStage::Tool;
+    // An input whose name is not UTF-8 is named by its link in the private folder.
+    ToolCalls.Start(PrivateFolder.Fd(), HoldsRawBytes(Input.InputPath) ? QStringLiteral("./") + QLatin1String(InputLinkName)
+                                                                       : Input.InputPath);
 }
 
-void TInputJob::RunnerNewLine(const QByteArray& line, TOutputType type)
+void TInputJob::CallEnded(const TCommandEnd& end)
 {
-    if (type != otEntireLine)
-        return;
-    const std::optional<TGuiModeLine> parsed = ParseGuiModeLine(line);
-    if (!parsed)
-        return;
-    switch (parsed->Kind) {
-    case TGuiLineKind::Progress:
-        emit ProgressChanged(parsed->Percent);
-        return;
-    case TGuiLineKind::Warning:
-        if (!Keep(InputReport.Warnings, InputReport.MoreWarnings, parsed->Text))
-            return;
-        break;
-    case TGuiLineKind::Error:
-        if (CallErrors.size() < MaxToolMessages)
-            CallErrors.append(parsed->Text);
-        if (!Keep(InputReport.Errors, InputReport.MoreErrors, parsed->Text))
-            return;
-        break;
-    }
-    emit ToolMessage(parsed->Kind, parsed->Text);
-}
-
-void TInputJob::RunnerTerminated(const TCommandEnd& end)
-{
-    if (!ToolAccepted && end.Outcome != TCommandOutcome::Stopped)
+    if (!ToolAccepted && end.Outcome != TCommandOutcome::Stopped) {
+        Stage = TStage::ToolHeld;
         HeldEnd = end;
-    else
+    } else {
         Conclude(end);
+    }
 }
 
 void TInputJob::ConcludeLater()
@@ -305,90 +235,30 @@ void TInputJob::ConcludeLater()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (HeldEnd)
-                Conclude(*std::exchange(HeldEnd, std::nullopt));
+            if (Stage == TStage::ToolHeld) {
+                Stage = TStage::Tool;
+                Conclude(HeldEnd);
+            }
         },
         Qt::QueuedConnection);
 }
 
 void TInputJob::Conclude(const TCommandEnd& end)
 {
-    switch (end.Outcome) {
-    case TCommandOutcome::Succeeded:
-    case TCommandOutcome::SucceededWithWarnings:
-        InputReport.ExitCode = end.ExitCode;
-        Search->Succeeded();
-        if (!RunNextCall())
-            PlaceIfUnchanged(ToolReadChangedInput());
+    switch (ToolCalls.Conclude(end)) {
+    case TToolCalls::TNext::Running:
         return;
-    case TCommandOutcome::Failed:
-        InputReport.ExitCode = end.ExitCode;
-        if (CallFailedOnTrack(end))
-            return;
-        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
+    case TToolCalls::TNext::Done:
+        PlaceIfUnchanged(ToolReadChangedInput());
+        return;
+    case TToolCalls::TNext::Failed:
+        Fail(TInputOutcome::Failed, ToolCalls.FailureText());
         break;
-    case TCommandOutcome::Crashed:
-    case TCommandOutcome::FailedToStart:
-        Fail(TInputOutcome::Failed, ToolEndText(Tool, end));
-        break;
-    case TCommandOutcome::Stopped:
-        Fail(TInputOutcome::Aborted, ToolEndText(Tool, end));
+    case TToolCalls::TNext::Aborted:
+        Fail(TInputOutcome::Aborted, ToolCalls.FailureText());
         break;
     }
     Finish();
-}
-
-// A call that fails because of a track runs again without it: its errors name it, or
-// it wrote nothing and the tracks are halved until it is found.
-bool TInputJob::CallFailedOnTrack(const TCommandEnd& end)
-{
-    const std::vector<int>& tracks = Search->Current().Tracks;
-    if (const std::optional<int> named = NamedTrack(CallErrors, tracks))
-        Search->FailedOn(*named);
-    else if (!CallWroteNothing() || !Search->FailedUnnamed())
-        return false;
-    FailedCallErrors = CallErrors;
-    FailedCallEnd = ToolEndText(Tool, end);
-    if (!RunNextCall())
-        PlaceIfUnchanged(ToolReadChangedInput());
-    return true;
-}
-
-// The tracks found to fail leave the input's outputs, each reported not written; then
-// the search's next call starts, if there is one.
-bool TInputJob::RunNextCall()
-{
-    SetAsideCulprits();
-    if (Search->Done())
-        return false;
-    StartTool();
-    return true;
-}
-
-void TInputJob::SetAsideCulprits()
-{
-    const std::vector<int>& culprits = Search->Culprits();
-    for (; CulpritsSetAside < culprits.size(); ++CulpritsSetAside) {
-        const int id = culprits[CulpritsSetAside];
-        const QString reason = CulpritReason(FailedCallErrors, id, ToolOutputs, FailedCallEnd);
-        std::erase_if(Input.Outputs, [&](const TPlannedOutput& output) {
-            if (output.Writer != TWriter::Tool || output.Id != id || CallTrackIds({output}).empty())
-                return false;
-            for (const TOutputFile& file : OutputFiles(output))
-                InputReport.NotWritten.push_back({output.Kind, output.Id, output.Number, file.Path, reason});
-            return true;
-        });
-    }
-}
-
-bool TInputJob::CallWroteNothing() const
-{
-    for (const TPlannedOutput& output : CallOutputs)
-        for (const TOutputFile& file : OutputFiles(output))
-            if (struct stat status {}; ::fstatat(PrivateFolder.Fd(), PathBytes(file.PrivateName).constData(), &status,
-                                                 AT_SYMLINK_NOFOLLOW) == 0)
-                return false;
-    return true;
 }
 
 QString TInputJob::ToolReadChangedInput() const
@@ -461,8 +331,8 @@ void TInputJob::Fail(TInputOutcome outcome, const QString& message)
 // output folders, which go too where the run made them and nothing else needs them.
 void TInputJob::ThrowAway()
 {
-    StopNativeWriters();
-    Runner.Stop();
+    NativeRun.Abandon();
+    ToolCalls.Stop();
     RemovePrivateFolder();
 }
 
@@ -478,21 +348,10 @@ void TInputJob::RemovePrivateFolder()
         Folders.Release(folder);
 }
 
-// Waits for the worker, which stops between two pieces of work.
-void TInputJob::StopNativeWriters()
-{
-    if (!NativeWorker)
-        return;
-    StopNative = true;
-    NativeWorker->disconnect(this);
-    NativeWorker->wait();
-    NativeWorker.reset();
-}
-
 void TInputJob::Finish()
 {
     SayMessagesNotKept();
-    Active = false;
+    Stage = TStage::Over;
     emit Finished();
 }
 

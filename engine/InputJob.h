@@ -1,33 +1,30 @@
 #pragma once
 
-#include "ConsoleRunner.h"
 #include "FolderHandle.h"
 #include "GuiModeLine.h"
 #include "InputFingerprint.h"
-#include "NativeWriter.h"
+#include "NativeRun.h"
 #include "Plan.h"
 #include "RunReport.h"
-#include "TrackCulprit.h"
+#include "ToolCalls.h"
 
 #include <QObject>
 #include <QStringList>
 
-#include <atomic>
-#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
-class QThread;
 class TRunFolders;
 struct TPlaceAt;
 
-// One input of a run: its output folders held (made where missing) and its private
-// folder made, its native writers run on a worker thread, then its one mkvextract call
-// (for the outputs only the tool writes, and those a native writer gave way on) run
-// inside that folder and read, then its files moved into place, or on failure and
-// abort thrown away with the private folder.
+// One input of a run, its stages in order: its output folders held (made where
+// missing) and its private folder made; its native writers run (TNativeRun); then the
+// tool's calls for the outputs only the tool writes and those a native writer gave
+// way on (TToolCalls); its files moved into place, or on failure and abort thrown
+// away with the private folder.
 //
-// The tool may start before its version is known; until Accept, the end of its call
+// The tool may start before its version is known; until Accept, the end of its calls
 // is held and nothing is moved into place.
 class TInputJob : public QObject
 {
@@ -60,22 +57,24 @@ signals:
     void Finished();
 
 private:
+    enum class TStage
+    {
+        NotStarted,
+        Preparing, // its folders are made; on failure it stays here until Finished (queued)
+        Native,   // the native writers run
+        Tool,     // a call of the tool runs
+        ToolHeld, // the tool's calls ended, and wait for its version to be accepted (HeldEnd)
+        Over,     // Finished, or discarded
+    };
+
     QString Prepare();
     void StartNativeWriters();
     void NativeWritersDone();
     bool GiveToTool(TPlannedOutput& output, const QString& reason);
-    void StopNativeWriters();
     void StartTool();
-    void RunnerNewLine(const QByteArray& line, TOutputType type);
-    void RunnerTerminated(const TCommandEnd& end);
+    void CallEnded(const TCommandEnd& end);
     void ConcludeLater();
     void Conclude(const TCommandEnd& end);
-    // After a call that failed or succeeded, the next call of the search for tracks
-    // that fail it; false when there is none.
-    bool CallFailedOnTrack(const TCommandEnd& end);
-    bool RunNextCall();
-    bool CallWroteNothing() const;
-    void SetAsideCulprits();
     // Places the outputs when the input is as it was at the start; else fails with changed.
     void PlaceIfUnchanged(const QString& changed);
     QString ToolReadChangedInput() const;
@@ -92,24 +91,15 @@ private:
     TInputPlan Input; // an output a native writer gave way on moves to the tool, or out
     const TConflictPolicy Policy;
     const bool ToolFallback;
-    std::unique_ptr<QThread> NativeWorker;
-    std::vector<TNativeResult> NativeResults; // the worker's, read once it has finished
-    std::atomic<bool> StopNative = false;
-    std::vector<std::pair<TPlannedOutput, QString>> Fallbacks; // outputs given to the tool, and why
-    TConsoleRunner Runner;
-    std::vector<TPlannedOutput> ToolOutputs; // of the first call
-    std::optional<TCulpritSearch> Search;     // once the tool has started
-    std::vector<TPlannedOutput> CallOutputs;  // the outputs of the call that runs
-    QStringList CallErrors;                   // its errors
-    QStringList FailedCallErrors;             // those of the last call that failed
-    QString FailedCallEnd;                    // and how it ended
-    std::size_t CulpritsSetAside = 0;
+    TStage Stage = TStage::NotStarted;
+    bool ToolAccepted = false;
+    TCommandEnd HeldEnd; // the tool's end, in ToolHeld
     TInputReport InputReport;
+    TNativeRun NativeRun;
+    std::vector<std::pair<TPlannedOutput, QString>> Fallbacks; // outputs given to the tool, and why
+    TToolCalls ToolCalls;
     TRunFolders& Folders;
     std::optional<TInputFingerprint> Fingerprint;
     QStringList HeldFolders; // acquired from Folders, to be released
     TFolderHandle PrivateFolder; // open while it stands
-    bool ToolAccepted = false;
-    std::optional<TCommandEnd> HeldEnd; // the tool's end, until it is accepted
-    bool Active = false; // from Start until Finished
 };
