@@ -211,9 +211,10 @@ enum class TConflictPolicy
 // when the file has editions, tags only when it has tags, a cue sheet only when it
 // has both (mkvextract writes none otherwise), cues only of tracks with cue points
 // (HasCues), attachments only when mkvextract can extract them (ExtractId above 0) or
-// a native writer may copy them. Each output names its writer by the settings'
-// choice: a native writer where one can write it, unless the choice is Tool; under
-// Native an output only mkvextract can write is left out ("needs mkvextract").
+// a native writer may copy them. Each output names its writer by the writer table
+// (WriterTable.h) and the settings' choice: a native writer where one can write it,
+// unless the choice is Tool; under Native an output only mkvextract can write is left
+// out ("needs mkvextract").
 TPlan MakePlan(const std::vector<TMatroskaInfo>& inputs, const TSelection& selection, const TPlanSettings& settings);
 TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlanSettings& settings);
 
