@@ -1,9 +1,10 @@
 #include "CueIndex.h"
 
+#include "EbmlNumbers.h"
 #include "ElementIds.h"
-#include "ElementScan.h"
 #include "MatroskaReader.h"
 #include "RawFile.h"
+#include "ReadLimits.h"
 #include "ReadWindow.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 namespace
 {
 
-// A Cues element larger than this is not read.
-constexpr std::uint64_t MaxCuesBytes = 256 << 20;
 // How much of the Cues one read fetches.
 constexpr std::size_t PieceBytes = 64 << 10;
 
@@ -23,12 +22,12 @@ template <class TVisit>
 bool ForEachChild(std::span<const std::uint8_t> data, TVisit visit)
 {
     for (std::size_t at = 0; at < data.size();) {
-        const std::optional<TScannedElement> child = ScanElement(data, at);
-        if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
+        const std::optional<TElementHeader> child = ScanElement(data, at);
+        if (!child || child->SizeUnknown || child->Size > data.size() - at - child->Length())
             return false;
-        if (!visit(*child, data.subspan(at + child->HeaderLength, static_cast<std::size_t>(child->Size))))
+        if (!visit(*child, data.subspan(at + child->Length(), static_cast<std::size_t>(child->Size))))
             return false;
-        at += child->HeaderLength + static_cast<std::size_t>(child->Size);
+        at += child->Length() + static_cast<std::size_t>(child->Size);
     }
     return true;
 }
@@ -55,26 +54,26 @@ std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader&
         return std::nullopt;
     const std::int64_t position = reader.SegmentInfo.SegmentDataStart + seek;
     TReadWindow window(file);
-    const std::optional<TScannedElement> cues = ScanElement(window.Read(position, MaxHeaderLength, position + static_cast<std::int64_t>(PieceBytes)), 0);
-    if (!cues || cues->Id != ElementId::Cues || cues->UnknownSize || cues->Size > MaxCuesBytes)
+    const std::optional<TElementHeader> cues = ScanElement(window.Read(position, MaxHeaderLength, position + static_cast<std::int64_t>(PieceBytes)), 0);
+    if (!cues || cues->Id != ElementId::Cues || cues->SizeUnknown || cues->Size > ReadLimit::CuesBytes)
         return std::nullopt;
-    const std::int64_t end = position + static_cast<std::int64_t>(cues->HeaderLength + cues->Size);
+    const std::int64_t end = position + static_cast<std::int64_t>(cues->Length() + cues->Size);
 
     TCueEntries entries;
-    const auto readPoint = [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
+    const auto readPoint = [&](const TElementHeader& point, std::span<const std::uint8_t> pointData) {
         if (point.Id != ElementId::CuePoint)
             return true;
-        return ForEachChild(pointData, [&](const TScannedElement& positions, std::span<const std::uint8_t> values) {
+        return ForEachChild(pointData, [&](const TElementHeader& positions, std::span<const std::uint8_t> values) {
             if (positions.Id != ElementId::CueTrackPositions)
                 return true;
             std::optional<std::uint64_t> track, cluster, relative;
-            const bool valid = ForEachChild(values, [&](const TScannedElement& value, std::span<const std::uint8_t> bytes) {
+            const bool valid = ForEachChild(values, [&](const TElementHeader& value, std::span<const std::uint8_t> bytes) {
                 if (value.Id == ElementId::CueTrack)
-                    track = ScanUInt(bytes);
+                    track = UIntValue(bytes);
                 else if (value.Id == ElementId::CueClusterPosition)
-                    cluster = ScanUInt(bytes);
+                    cluster = UIntValue(bytes);
                 else if (value.Id == ElementId::CueRelativePosition)
-                    relative = ScanUInt(bytes);
+                    relative = UIntValue(bytes);
                 return true;
             });
             if (valid && track) {
@@ -89,17 +88,17 @@ std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader&
     };
     // The cue points a piece at a time, each whole, into one reused buffer.
     bool read = true;
-    for (std::int64_t at = position + static_cast<std::int64_t>(cues->HeaderLength); read && at < end;) {
+    for (std::int64_t at = position + static_cast<std::int64_t>(cues->Length()); read && at < end;) {
         const std::int64_t reach = std::min(end, at + static_cast<std::int64_t>(PieceBytes));
-        const std::optional<TScannedElement> point = ScanElement(window.Read(at, MaxHeaderLength, reach), 0);
-        if (!point || point->UnknownSize || point->HeaderLength > static_cast<std::uint64_t>(end - at)
-            || point->Size > static_cast<std::uint64_t>(end - at) - point->HeaderLength)
+        const std::optional<TElementHeader> point = ScanElement(window.Read(at, MaxHeaderLength, reach), 0);
+        if (!point || point->SizeUnknown || point->Length() > static_cast<std::uint64_t>(end - at)
+            || point->Size > static_cast<std::uint64_t>(end - at) - point->Length())
             return std::nullopt;
-        const std::size_t total = point->HeaderLength + static_cast<std::size_t>(point->Size);
+        const std::size_t total = point->Length() + static_cast<std::size_t>(point->Size);
         const std::span<const std::uint8_t> bytes = window.Read(at, total, reach);
         if (bytes.size() != total)
             return std::nullopt;
-        read = readPoint(*point, bytes.subspan(point->HeaderLength));
+        read = readPoint(*point, bytes.subspan(point->Length()));
         at += static_cast<std::int64_t>(total);
     }
     if (!read)

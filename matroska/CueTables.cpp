@@ -1,5 +1,6 @@
 #include "CueTables.h"
 
+#include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
 
@@ -12,18 +13,16 @@ namespace
 // One cue point while it is read.
 struct TCuePoint
 {
-    static constexpr int MaxTracks = 8; // a real point names one
-
     bool HasTime = false;
     bool PositionsRead = false;
-    std::array<std::uint32_t, MaxTracks> Tracks{};
+    std::array<std::uint32_t, ReadLimit::CueTracksPerPoint> Tracks{};
     int TrackCount = 0;
 };
 
 // Track numbers keep their low 32 bits, as TrackNumber does.
 TNext AddCueTrack(TEbmlElement& element, std::string_view name, TCuePoint& point)
 {
-    if (point.TrackCount == TCuePoint::MaxTracks) {
+    if (static_cast<std::size_t>(point.TrackCount) == ReadLimit::CueTracksPerPoint) {
         element.Skip();
         return TNext::Continue;
     }
@@ -33,9 +32,9 @@ TNext AddCueTrack(TEbmlElement& element, std::string_view name, TCuePoint& point
 }
 
 constexpr TChild<TCuePoint> CueTrackPositionsChildren[] = {
-    {0xF7, "CueTrack", AddCueTrack},
+    {ElementId::CueTrack, "CueTrack", AddCueTrack},
 };
-constexpr TMasterTable<TCuePoint> CueTrackPositionsTable{"CueTrackPositions :", CueTrackPositionsChildren};
+constexpr TMasterTable<TCuePoint> CueTrackPositionsTable{CueTrackPositionsChildren};
 
 // Its value does not matter, only that it is there.
 TNext NoteCueTime(TEbmlElement& element, std::string_view, TCuePoint& point)
@@ -56,10 +55,10 @@ TNext ReadFirstPositions(TEbmlElement& element, std::string_view name, TCuePoint
 }
 
 constexpr TChild<TCuePoint> CuePointChildren[] = {
-    {0xB3, "CueTime", NoteCueTime},
-    {0xB7, "CueTrackPositions", ReadFirstPositions},
+    {ElementId::CueTime, "CueTime", NoteCueTime},
+    {ElementId::CueTrackPositions, "CueTrackPositions", ReadFirstPositions},
 };
-constexpr TMasterTable<TCuePoint> CuePointTable{"CuePoint :", CuePointChildren};
+constexpr TMasterTable<TCuePoint> CuePointTable{CuePointChildren};
 
 // Into the ascending list, once each, up to the limit; 0 names no track.
 void AddTrackNumber(std::vector<std::uint32_t>& numbers, std::uint32_t number)
@@ -72,7 +71,7 @@ void AddTrackNumber(std::vector<std::uint32_t>& numbers, std::uint32_t number)
 // A point counts when it was read to its end.
 TNext ReadCuePoint(TEbmlElement& element, std::string_view, TMatroskaReader& reader)
 {
-    return EnterMaster(element, CuePointTable.SectionLine, [&](TEbmlElement& child) {
+    return EnterMaster(element, [&](TEbmlElement& child) {
         TCuePoint point;
         const TLoopEnd end = ReadChildren(child, CuePointTable, point);
         if (end == TLoopEnd::AtEnd && point.HasTime)
@@ -83,9 +82,9 @@ TNext ReadCuePoint(TEbmlElement& element, std::string_view, TMatroskaReader& rea
 }
 
 constexpr TChild<TMatroskaReader> CuesChildren[] = {
-    {0xBB, "CuePoint", ReadCuePoint},
+    {ElementId::CuePoint, "CuePoint", ReadCuePoint},
 };
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> CuesTable{"Cues :", CuesChildren};
+constexpr TMasterTable<TMatroskaReader> CuesTable{CuesChildren};
