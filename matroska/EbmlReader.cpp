@@ -87,7 +87,7 @@ bool TEbmlReader::InsideParent() const
 
 bool TEbmlReader::ReadChildHeader(TEbmlElement& child)
 {
-    if (child.ReadHeader() == 0)
+    if (child.ReadHeader() == 0 || (child.SizeUnknown && RefusesUnknownSizes))
         return false;
     if (Stack.empty())
         return true;

@@ -40,6 +40,9 @@ public:
 
     TEbmlHeader Header;
     TReadBudget Budget;
+    // Whether ReadChildHeader refuses a child of unknown size instead of making it end
+    // with its parent: for a pass that takes no damage.
+    bool RefusesUnknownSizes = false;
 
 private:
     TFileReader& File;

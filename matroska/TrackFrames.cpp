@@ -130,6 +130,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
     const TMatroskaReader& reader = Parts->Reader;
     TRawFile& file = Parts->File;
     const std::uint64_t readBefore = file.BytesRead();
+    std::uint64_t cuesBytes = 0; // read through the file reader
     // Each track once, by the index of its first result.
     std::vector<TTrackRead> reads;
     std::vector<std::size_t> readResults;
@@ -149,7 +150,9 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
         }
 
         if (!Parts->CuesRead) {
-            Parts->Cues = ReadCueEntries(file, reader);
+            const std::uint64_t before = Parts->FileReader.BytesRead();
+            Parts->Cues = ReadCueEntries(Parts->FileReader, reader);
+            cuesBytes = Parts->FileReader.BytesRead() - before;
             Parts->CuesRead = true;
         }
         TReadWindow window(file);
@@ -185,7 +188,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
                 continue;
             }
             reads[r].Collector.MoveInto(result);
-            result.BytesRead = file.BytesRead() - readBefore;
+            result.BytesRead = file.BytesRead() - readBefore + cuesBytes;
             result.Stopped = stop;
         }
     } catch (const TReadError& error) {
