@@ -1,5 +1,6 @@
 #include "AttachmentTables.h"
 
+#include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
 
@@ -26,20 +27,20 @@ TNext ReadMimeType(TEbmlElement& element, std::string_view name, TMatroskaAttach
 }
 
 constexpr TChild<TMatroskaAttachedFile> AttachedFileChildren[] = {
-    {0x467E, "FileDescription", ReadString<&TMatroskaAttachedFile::FileDescription>},
-    {0x466E, "FileName", ReadString<&TMatroskaAttachedFile::FileName>},
-    {0x4660, "FileMimeType", ReadMimeType},
-    {0x46AE, "FileUID", ReadUInt<&TMatroskaAttachedFile::FileUID>},
-    {0x465C, "FileData", LocateFileData},
+    {ElementId::FileDescription, "FileDescription", ReadString<&TMatroskaAttachedFile::FileDescription>},
+    {ElementId::FileName, "FileName", ReadString<&TMatroskaAttachedFile::FileName>},
+    {ElementId::FileMimeType, "FileMimeType", ReadMimeType},
+    {ElementId::FileUID, "FileUID", ReadUInt<&TMatroskaAttachedFile::FileUID>},
+    {ElementId::FileData, "FileData", LocateFileData},
 };
 constexpr TMasterTable<TMatroskaAttachedFile> AttachedFileTable{
-    .SectionLine = "Attached file :", .Children = AttachedFileChildren, .MaxRecords = ReadLimit::Attachments,
+    .Children = AttachedFileChildren, .MaxRecords = ReadLimit::Attachments,
     .LeftOut = &TLeftOutRecords::Attachments};
 
 constexpr TChild<TMatroskaReader> AttachmentsChildren[] = {
-    {0x61A7, "AttachedFile", AppendTo<&TMatroskaReader::Attachments, AttachedFileTable>},
+    {ElementId::AttachedFile, "AttachedFile", AppendTo<&TMatroskaReader::Attachments, AttachedFileTable>},
 };
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> AttachmentsTable{"Attachments :", AttachmentsChildren};
+constexpr TMasterTable<TMatroskaReader> AttachmentsTable{AttachmentsChildren};

@@ -1,5 +1,7 @@
 #include "BlockFrames.h"
 
+#include "EbmlNumbers.h"
+
 namespace
 {
 
@@ -8,18 +10,12 @@ constexpr std::uint8_t XiphLacing = 0x02;
 constexpr std::uint8_t FixedLacing = 0x04;
 
 // An EBML variable-length number at data[at]; its length goes to length.
-std::optional<std::uint64_t> ReadVint(std::span<const std::uint8_t> data, std::size_t at, int& length)
+std::optional<std::uint64_t> NumberAt(std::span<const std::uint8_t> data, std::size_t at, int& length)
 {
-    if (at >= data.size() || data[at] == 0)
+    std::uint64_t value = 0;
+    length = ReadVint(TByteCursor(data, at), value);
+    if (length == 0)
         return std::nullopt;
-    length = 1;
-    while ((data[at] & (0x80 >> (length - 1))) == 0)
-        ++length;
-    if (at + static_cast<std::size_t>(length) > data.size())
-        return std::nullopt;
-    std::uint64_t value = data[at] & (0xFFu >> length);
-    for (int i = 1; i < length; ++i)
-        value = value << 8 | data[at + static_cast<std::size_t>(i)];
     return value;
 }
 
@@ -45,14 +41,14 @@ bool ReadLaceSizes(std::span<const std::uint8_t> data, std::size_t& at, std::uin
     // EBML lacing (the two lacing bits set): the first size whole, each next one as a
     // signed difference.
     int length = 0;
-    std::optional<std::uint64_t> first = ReadVint(data, at, length);
+    std::optional<std::uint64_t> first = NumberAt(data, at, length);
     if (!first)
         return false;
     at += static_cast<std::size_t>(length);
     sizes.push_back(*first);
     std::int64_t size = static_cast<std::int64_t>(*first);
     for (std::size_t i = 1; i + 1 < count; ++i) {
-        const std::optional<std::uint64_t> raw = ReadVint(data, at, length);
+        const std::optional<std::uint64_t> raw = NumberAt(data, at, length);
         if (!raw)
             return false;
         at += static_cast<std::size_t>(length);
@@ -70,14 +66,14 @@ bool ReadLaceSizes(std::span<const std::uint8_t> data, std::size_t& at, std::uin
 std::optional<std::uint64_t> BlockTrackNumber(std::span<const std::uint8_t> data)
 {
     int length = 0;
-    return ReadVint(data, 0, length);
+    return NumberAt(data, 0, length);
 }
 
 std::optional<TBlockFrames> ParseBlockFrames(std::span<const std::uint8_t> data)
 {
     TBlockFrames block;
     int length = 0;
-    const std::optional<std::uint64_t> track = ReadVint(data, 0, length);
+    const std::optional<std::uint64_t> track = NumberAt(data, 0, length);
     std::size_t at = static_cast<std::size_t>(length);
     if (!track || at + 3 > data.size())
         return std::nullopt;

@@ -1,7 +1,8 @@
 #include "BlockPasses.h"
 
+#include "EbmlNumbers.h"
 #include "ElementIds.h"
-#include "ElementScan.h"
+#include "ReadLimits.h"
 #include "ReadWindow.h"
 
 #include <algorithm>
@@ -38,18 +39,18 @@ TTrackRead* Find(std::vector<TTrackRead*>& reads, std::uint64_t number)
 // would pass `end`. The bytes live in the window until its next read.
 struct TWholeElement
 {
-    TScannedElement Header;
+    TElementHeader Header;
     std::span<const std::uint8_t> Bytes; // header and data
 };
 
 std::optional<TWholeElement> ReadWhole(TReadWindow& window, std::int64_t position, std::size_t peekBytes,
                                        std::int64_t reach, std::int64_t end)
 {
-    const std::optional<TScannedElement> header = ScanElement(window.Read(position, peekBytes, reach), 0);
-    if (!header || header->UnknownSize)
+    const std::optional<TElementHeader> header = ScanElement(window.Read(position, peekBytes, reach), 0);
+    if (!header || header->SizeUnknown)
         return std::nullopt;
-    const std::uint64_t total = header->HeaderLength + header->Size;
-    if (position + static_cast<std::int64_t>(total) > end || total > MaxTrackBytes)
+    const std::uint64_t total = header->Length() + header->Size;
+    if (position + static_cast<std::int64_t>(total) > end || total > ReadLimit::TrackBytes)
         return std::nullopt;
     const std::span<const std::uint8_t> bytes =
         window.Read(position, static_cast<std::size_t>(total), std::max(reach, position + static_cast<std::int64_t>(total)));
@@ -62,31 +63,31 @@ std::optional<TWholeElement> ReadWhole(TReadWindow& window, std::int64_t positio
 std::optional<TClusterStart> ClusterStart(TReadWindow& window, std::int64_t position, std::int64_t reach)
 {
     const std::span<const std::uint8_t> peek = window.Read(position, PeekBytes, reach);
-    const std::optional<TScannedElement> cluster = ScanElement(peek, 0);
+    const std::optional<TElementHeader> cluster = ScanElement(peek, 0);
     if (!cluster || cluster->Id != ElementId::Cluster)
         return std::nullopt;
-    for (std::size_t at = cluster->HeaderLength; at < peek.size();) {
-        const std::optional<TScannedElement> child = ScanElement(peek, at);
-        if (!child || child->UnknownSize || at + child->HeaderLength + child->Size > peek.size())
+    for (std::size_t at = cluster->Length(); at < peek.size();) {
+        const std::optional<TElementHeader> child = ScanElement(peek, at);
+        if (!child || child->SizeUnknown || at + child->Length() + child->Size > peek.size())
             return std::nullopt;
         if (child->Id == ElementId::ClusterTimestamp)
-            return std::pair{position + static_cast<std::int64_t>(cluster->HeaderLength),
-                             static_cast<std::int64_t>(ScanUInt(peek.subspan(at + child->HeaderLength, child->Size)))};
-        at += child->HeaderLength + child->Size;
+            return std::pair{position + static_cast<std::int64_t>(cluster->Length()),
+                             static_cast<std::int64_t>(UIntValue(peek.subspan(at + child->Length(), child->Size)))};
+        at += child->Length() + child->Size;
     }
     return std::nullopt;
 }
 
 // The track number of a block element from its first bytes: a SimpleBlock's own, or
 // that of a BlockGroup's Block when it comes first.
-std::optional<std::uint64_t> PeekedTrack(const TScannedElement& element, std::span<const std::uint8_t> peek)
+std::optional<std::uint64_t> PeekedTrack(const TElementHeader& element, std::span<const std::uint8_t> peek)
 {
-    std::span<const std::uint8_t> data = peek.subspan(std::min(element.HeaderLength, peek.size()));
+    std::span<const std::uint8_t> data = peek.subspan(std::min(element.Length(), peek.size()));
     if (element.Id == ElementId::BlockGroup) {
-        const std::optional<TScannedElement> block = ScanElement(data, 0);
+        const std::optional<TElementHeader> block = ScanElement(data, 0);
         if (!block || block->Id != ElementId::Block)
             return std::nullopt;
-        data = data.subspan(block->HeaderLength);
+        data = data.subspan(block->Length());
     }
     return BlockTrackNumber(data);
 }
@@ -189,7 +190,7 @@ void ReadThroughCues(TReadWindow& window, const TLayout& layout, std::vector<TTr
                 continue;
             }
             const std::optional<TBlockElement> block =
-                ParseBlockElement(element->Header.Id == ElementId::BlockGroup, element->Bytes.subspan(element->Header.HeaderLength));
+                ParseBlockElement(element->Header.Id == ElementId::BlockGroup, element->Bytes.subspan(element->Header.Length()));
             if (!block || block->Frames.TrackNumber != read.Number || !read.Collector.Add(cluster->second, *block))
                 fail(blocks[k]);
         }
@@ -202,17 +203,17 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
     int steps = 0;
     std::int64_t position = layout.FirstCluster;
     while (position < layout.SegmentEnd) {
-        const std::optional<TScannedElement> element = ScanElement(window.Read(position, PeekBytes), 0);
+        const std::optional<TElementHeader> element = ScanElement(window.Read(position, PeekBytes), 0);
         if (!element)
             return damaged(position);
-        const std::int64_t dataStart = position + static_cast<std::int64_t>(element->HeaderLength);
+        const std::int64_t dataStart = position + static_cast<std::int64_t>(element->Length());
         if (element->Id != ElementId::Cluster) {
-            if (element->UnknownSize)
+            if (element->SizeUnknown)
                 break;
             position = dataStart + static_cast<std::int64_t>(element->Size);
             continue;
         }
-        const std::int64_t clusterEnd = element->UnknownSize
+        const std::int64_t clusterEnd = element->SizeUnknown
                                             ? layout.SegmentEnd
                                             : std::min(dataStart + static_cast<std::int64_t>(element->Size), layout.SegmentEnd);
         std::optional<std::int64_t> timestamp;
@@ -225,18 +226,18 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
             // fetches it and the header behind it.
             const std::int64_t ahead = previousSize <= NearBytes ? previousSize + static_cast<std::int64_t>(PeekBytes) : 0;
             const std::span<const std::uint8_t> childPeek = window.Read(at, PeekBytes, std::min(clusterEnd, at + ahead));
-            const std::optional<TScannedElement> child = ScanElement(childPeek, 0);
-            if (child && element->UnknownSize && IsLevel1(child->Id))
+            const std::optional<TElementHeader> child = ScanElement(childPeek, 0);
+            if (child && element->SizeUnknown && IsLevel1(child->Id))
                 break;
-            if (!child || child->UnknownSize)
+            if (!child || child->SizeUnknown)
                 return damaged(at);
-            const std::int64_t childEnd = at + static_cast<std::int64_t>(child->HeaderLength + child->Size);
+            const std::int64_t childEnd = at + static_cast<std::int64_t>(child->Length() + child->Size);
             if (childEnd > clusterEnd)
                 return damaged(at);
             if (child->Id == ElementId::ClusterTimestamp) {
-                if (child->HeaderLength + child->Size > childPeek.size())
+                if (child->Length() + child->Size > childPeek.size())
                     return damaged(at);
-                timestamp = static_cast<std::int64_t>(ScanUInt(childPeek.subspan(child->HeaderLength, child->Size)));
+                timestamp = static_cast<std::int64_t>(UIntValue(childPeek.subspan(child->Length(), child->Size)));
             } else if (child->Id == ElementId::SimpleBlock || child->Id == ElementId::BlockGroup) {
                 // Another track's block is passed over unread; a group whose Block
                 // does not come first is read whole to be sure.
@@ -246,7 +247,7 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
                     const std::optional<TWholeElement> whole = ReadWhole(window, at, PeekBytes, childEnd, clusterEnd);
                     const std::optional<TBlockElement> block =
                         whole && timestamp ? ParseBlockElement(child->Id == ElementId::BlockGroup,
-                                                               whole->Bytes.subspan(child->HeaderLength))
+                                                               whole->Bytes.subspan(child->Length()))
                                            : std::nullopt;
                     if (!block && !read)
                         return damaged(at);

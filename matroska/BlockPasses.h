@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CueIndex.h"
+#include "CueTables.h"
 #include "FrameCollector.h"
 
 #include <atomic>

@@ -1,5 +1,6 @@
 #include "ChapterTables.h"
 
+#include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
 
@@ -19,52 +20,52 @@ TNext AddTrackNumber(TEbmlElement& element, std::string_view name, TMatroskaChap
 }
 
 constexpr TChild<TMatroskaChapterDisplay> ChapterDisplayChildren[] = {
-    {0x85, "ChapString", ReadString<&TMatroskaChapterDisplay::ChapString>},
-    {0x437C, "ChapLanguage", ReadString<&TMatroskaChapterDisplay::ChapLanguage>},
-    {0x437E, "ChapCountry", ReadString<&TMatroskaChapterDisplay::ChapCountry>},
+    {ElementId::ChapString, "ChapString", ReadString<&TMatroskaChapterDisplay::ChapString>},
+    {ElementId::ChapLanguage, "ChapLanguage", ReadString<&TMatroskaChapterDisplay::ChapLanguage>},
+    {ElementId::ChapCountry, "ChapCountry", ReadString<&TMatroskaChapterDisplay::ChapCountry>},
 };
 constexpr TMasterTable<TMatroskaChapterDisplay> ChapterDisplayTable{
-    .SectionLine = "Chapter Display :", .Children = ChapterDisplayChildren, .MaxRecords = ReadLimit::ChapterDisplays,
+    .Children = ChapterDisplayChildren, .MaxRecords = ReadLimit::ChapterDisplays,
     .LeftOut = &TLeftOutRecords::ChapterDisplays};
 
 constexpr TChild<TMatroskaChapterAtom> ChapterTrackChildren[] = {
-    {0x89, "ChapterTrackNumber", AddTrackNumber},
+    {ElementId::ChapterTrackNumber, "ChapterTrackNumber", AddTrackNumber},
 };
-constexpr TMasterTable<TMatroskaChapterAtom> ChapterTrackTable{"Chapter track number :", ChapterTrackChildren};
+constexpr TMasterTable<TMatroskaChapterAtom> ChapterTrackTable{ChapterTrackChildren};
 
 // An atom holds atoms: the table refers to itself.
 extern const TMasterTable<TMatroskaChapterAtom> ChapterAtomTable;
 
 constexpr TChild<TMatroskaChapterAtom> ChapterAtomChildren[] = {
-    {0x73C4, "ChapterUID", ReadUInt<&TMatroskaChapterAtom::ChapterUID>},
-    {0x91, "ChapterTimeStart", ReadUInt<&TMatroskaChapterAtom::ChapterTimeStart>},
-    {0x92, "ChapterTimeEnd", ReadUInt<&TMatroskaChapterAtom::ChapterTimeEnd>},
-    {0x98, "ChapterFlagHidden", ReadUInt<&TMatroskaChapterAtom::ChapterFlagHidden>},
-    {0x4598, "ChapterFlagEnabled", ReadUInt<&TMatroskaChapterAtom::ChapterFlagEnabled>},
-    {0x63C3, "ChapterPhysicalEquiv", ReadUInt<&TMatroskaChapterAtom::ChapterPhysicalEquiv>},
-    {0x80, "ChapterDisplay", AppendTo<&TMatroskaChapterAtom::Displays, ChapterDisplayTable>},
-    {0x8F, "ChapterTrack", Inside<ChapterTrackTable>},
-    {0xB6, "ChapterAtom", AppendTo<&TMatroskaChapterAtom::SubChapters, ChapterAtomTable>},
+    {ElementId::ChapterUID, "ChapterUID", ReadUInt<&TMatroskaChapterAtom::ChapterUID>},
+    {ElementId::ChapterTimeStart, "ChapterTimeStart", ReadUInt<&TMatroskaChapterAtom::ChapterTimeStart>},
+    {ElementId::ChapterTimeEnd, "ChapterTimeEnd", ReadUInt<&TMatroskaChapterAtom::ChapterTimeEnd>},
+    {ElementId::ChapterFlagHidden, "ChapterFlagHidden", ReadUInt<&TMatroskaChapterAtom::ChapterFlagHidden>},
+    {ElementId::ChapterFlagEnabled, "ChapterFlagEnabled", ReadUInt<&TMatroskaChapterAtom::ChapterFlagEnabled>},
+    {ElementId::ChapterPhysicalEquiv, "ChapterPhysicalEquiv", ReadUInt<&TMatroskaChapterAtom::ChapterPhysicalEquiv>},
+    {ElementId::ChapterDisplay, "ChapterDisplay", AppendTo<&TMatroskaChapterAtom::Displays, ChapterDisplayTable>},
+    {ElementId::ChapterTrack, "ChapterTrack", Inside<ChapterTrackTable>},
+    {ElementId::ChapterAtom, "ChapterAtom", AppendTo<&TMatroskaChapterAtom::SubChapters, ChapterAtomTable>},
 };
 constexpr TMasterTable<TMatroskaChapterAtom> ChapterAtomTable{
-    .SectionLine = "Chapter Atom :", .Children = ChapterAtomChildren, .MaxRecords = ReadLimit::ChaptersPerLevel,
+    .Children = ChapterAtomChildren, .MaxRecords = ReadLimit::ChaptersPerLevel,
     .LeftOut = &TLeftOutRecords::Chapters};
 
 constexpr TChild<TMatroskaEdition> EditionEntryChildren[] = {
-    {0x45BC, "EditionUID", ReadUInt<&TMatroskaEdition::EditionUID>},
-    {0x45BD, "EditionFlagHidden", ReadUInt<&TMatroskaEdition::EditionFlagHidden>},
-    {0x45DB, "EditionFlagDefault", ReadUInt<&TMatroskaEdition::EditionFlagDefault>},
-    {0x45DD, "EditionManaged", ReadUInt<&TMatroskaEdition::EditionManaged>},
-    {0xB6, "ChapterAtom", AppendTo<&TMatroskaEdition::Chapters, ChapterAtomTable>},
+    {ElementId::EditionUID, "EditionUID", ReadUInt<&TMatroskaEdition::EditionUID>},
+    {ElementId::EditionFlagHidden, "EditionFlagHidden", ReadUInt<&TMatroskaEdition::EditionFlagHidden>},
+    {ElementId::EditionFlagDefault, "EditionFlagDefault", ReadUInt<&TMatroskaEdition::EditionFlagDefault>},
+    {ElementId::EditionManaged, "EditionManaged", ReadUInt<&TMatroskaEdition::EditionManaged>},
+    {ElementId::ChapterAtom, "ChapterAtom", AppendTo<&TMatroskaEdition::Chapters, ChapterAtomTable>},
 };
 constexpr TMasterTable<TMatroskaEdition> EditionEntryTable{
-    .SectionLine = "Edition entry :", .Children = EditionEntryChildren, .MaxRecords = ReadLimit::Editions,
+    .Children = EditionEntryChildren, .MaxRecords = ReadLimit::Editions,
     .LeftOut = &TLeftOutRecords::Editions};
 
 constexpr TChild<TMatroskaReader> ChaptersChildren[] = {
-    {0x45B9, "EditionEntry", AppendTo<&TMatroskaReader::Editions, EditionEntryTable>},
+    {ElementId::EditionEntry, "EditionEntry", AppendTo<&TMatroskaReader::Editions, EditionEntryTable>},
 };
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> ChaptersTable{"Chapters :", ChaptersChildren};
+constexpr TMasterTable<TMatroskaReader> ChaptersTable{ChaptersChildren};

@@ -1,37 +1,17 @@
 #include "CueIndex.h"
 
+#include "EbmlReader.h"
 #include "ElementIds.h"
-#include "ElementScan.h"
+#include "FileReader.h"
 #include "MatroskaReader.h"
-#include "RawFile.h"
-#include "ReadWindow.h"
+#include "ReadError.h"
+#include "ReadLimits.h"
 
 #include <algorithm>
 #include <ctime>
-#include <span>
 
 namespace
 {
-
-// A Cues element larger than this is not read.
-constexpr std::uint64_t MaxCuesBytes = 256 << 20;
-// How much of the Cues one read fetches.
-constexpr std::size_t PieceBytes = 64 << 10;
-
-// Calls visit(element, data) for each child within data; false when one is damaged.
-template <class TVisit>
-bool ForEachChild(std::span<const std::uint8_t> data, TVisit visit)
-{
-    for (std::size_t at = 0; at < data.size();) {
-        const std::optional<TScannedElement> child = ScanElement(data, at);
-        if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
-            return false;
-        if (!visit(*child, data.subspan(at + child->HeaderLength, static_cast<std::size_t>(child->Size))))
-            return false;
-        at += child->HeaderLength + static_cast<std::size_t>(child->Size);
-    }
-    return true;
-}
 
 // "2026-12-15 11:54:26", the form of _STATISTICS_WRITING_DATE_UTC.
 std::string DateText(std::int64_t nanosecondsSince2001)
@@ -48,62 +28,31 @@ std::string DateText(std::int64_t nanosecondsSince2001)
 
 } // namespace
 
-std::optional<TCueEntries> ReadCueEntries(TRawFile& file, const TMatroskaReader& reader)
+std::optional<TCueEntries> ReadCueEntries(TFileReader& file, const TMatroskaReader& reader)
 {
     const std::int64_t seek = reader.FindSeekPosition(ElementId::Cues);
     if (seek < 0)
         return std::nullopt;
-    const std::int64_t position = reader.SegmentInfo.SegmentDataStart + seek;
-    TReadWindow window(file);
-    const std::optional<TScannedElement> cues = ScanElement(window.Read(position, MaxHeaderLength, position + static_cast<std::int64_t>(PieceBytes)), 0);
-    if (!cues || cues->Id != ElementId::Cues || cues->UnknownSize || cues->Size > MaxCuesBytes)
+    // A crafted position may lie outside the file's 64-bit range: the sum wraps and the
+    // seek refuses it.
+    const auto position = static_cast<std::int64_t>(static_cast<std::uint64_t>(reader.SegmentInfo.SegmentDataStart)
+                                                    + static_cast<std::uint64_t>(seek));
+    if (file.Seek(position, TSeekOrigin::Begin) < 0)
         return std::nullopt;
-    const std::int64_t end = position + static_cast<std::int64_t>(cues->HeaderLength + cues->Size);
-
+    // A pass of its own, which takes no element of unknown size.
+    TEbmlReader ebml(file);
+    ebml.RefusesUnknownSizes = true;
+    TEbmlElement cues(ebml);
+    if (!ebml.ReadChildHeader(cues) || cues.ID != ElementId::Cues || cues.DataSize > ReadLimit::CuesBytes
+        || !file.Holds(cues.DataSize))
+        return std::nullopt;
     TCueEntries entries;
-    const auto readPoint = [&](const TScannedElement& point, std::span<const std::uint8_t> pointData) {
-        if (point.Id != ElementId::CuePoint)
-            return true;
-        return ForEachChild(pointData, [&](const TScannedElement& positions, std::span<const std::uint8_t> values) {
-            if (positions.Id != ElementId::CueTrackPositions)
-                return true;
-            std::optional<std::uint64_t> track, cluster, relative;
-            const bool valid = ForEachChild(values, [&](const TScannedElement& value, std::span<const std::uint8_t> bytes) {
-                if (value.Id == ElementId::CueTrack)
-                    track = ScanUInt(bytes);
-                else if (value.Id == ElementId::CueClusterPosition)
-                    cluster = ScanUInt(bytes);
-                else if (value.Id == ElementId::CueRelativePosition)
-                    relative = ScanUInt(bytes);
-                return true;
-            });
-            if (valid && track) {
-                const auto at = entries.try_emplace(*track, std::vector<TCueEntry>{}).first;
-                if (!cluster || !relative)
-                    at->second.reset();
-                else if (at->second)
-                    at->second->push_back({*cluster, *relative});
-            }
-            return valid;
-        });
-    };
-    // The cue points a piece at a time, each whole, into one reused buffer.
-    bool read = true;
-    for (std::int64_t at = position + static_cast<std::int64_t>(cues->HeaderLength); read && at < end;) {
-        const std::int64_t reach = std::min(end, at + static_cast<std::int64_t>(PieceBytes));
-        const std::optional<TScannedElement> point = ScanElement(window.Read(at, MaxHeaderLength, reach), 0);
-        if (!point || point->UnknownSize || point->HeaderLength > static_cast<std::uint64_t>(end - at)
-            || point->Size > static_cast<std::uint64_t>(end - at) - point->HeaderLength)
+    try {
+        if (!ReadCuesElement(cues, entries))
             return std::nullopt;
-        const std::size_t total = point->HeaderLength + static_cast<std::size_t>(point->Size);
-        const std::span<const std::uint8_t> bytes = window.Read(at, total, reach);
-        if (bytes.size() != total)
-            return std::nullopt;
-        read = readPoint(*point, bytes.subspan(point->HeaderLength));
-        at += static_cast<std::int64_t>(total);
-    }
-    if (!read)
+    } catch (const TReadError&) {
         return std::nullopt;
+    }
     for (auto& [track, trackEntries] : entries) {
         if (!trackEntries)
             continue;

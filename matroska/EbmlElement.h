@@ -48,6 +48,8 @@ public:
 
 private:
     bool ReadByte(std::uint8_t& byte);
+    // The value's bytes (at most 8, as the caller has checked) as a big-endian number.
+    std::uint64_t ReadNumberBytes(std::string_view name);
     // Whether DataSize bytes are left in the file from the current position.
     bool DataFits() const;
     // The value ends past the end of the file.

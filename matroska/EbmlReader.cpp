@@ -10,16 +10,16 @@ namespace
 
 // Children of the EBML header; the unsigned values keep their low 32 bits.
 constexpr TChild<TEbmlHeader> HeaderChildren[] = {
-    {0x4286, "EBMLVersion", ReadUInt<&TEbmlHeader::EBMLVersion>},
-    {0x42F7, "EBMLReadVersion", ReadUInt<&TEbmlHeader::EBMLReadVersion>},
-    {0x42F2, "EBMLMaxIDLength", ReadUInt<&TEbmlHeader::EBMLMaxIDLength>},
-    {0x42F3, "EBMLMaxSizeLength", ReadUInt<&TEbmlHeader::EBMLMaxSizeLength>},
-    {0x4282, "DocType", ReadString<&TEbmlHeader::DocType>},
-    {0x4287, "DocTypeVersion", ReadUInt<&TEbmlHeader::DocTypeVersion>},
-    {0x4285, "DocTypeReadVersion", ReadUInt<&TEbmlHeader::DocTypeReadVersion>},
+    {ElementId::EBMLVersion, "EBMLVersion", ReadUInt<&TEbmlHeader::EBMLVersion>},
+    {ElementId::EBMLReadVersion, "EBMLReadVersion", ReadUInt<&TEbmlHeader::EBMLReadVersion>},
+    {ElementId::EBMLMaxIDLength, "EBMLMaxIDLength", ReadUInt<&TEbmlHeader::EBMLMaxIDLength>},
+    {ElementId::EBMLMaxSizeLength, "EBMLMaxSizeLength", ReadUInt<&TEbmlHeader::EBMLMaxSizeLength>},
+    {ElementId::DocType, "DocType", ReadString<&TEbmlHeader::DocType>},
+    {ElementId::DocTypeVersion, "DocTypeVersion", ReadUInt<&TEbmlHeader::DocTypeVersion>},
+    {ElementId::DocTypeReadVersion, "DocTypeReadVersion", ReadUInt<&TEbmlHeader::DocTypeReadVersion>},
 };
 
-constexpr TMasterTable<TEbmlHeader> HeaderTable{{}, HeaderChildren};
+constexpr TMasterTable<TEbmlHeader> HeaderTable{HeaderChildren};
 
 } // namespace
 
@@ -87,7 +87,7 @@ bool TEbmlReader::InsideParent() const
 
 bool TEbmlReader::ReadChildHeader(TEbmlElement& child)
 {
-    if (child.ReadHeader() == 0)
+    if (child.ReadHeader() == 0 || (child.SizeUnknown && RefusesUnknownSizes))
         return false;
     if (Stack.empty())
         return true;

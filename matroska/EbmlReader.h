@@ -5,7 +5,6 @@
 #include "ReadLimits.h"
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 class TFileReader;
@@ -36,18 +35,14 @@ public:
     // there, being of unknown size and the child's place the end of the file.
     bool EndsAtFileEnd(const TEbmlElement& child) const;
     int Depth() const { return static_cast<int>(Stack.size()); }
-    // The innermost open element, or nullptr.
-    const TEbmlElement* Top() const { return Stack.empty() ? nullptr : &Stack.back(); }
-
-    // Diagnostic hooks: they receive every value read and every skip, section and
-    // refusal line, and deliberately show nothing.
-    void LogValue(std::string_view /*name*/, std::string_view /*value*/) {}
-    void LogMessage(std::string_view /*message*/) {}
 
     TFileReader& FileReader() const { return File; }
 
     TEbmlHeader Header;
     TReadBudget Budget;
+    // Whether ReadChildHeader refuses a child of unknown size instead of making it end
+    // with its parent: for a pass that takes no damage.
+    bool RefusesUnknownSizes = false;
 
 private:
     TFileReader& File;

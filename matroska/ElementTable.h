@@ -7,6 +7,7 @@
 
 #include "EbmlElement.h"
 #include "EbmlReader.h"
+#include "ReadLimits.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,11 +18,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-// Open elements allowed at once. Chapter atoms and simple tags nest freely in the
-// format; a deeper master element is skipped like an unknown one, so a crafted file
-// cannot exhaust the stack. Every walk over the model stays this shallow too.
-inline constexpr int MaxElementDepth = 128;
 
 // What the loop does after a child.
 enum class TNext { Continue, CutShort, Stop };
@@ -43,7 +39,6 @@ struct TMasterTable
 {
     using Record = TRecord;
 
-    std::string_view SectionLine;
     std::span<const TChild<TRecord>> Children;
     void (*Begin)(TRecord& record) = nullptr; // before the first child
     void (*End)(TRecord& record) = nullptr;   // after the loop, however it ended
@@ -93,14 +88,13 @@ TLoopEnd ReadChildren(TEbmlElement& child, const TMasterTable<TRecord>& table, T
 // Opens a master child, reads it with `read`, and closes it when it was read to its
 // end; a child cut short stays open and ends the parent's loop too.
 template <class TRead>
-TNext EnterMaster(TEbmlElement& element, std::string_view sectionLine, TRead read)
+TNext EnterMaster(TEbmlElement& element, TRead read)
 {
     TEbmlReader& reader = element.Reader();
-    if (reader.Depth() >= MaxElementDepth) {
+    if (reader.Depth() >= ReadLimit::ElementDepth) {
         element.Skip();
         return TNext::Continue;
     }
-    reader.LogMessage(sectionLine);
     reader.Push(element);
     TEbmlElement child(reader);
     if (read(child) != TLoopEnd::AtEnd)
@@ -154,16 +148,14 @@ TNext ReadString(TEbmlElement& element, std::string_view name, RecordOf<Field>& 
 template <const auto& Table>
 TNext Inside(TEbmlElement& element, std::string_view, TableRecord<Table>& record)
 {
-    return EnterMaster(element, Table.SectionLine,
-                       [&](TEbmlElement& child) { return ReadChildren(child, Table, record); });
+    return EnterMaster(element, [&](TEbmlElement& child) { return ReadChildren(child, Table, record); });
 }
 
 // Into: the child's values go into a record embedded in the parent's.
 template <auto Part, const auto& Table>
 TNext Into(TEbmlElement& element, std::string_view, RecordOf<Part>& record)
 {
-    return EnterMaster(element, Table.SectionLine,
-                       [&](TEbmlElement& child) { return ReadChildren(child, Table, record.*Part); });
+    return EnterMaster(element, [&](TEbmlElement& child) { return ReadChildren(child, Table, record.*Part); });
 }
 
 // AppendTo: the child makes a new record, added to the parent's list only when the
@@ -180,7 +172,7 @@ TNext AppendTo(TEbmlElement& element, std::string_view, RecordOf<List>& owner)
         element.Skip();
         return TNext::Continue;
     }
-    return EnterMaster(element, Table.SectionLine, [&](TEbmlElement& child) {
+    return EnterMaster(element, [&](TEbmlElement& child) {
         TableRecord<Table> record;
         const TLoopEnd end = ReadChildren(child, Table, record);
         if (end == TLoopEnd::AtEnd)

@@ -121,6 +121,7 @@ std::size_t TFileReader::ReadDirect(std::uint8_t* target, std::size_t count)
         const std::size_t got = ReadAt(Handle, target + done, count - done, Position);
         if (got == 0)
             break;
+        Counted += got;
         done += got;
         Position += static_cast<std::int64_t>(got);
     }
@@ -132,6 +133,7 @@ bool TFileReader::FillBuffer()
     Buffer.resize(BufferSize);
     BufferStart = Position;
     BufferLength = ReadAt(Handle, Buffer.data(), BufferSize, Position);
+    Counted += BufferLength;
     return BufferLength > 0;
 }
 

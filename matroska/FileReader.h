@@ -31,6 +31,8 @@ public:
     // Whether count bytes lie between the position and the end of the file; bytes
     // already in the buffer need no question to the operating system.
     bool Holds(std::uint64_t count) const;
+    // The bytes read from the file so far, buffered or not.
+    std::uint64_t BytesRead() const { return Counted; }
 
 private:
     static constexpr std::size_t BufferSize = 64 * 1024;
@@ -44,4 +46,5 @@ private:
     std::vector<std::uint8_t> Buffer;
     std::int64_t BufferStart = 0; // file offset of Buffer[0]
     std::size_t BufferLength = 0; // valid bytes in Buffer
+    std::uint64_t Counted = 0;
 };

@@ -1,40 +1,37 @@
 #include "FrameCollector.h"
 
+#include "EbmlNumbers.h"
 #include "ElementIds.h"
-#include "ElementScan.h"
+#include "ReadLimits.h"
 
 #include <algorithm>
 
 namespace
 {
 
-// Times beyond about 73 years are damage: within this bound the sum or difference of
-// any two times and durations fits.
-constexpr std::int64_t MaxTime = std::int64_t{1} << 61;
-
-// ticks times scale in nanoseconds, when within MaxTime.
+// ticks times scale in nanoseconds, when within the time limit.
 std::optional<std::int64_t> Nanoseconds(std::int64_t ticks, std::uint64_t scale)
 {
     std::int64_t time = 0;
-    if (scale > static_cast<std::uint64_t>(MaxTime) || __builtin_mul_overflow(ticks, static_cast<std::int64_t>(scale), &time)
-        || time > MaxTime || time < -MaxTime)
+    if (scale > static_cast<std::uint64_t>(ReadLimit::TimeNanoseconds) || __builtin_mul_overflow(ticks, static_cast<std::int64_t>(scale), &time)
+        || time > ReadLimit::TimeNanoseconds || time < -ReadLimit::TimeNanoseconds)
         return std::nullopt;
     return time;
 }
 
 std::span<const std::uint8_t> FirstAddition(std::span<const std::uint8_t> additions)
 {
-    const std::optional<TScannedElement> more = ScanElement(additions, 0);
-    if (!more || more->Id != ElementId::BlockMore || more->UnknownSize || more->Size > additions.size() - more->HeaderLength)
+    const std::optional<TElementHeader> more = ScanElement(additions, 0);
+    if (!more || more->Id != ElementId::BlockMore || more->SizeUnknown || more->Size > additions.size() - more->Length())
         return {};
-    const std::span<const std::uint8_t> values = additions.subspan(more->HeaderLength, more->Size);
+    const std::span<const std::uint8_t> values = additions.subspan(more->Length(), more->Size);
     for (std::size_t at = 0; at < values.size();) {
-        const std::optional<TScannedElement> child = ScanElement(values, at);
-        if (!child || child->UnknownSize || child->Size > values.size() - at - child->HeaderLength)
+        const std::optional<TElementHeader> child = ScanElement(values, at);
+        if (!child || child->SizeUnknown || child->Size > values.size() - at - child->Length())
             return {};
         if (child->Id == ElementId::BlockAdditional)
-            return values.subspan(at + child->HeaderLength, child->Size);
-        at += child->HeaderLength + child->Size;
+            return values.subspan(at + child->Length(), child->Size);
+        at += child->Length() + child->Size;
     }
     return {};
 }
@@ -44,19 +41,19 @@ bool ReadGroup(std::span<const std::uint8_t> data, TBlockElement& element)
 {
     bool found = false;
     for (std::size_t at = 0; at < data.size();) {
-        const std::optional<TScannedElement> child = ScanElement(data, at);
-        if (!child || child->UnknownSize || child->Size > data.size() - at - child->HeaderLength)
+        const std::optional<TElementHeader> child = ScanElement(data, at);
+        if (!child || child->SizeUnknown || child->Size > data.size() - at - child->Length())
             return false;
-        const std::span<const std::uint8_t> value = data.subspan(at + child->HeaderLength, child->Size);
+        const std::span<const std::uint8_t> value = data.subspan(at + child->Length(), child->Size);
         if (child->Id == ElementId::Block && !found) {
             element.Block = value;
             found = true;
         } else if (child->Id == ElementId::BlockDuration) {
-            element.Duration = ScanUInt(value);
+            element.Duration = UIntValue(value);
         } else if (child->Id == ElementId::BlockAdditions && element.Addition.empty()) {
             element.Addition = FirstAddition(value);
         }
-        at += child->HeaderLength + child->Size;
+        at += child->Length() + child->Size;
     }
     return found;
 }
@@ -112,7 +109,7 @@ bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& el
             : Nanoseconds(ticks, Scale);
     const std::optional<std::uint64_t>& duration = element.Duration;
     const std::optional<std::int64_t> total =
-        duration ? Nanoseconds(static_cast<std::int64_t>(std::min<std::uint64_t>(*duration, MaxTime + 1)), Scale)
+        duration ? Nanoseconds(static_cast<std::int64_t>(std::min<std::uint64_t>(*duration, ReadLimit::TimeNanoseconds + 1)), Scale)
                  : std::int64_t{0};
     if (!timestamp || !total)
         return false;
@@ -123,19 +120,19 @@ bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& el
         const TBlockFrames::TFrame& place = parsed.Frames[static_cast<std::size_t>(i)];
         TTrackFrame frame;
         frame.Timestamp = *timestamp + i * part;
-        if (frame.Timestamp > MaxTime)
+        if (frame.Timestamp > ReadLimit::TimeNanoseconds)
             return false;
         if (duration)
             frame.Duration = part;
         std::span<const std::uint8_t> data = element.Block.subspan(place.Offset, place.Size);
         if (Decodes) {
             Decoded.assign(data.begin(), data.end());
-            if (!DecodeContent(Decoders, FramesScope, Decoded, MaxTrackBytes))
+            if (!DecodeContent(Decoders, FramesScope, Decoded, ReadLimit::TrackBytes))
                 return false;
             data = Decoded;
         }
         ByteCount += data.size() + element.Addition.size();
-        if (ByteCount > MaxTrackBytes)
+        if (ByteCount > ReadLimit::TrackBytes)
             return false;
         frame.Data = Bytes->Keep(data);
         frame.Addition = Bytes->Keep(element.Addition);

@@ -12,9 +12,6 @@
 
 #include "TrackFrames.h"
 
-// The frames held at once of one track; a text track is far smaller.
-inline constexpr std::size_t MaxTrackBytes = 512 << 20;
-
 // A SimpleBlock's or BlockGroup's data taken apart: the block, its frames, and what
 // the group adds.
 struct TBlockElement

@@ -24,7 +24,6 @@ TMatroskaReader::~TMatroskaReader() = default;
 
 bool TMatroskaReader::Refuse(TReadWords why)
 {
-    EbmlReader.LogMessage(why.English());
     Refusal = std::move(why);
     return false;
 }
@@ -99,8 +98,7 @@ void TMatroskaReader::ReadSeekTargets()
             ReadSeekTarget(ElementId::Tags, TagsTable);
         if (ReadsCuesBehind && CueTrackNumbers.empty())
             ReadSeekTarget(ElementId::Cues, CuesTable);
-    } catch (const TReadError& error) {
-        EbmlReader.LogMessage(error.what());
+    } catch (const TReadError&) {
     }
 }
 
@@ -112,7 +110,7 @@ void TMatroskaReader::ReadSeekTarget(std::uint32_t id, const TMasterTable<TMatro
     TEbmlElement element(EbmlReader);
     if (!EbmlReader.ReadChildHeader(element) || element.ID != id)
         return;
-    EnterMaster(element, table.SectionLine, [&](TEbmlElement& child) { return ReadChildren(child, table, *this); });
+    EnterMaster(element, [&](TEbmlElement& child) { return ReadChildren(child, table, *this); });
     // A target cut short leaves its open children behind.
     EbmlReader.UnwindTo(ElementId::Segment);
 }

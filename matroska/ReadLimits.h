@@ -26,13 +26,31 @@ inline constexpr std::size_t ChaptersPerLevel = 16384;
 inline constexpr std::size_t ChapterDisplays = 1024;
 inline constexpr std::size_t Tags = 65536;
 inline constexpr std::size_t SimpleTagsPerLevel = 65536;
-// Distinct track numbers that have cue points.
+// Distinct track numbers that have cue points, and the CueTrack values read of one
+// cue point (a real point names one).
 inline constexpr std::size_t CueTracks = Tracks;
+inline constexpr std::size_t CueTracksPerPoint = 8;
+
+// Open elements at once. Chapter atoms and simple tags nest freely in the format; a
+// deeper master element is skipped like an unknown one, so a crafted file cannot
+// exhaust the stack. Every walk over the model stays this shallow too.
+inline constexpr int ElementDepth = 128;
 
 // One pass: the element headers read (the time it takes), and the memory of the
 // records and texts it keeps.
 inline constexpr std::uint64_t ElementHeaders = 8'000'000;
 inline constexpr std::uint64_t ModelBytes = 32 << 20;
+
+// The native writers' reads of blocks. Past one of these a track is not read there
+// (nor its Cues used): its frames are left to mkvextract.
+// The Cues, read in memory.
+inline constexpr std::uint64_t CuesBytes = 256 << 20;
+// The frames held at once of one track, and so any block, CodecPrivate or
+// compression setting of it; a text track is far smaller.
+inline constexpr std::size_t TrackBytes = 512 << 20;
+// Times and durations, in nanoseconds: beyond about 73 years they are damage, and
+// within this bound the sum or difference of any two fits.
+inline constexpr std::int64_t TimeNanoseconds = std::int64_t{1} << 61;
 } // namespace ReadLimit
 
 // The records a pass passed over, at a list's limit or past the memory budget, by

@@ -18,30 +18,30 @@ void SetDefaultTimecodeScale(TMatroskaSegmentInfo& info)
 }
 
 constexpr TChild<TMatroskaSegmentInfo> InfoChildren[] = {
-    {0x2AD7B1, "TimecodeScale", ReadUInt<&TMatroskaSegmentInfo::TimecodeScale>},
-    {0x4489, "Duration", ReadFloat<&TMatroskaSegmentInfo::Duration>},
-    {0x7BA9, "Title", ReadString<&TMatroskaSegmentInfo::Title>},
-    {0x4D80, "MuxingApp", ReadString<&TMatroskaSegmentInfo::MuxingApp>},
-    {0x5741, "WritingApp", ReadString<&TMatroskaSegmentInfo::WritingApp>},
-    {0x4461, "DateUTC", ReadUInt<&TMatroskaSegmentInfo::DateUTC>},
-    {0x7384, "SegmentFilename", ReadString<&TMatroskaSegmentInfo::SegmentFilename>},
-    {0x3C83AB, "PrevFilename", ReadString<&TMatroskaSegmentInfo::PrevFilename>},
-    {0x3E83BB, "NextFilename", ReadString<&TMatroskaSegmentInfo::NextFilename>},
+    {ElementId::TimecodeScale, "TimecodeScale", ReadUInt<&TMatroskaSegmentInfo::TimecodeScale>},
+    {ElementId::Duration, "Duration", ReadFloat<&TMatroskaSegmentInfo::Duration>},
+    {ElementId::Title, "Title", ReadString<&TMatroskaSegmentInfo::Title>},
+    {ElementId::MuxingApp, "MuxingApp", ReadString<&TMatroskaSegmentInfo::MuxingApp>},
+    {ElementId::WritingApp, "WritingApp", ReadString<&TMatroskaSegmentInfo::WritingApp>},
+    {ElementId::DateUTC, "DateUTC", ReadUInt<&TMatroskaSegmentInfo::DateUTC>},
+    {ElementId::SegmentFilename, "SegmentFilename", ReadString<&TMatroskaSegmentInfo::SegmentFilename>},
+    {ElementId::PrevFilename, "PrevFilename", ReadString<&TMatroskaSegmentInfo::PrevFilename>},
+    {ElementId::NextFilename, "NextFilename", ReadString<&TMatroskaSegmentInfo::NextFilename>},
 };
-constexpr TMasterTable<TMatroskaSegmentInfo> InfoTable{"Segment Info :", InfoChildren, SetDefaultTimecodeScale};
+constexpr TMasterTable<TMatroskaSegmentInfo> InfoTable{InfoChildren, SetDefaultTimecodeScale};
 
 constexpr TChild<TMatroskaSeekEntry> SeekChildren[] = {
-    {0x53AB, "SeekID", ReadUInt<&TMatroskaSeekEntry::SeekID>},
-    {0x53AC, "SeekPosition", ReadUInt<&TMatroskaSeekEntry::SeekPosition>},
+    {ElementId::SeekID, "SeekID", ReadUInt<&TMatroskaSeekEntry::SeekID>},
+    {ElementId::SeekPosition, "SeekPosition", ReadUInt<&TMatroskaSeekEntry::SeekPosition>},
 };
 constexpr TMasterTable<TMatroskaSeekEntry> SeekTable{
-    .SectionLine = "MetaSeek seek Info :", .Children = SeekChildren, .MaxRecords = ReadLimit::SeekEntries,
+    .Children = SeekChildren, .MaxRecords = ReadLimit::SeekEntries,
     .LeftOut = &TLeftOutRecords::SeekEntries};
 
 constexpr TChild<TMatroskaReader> SeekHeadChildren[] = {
-    {0x4DBB, "Seek", AppendTo<&TMatroskaReader::SeekEntries, SeekTable>},
+    {ElementId::Seek, "Seek", AppendTo<&TMatroskaReader::SeekEntries, SeekTable>},
 };
-constexpr TMasterTable<TMatroskaReader> SeekHeadTable{"MetaSeek Info :", SeekHeadChildren};
+constexpr TMasterTable<TMatroskaReader> SeekHeadTable{SeekHeadChildren};
 
 // The Cluster is neither entered nor skipped: the level-1 loop ends on it.
 TNext StopAtCluster(TEbmlElement& element, std::string_view, TMatroskaReader& reader)
@@ -51,9 +51,9 @@ TNext StopAtCluster(TEbmlElement& element, std::string_view, TMatroskaReader& re
 }
 
 constexpr TChild<TMatroskaReader> SegmentChildren[] = {
-    {0x1549A966, "Info", Into<&TMatroskaReader::SegmentInfo, InfoTable>},
-    {0x114D9B74, "SeekHead", Inside<SeekHeadTable>},
-    {0x1654AE6B, "Tracks", Inside<TracksTable>},
+    {ElementId::Info, "Info", Into<&TMatroskaReader::SegmentInfo, InfoTable>},
+    {ElementId::SeekHead, "SeekHead", Inside<SeekHeadTable>},
+    {ElementId::Tracks, "Tracks", Inside<TracksTable>},
     {ElementId::Attachments, "Attachments", Inside<AttachmentsTable>},
     {ElementId::Chapters, "Chapters", Inside<ChaptersTable>},
     {ElementId::Tags, "Tags", Inside<TagsTable>},
@@ -63,4 +63,4 @@ constexpr TChild<TMatroskaReader> SegmentChildren[] = {
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> SegmentTable{{}, SegmentChildren};
+constexpr TMasterTable<TMatroskaReader> SegmentTable{SegmentChildren};

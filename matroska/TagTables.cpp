@@ -1,5 +1,6 @@
 #include "TagTables.h"
 
+#include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
 
@@ -8,14 +9,14 @@ namespace
 
 // Several Targets elements of one tag all write into its one record.
 constexpr TChild<TMatroskaTagTarget> TargetsChildren[] = {
-    {0x68CA, "TargetTypeValue", ReadUInt<&TMatroskaTagTarget::TargetTypeValue>},
-    {0x63CA, "TargetType", ReadString<&TMatroskaTagTarget::TargetType>},
-    {0x63C5, "TrackUID", ReadUInt<&TMatroskaTagTarget::TrackUID>},
-    {0x63C9, "EditionUID", ReadUInt<&TMatroskaTagTarget::EditionUID>},
-    {0x63C4, "ChapterUID", ReadUInt<&TMatroskaTagTarget::ChapterUID>},
-    {0x63C6, "AttachmentUID", ReadUInt<&TMatroskaTagTarget::AttachmentUID>},
+    {ElementId::TargetTypeValue, "TargetTypeValue", ReadUInt<&TMatroskaTagTarget::TargetTypeValue>},
+    {ElementId::TargetType, "TargetType", ReadString<&TMatroskaTagTarget::TargetType>},
+    {ElementId::TagTrackUID, "TrackUID", ReadUInt<&TMatroskaTagTarget::TrackUID>},
+    {ElementId::TagEditionUID, "EditionUID", ReadUInt<&TMatroskaTagTarget::EditionUID>},
+    {ElementId::TagChapterUID, "ChapterUID", ReadUInt<&TMatroskaTagTarget::ChapterUID>},
+    {ElementId::TagAttachmentUID, "AttachmentUID", ReadUInt<&TMatroskaTagTarget::AttachmentUID>},
 };
-constexpr TMasterTable<TMatroskaTagTarget> TargetsTable{"Targets :", TargetsChildren};
+constexpr TMasterTable<TMatroskaTagTarget> TargetsTable{TargetsChildren};
 
 // A binary value is kept whole, within the limits of a text.
 TNext ReadTagBinary(TEbmlElement& element, std::string_view name, TMatroskaSimpleTag& tag)
@@ -29,30 +30,30 @@ TNext ReadTagBinary(TEbmlElement& element, std::string_view name, TMatroskaSimpl
 extern const TMasterTable<TMatroskaSimpleTag> SimpleTagTable;
 
 constexpr TChild<TMatroskaSimpleTag> SimpleTagChildren[] = {
-    {0x45A3, "TagName", ReadString<&TMatroskaSimpleTag::TagName>},
-    {0x447A, "TagLanguage", ReadString<&TMatroskaSimpleTag::TagLanguage>},
-    {0x4484, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
+    {ElementId::TagName, "TagName", ReadString<&TMatroskaSimpleTag::TagName>},
+    {ElementId::TagLanguage, "TagLanguage", ReadString<&TMatroskaSimpleTag::TagLanguage>},
+    {ElementId::TagDefault, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
     // The ID that early writers gave TagDefault.
-    {0x44B4, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
-    {0x4487, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
-    {0x4485, "TagBinary", ReadTagBinary},
-    {0x67C8, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
+    {ElementId::TagDefaultBogus, "TagDefault", ReadUInt<&TMatroskaSimpleTag::TagDefault>},
+    {ElementId::TagString, "TagString", ReadString<&TMatroskaSimpleTag::TagString>},
+    {ElementId::TagBinary, "TagBinary", ReadTagBinary},
+    {ElementId::SimpleTag, "SimpleTag", AppendTo<&TMatroskaSimpleTag::SubTags, SimpleTagTable>},
 };
 constexpr TMasterTable<TMatroskaSimpleTag> SimpleTagTable{
-    .SectionLine = "SimpleTag :", .Children = SimpleTagChildren, .MaxRecords = ReadLimit::SimpleTagsPerLevel,
+    .Children = SimpleTagChildren, .MaxRecords = ReadLimit::SimpleTagsPerLevel,
     .LeftOut = &TLeftOutRecords::SimpleTags};
 
 constexpr TChild<TMatroskaTag> TagChildren[] = {
-    {0x63C0, "Targets", Into<&TMatroskaTag::Targets, TargetsTable>},
-    {0x67C8, "SimpleTag", AppendTo<&TMatroskaTag::SimpleTags, SimpleTagTable>},
+    {ElementId::Targets, "Targets", Into<&TMatroskaTag::Targets, TargetsTable>},
+    {ElementId::SimpleTag, "SimpleTag", AppendTo<&TMatroskaTag::SimpleTags, SimpleTagTable>},
 };
-constexpr TMasterTable<TMatroskaTag> TagTable{.SectionLine = "Tag :", .Children = TagChildren, .MaxRecords = ReadLimit::Tags,
+constexpr TMasterTable<TMatroskaTag> TagTable{.Children = TagChildren, .MaxRecords = ReadLimit::Tags,
     .LeftOut = &TLeftOutRecords::Tags};
 
 constexpr TChild<TMatroskaReader> TagsChildren[] = {
-    {0x7373, "Tag", AppendTo<&TMatroskaReader::Tags, TagTable>},
+    {ElementId::Tag, "Tag", AppendTo<&TMatroskaReader::Tags, TagTable>},
 };
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> TagsTable{"Tags :", TagsChildren};
+constexpr TMasterTable<TMatroskaReader> TagsTable{TagsChildren};

@@ -8,6 +8,7 @@
 #include "MatroskaReader.h"
 #include "RawFile.h"
 #include "ReadError.h"
+#include "ReadLimits.h"
 #include "ReadWindow.h"
 
 #include <algorithm>
@@ -15,12 +16,9 @@
 namespace
 {
 
-// Beyond this a default duration is damage (see the frames' times).
-constexpr std::uint64_t MaxDefaultDuration = std::uint64_t{1} << 61;
-
 std::vector<std::uint8_t> ReadCodecPrivate(TRawFile& file, const TMatroskaTrackEntry& track)
 {
-    if (track.CodecPrivatePosition == 0 || track.CodecPrivateSize > MaxTrackBytes)
+    if (track.CodecPrivatePosition == 0 || track.CodecPrivateSize > ReadLimit::TrackBytes)
         return {};
     return file.ReadAt(track.CodecPrivatePosition, static_cast<std::size_t>(track.CodecPrivateSize));
 }
@@ -32,7 +30,7 @@ std::optional<std::vector<TContentDecoder>> Decoders(TRawFile& file, const TMatr
         TContentDecoder decoder{encoding.Order, encoding.Scope, encoding.CompAlgo, {}};
         if (encoding.CompSettingsPosition != 0) {
             decoder.Settings = file.ReadAt(encoding.CompSettingsPosition, static_cast<std::size_t>(
-                                                                               std::min<std::uint64_t>(encoding.CompSettingsSize, MaxTrackBytes)));
+                                                                               std::min<std::uint64_t>(encoding.CompSettingsSize, ReadLimit::TrackBytes)));
             if (decoder.Settings.size() != encoding.CompSettingsSize)
                 return std::nullopt;
         }
@@ -59,7 +57,7 @@ TTrackFrames Prepared(TRawFile& file, const TMatroskaReader& reader, std::uint32
         return GaveWay("the track is not in the file");
     if (const std::string unsupported = UnsupportedEncoding(track->ContentEncodings); !unsupported.empty())
         return GaveWay("the track uses " + unsupported);
-    if (track->DefaultDuration > MaxDefaultDuration)
+    if (track->DefaultDuration > static_cast<std::uint64_t>(ReadLimit::TimeNanoseconds))
         return GaveWay("the track's default duration is out of range");
     TTrackFrames result;
     result.Track = *track;
@@ -67,7 +65,7 @@ TTrackFrames Prepared(TRawFile& file, const TMatroskaReader& reader, std::uint32
     std::optional<std::vector<TContentDecoder>> read = Decoders(file, *track);
     result.CodecPrivate = ReadCodecPrivate(file, *track);
     if (!read || result.CodecPrivate.size() != (track->CodecPrivatePosition == 0 ? 0 : track->CodecPrivateSize)
-        || !DecodeContent(*read, CodecPrivateScope, result.CodecPrivate, MaxTrackBytes))
+        || !DecodeContent(*read, CodecPrivateScope, result.CodecPrivate, ReadLimit::TrackBytes))
         return GaveWay("the track's codec data is damaged");
     decoders = std::move(*read);
     return result;
@@ -132,6 +130,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
     const TMatroskaReader& reader = Parts->Reader;
     TRawFile& file = Parts->File;
     const std::uint64_t readBefore = file.BytesRead();
+    std::uint64_t cuesBytes = 0; // read through the file reader
     // Each track once, by the index of its first result.
     std::vector<TTrackRead> reads;
     std::vector<std::size_t> readResults;
@@ -151,7 +150,9 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
         }
 
         if (!Parts->CuesRead) {
-            Parts->Cues = ReadCueEntries(file, reader);
+            const std::uint64_t before = Parts->FileReader.BytesRead();
+            Parts->Cues = ReadCueEntries(Parts->FileReader, reader);
+            cuesBytes = Parts->FileReader.BytesRead() - before;
             Parts->CuesRead = true;
         }
         TReadWindow window(file);
@@ -187,7 +188,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
                 continue;
             }
             reads[r].Collector.MoveInto(result);
-            result.BytesRead = file.BytesRead() - readBefore;
+            result.BytesRead = file.BytesRead() - readBefore + cuesBytes;
             result.Stopped = stop;
         }
     } catch (const TReadError& error) {

@@ -1,5 +1,6 @@
 #include "TrackTables.h"
 
+#include "ElementIds.h"
 #include "MatroskaReader.h"
 #include "ReadLimits.h"
 
@@ -76,90 +77,87 @@ TNext NoteEncryption(TEbmlElement& element, std::string_view, TMatroskaContentEn
 }
 
 constexpr TChild<TMatroskaContentEncoding> ContentCompressionChildren[] = {
-    {0x4254, "ContentCompAlgo", ReadUInt<&TMatroskaContentEncoding::CompAlgo>},
-    {0x4255, "ContentCompSettings", LocateCompSettings},
+    {ElementId::ContentCompAlgo, "ContentCompAlgo", ReadUInt<&TMatroskaContentEncoding::CompAlgo>},
+    {ElementId::ContentCompSettings, "ContentCompSettings", LocateCompSettings},
 };
-constexpr TMasterTable<TMatroskaContentEncoding> ContentCompressionTable{"ContentCompression :",
-                                                                         ContentCompressionChildren};
+constexpr TMasterTable<TMatroskaContentEncoding> ContentCompressionTable{ContentCompressionChildren};
 
 constexpr TChild<TMatroskaContentEncoding> ContentEncodingChildren[] = {
-    {0x5031, "ContentEncodingOrder", ReadUInt<&TMatroskaContentEncoding::Order>},
-    {0x5032, "ContentEncodingScope", ReadUInt<&TMatroskaContentEncoding::Scope>},
-    {0x5033, "ContentEncodingType", ReadUInt<&TMatroskaContentEncoding::Type>},
-    {0x5034, "ContentCompression", Inside<ContentCompressionTable>},
-    {0x5035, "ContentEncryption", NoteEncryption},
+    {ElementId::ContentEncodingOrder, "ContentEncodingOrder", ReadUInt<&TMatroskaContentEncoding::Order>},
+    {ElementId::ContentEncodingScope, "ContentEncodingScope", ReadUInt<&TMatroskaContentEncoding::Scope>},
+    {ElementId::ContentEncodingType, "ContentEncodingType", ReadUInt<&TMatroskaContentEncoding::Type>},
+    {ElementId::ContentCompression, "ContentCompression", Inside<ContentCompressionTable>},
+    {ElementId::ContentEncryption, "ContentEncryption", NoteEncryption},
 };
-constexpr TMasterTable<TMatroskaContentEncoding> ContentEncodingTable{.SectionLine = "ContentEncoding :",
-                                                                      .Children = ContentEncodingChildren,
+constexpr TMasterTable<TMatroskaContentEncoding> ContentEncodingTable{.Children = ContentEncodingChildren,
                                                                       .MaxRecords = ReadLimit::ContentEncodings,
                                                                       .LeftOut = &TLeftOutRecords::ContentEncodings};
 
 constexpr TChild<TMatroskaTrackEntry> ContentEncodingsChildren[] = {
-    {0x6240, "ContentEncoding", AppendTo<&TMatroskaTrackEntry::ContentEncodings, ContentEncodingTable>},
+    {ElementId::ContentEncoding, "ContentEncoding", AppendTo<&TMatroskaTrackEntry::ContentEncodings, ContentEncodingTable>},
 };
-constexpr TMasterTable<TMatroskaTrackEntry> ContentEncodingsTable{"ContentEncodings :", ContentEncodingsChildren};
+constexpr TMasterTable<TMatroskaTrackEntry> ContentEncodingsTable{ContentEncodingsChildren};
 
 constexpr TChild<TMatroskaTrackEntry> VideoChildren[] = {
-    {0xB0, "PixelWidth", ReadUInt<&TMatroskaTrackEntry::PixelWidth>},
-    {0xBA, "PixelHeight", ReadUInt<&TMatroskaTrackEntry::PixelHeight>},
-    {0x54B0, "DisplayWidth", ReadUInt<&TMatroskaTrackEntry::DisplayWidth>},
-    {0x54BA, "DisplayHeight", ReadUInt<&TMatroskaTrackEntry::DisplayHeight>},
+    {ElementId::PixelWidth, "PixelWidth", ReadUInt<&TMatroskaTrackEntry::PixelWidth>},
+    {ElementId::PixelHeight, "PixelHeight", ReadUInt<&TMatroskaTrackEntry::PixelHeight>},
+    {ElementId::DisplayWidth, "DisplayWidth", ReadUInt<&TMatroskaTrackEntry::DisplayWidth>},
+    {ElementId::DisplayHeight, "DisplayHeight", ReadUInt<&TMatroskaTrackEntry::DisplayHeight>},
 };
-constexpr TMasterTable<TMatroskaTrackEntry> VideoTable{"Video :", VideoChildren, ClearAudio, DefaultDisplaySize};
+constexpr TMasterTable<TMatroskaTrackEntry> VideoTable{VideoChildren, ClearAudio, DefaultDisplaySize};
 
 constexpr TChild<TMatroskaTrackEntry> AudioChildren[] = {
-    {0xB5, "SamplingFrequency", ReadFloat<&TMatroskaTrackEntry::SamplingFrequency>},
-    {0x78B5, "OutputSamplingFrequency", ReadFloat<&TMatroskaTrackEntry::OutputSamplingFrequency>},
-    {0x9F, "Channels", ReadUInt<&TMatroskaTrackEntry::Channels>},
-    {0x6264, "BitDepth", ReadUInt<&TMatroskaTrackEntry::BitDepth>},
+    {ElementId::SamplingFrequency, "SamplingFrequency", ReadFloat<&TMatroskaTrackEntry::SamplingFrequency>},
+    {ElementId::OutputSamplingFrequency, "OutputSamplingFrequency", ReadFloat<&TMatroskaTrackEntry::OutputSamplingFrequency>},
+    {ElementId::Channels, "Channels", ReadUInt<&TMatroskaTrackEntry::Channels>},
+    {ElementId::BitDepth, "BitDepth", ReadUInt<&TMatroskaTrackEntry::BitDepth>},
 };
-constexpr TMasterTable<TMatroskaTrackEntry> AudioTable{"Audio :", AudioChildren, BeginAudio, DefaultOutputFrequency};
+constexpr TMasterTable<TMatroskaTrackEntry> AudioTable{AudioChildren, BeginAudio, DefaultOutputFrequency};
 
 constexpr TChild<TMatroskaTrackEntry> TrackEntryChildren[] = {
-    {0xD7, "TrackNumber", ReadUInt<&TMatroskaTrackEntry::TrackNumber>},
-    {0x73C5, "TrackUID", ReadUInt<&TMatroskaTrackEntry::TrackUID>},
-    {0x83, "TrackType", ReadUInt<&TMatroskaTrackEntry::TrackType>},
-    {0xB9, "FlagEnabled", ReadUInt<&TMatroskaTrackEntry::FlagEnabled>},
-    {0x88, "FlagDefault", ReadUInt<&TMatroskaTrackEntry::FlagDefault>},
-    {0x55AA, "FlagForced", ReadUInt<&TMatroskaTrackEntry::FlagForced>},
-    {0x55AB, "FlagHearingImpaired", ReadUInt<&TMatroskaTrackEntry::FlagHearingImpaired>},
-    {0x55AC, "FlagVisualImpaired", ReadUInt<&TMatroskaTrackEntry::FlagVisualImpaired>},
-    {0x55AD, "FlagTextDescriptions", ReadUInt<&TMatroskaTrackEntry::FlagTextDescriptions>},
-    {0x55AE, "FlagOriginal", ReadUInt<&TMatroskaTrackEntry::FlagOriginal>},
-    {0x55AF, "FlagCommentary", ReadUInt<&TMatroskaTrackEntry::FlagCommentary>},
-    {0x9C, "FlagLacing", ReadUInt<&TMatroskaTrackEntry::FlagLacing>},
-    {0x6DE7, "MinCache", ReadUInt<&TMatroskaTrackEntry::MinCache>},
-    {0x6DF8, "MaxCache", ReadUInt<&TMatroskaTrackEntry::MaxCache>},
-    {0x23E383, "DefaultDuration", ReadUInt<&TMatroskaTrackEntry::DefaultDuration>},
-    {0x23314F, "TrackTimecodeScale", ReadFloat<&TMatroskaTrackEntry::TrackTimecodeScale>},
-    {0x55EE, "MaxBlockAdditionID", ReadUInt<&TMatroskaTrackEntry::MaxBlockAdditionID>},
-    {0x536E, "Name", ReadString<&TMatroskaTrackEntry::Name>},
-    {0x22B59C, "Language", ReadString<&TMatroskaTrackEntry::Language>},
-    {0x22B59D, "LanguageBCP47", ReadString<&TMatroskaTrackEntry::LanguageBCP47>},
-    {0x86, "CodecID", ReadString<&TMatroskaTrackEntry::CodecID>},
-    {0x63A2, "CodecPrivate", ReadCodecPrivate},
-    {0x258688, "CodecName", ReadString<&TMatroskaTrackEntry::CodecName>},
-    {0x3A9697, "CodecSettings", ReadString<&TMatroskaTrackEntry::CodecSettings>},
-    {0x3B4040, "CodecInfoURL", ReadString<&TMatroskaTrackEntry::CodecInfoURL>},
-    {0x26B240, "CodecDownloadURL", ReadString<&TMatroskaTrackEntry::CodecDownloadURL>},
-    {0xAA, "CodecDecodeAll", ReadUInt<&TMatroskaTrackEntry::CodecDecodeAll>},
-    {0x56AA, "CodecDelay", ReadUInt<&TMatroskaTrackEntry::CodecDelay>},
-    {0x56BB, "SeekPreRoll", ReadUInt<&TMatroskaTrackEntry::SeekPreRoll>},
-    {0x6FAB, "TrackOverlay", ReadUInt<&TMatroskaTrackEntry::TrackOverlay>},
-    {0xE0, "Video", Inside<VideoTable>},
-    {0xE1, "Audio", Inside<AudioTable>},
-    {0x6D80, "ContentEncodings", Inside<ContentEncodingsTable>},
+    {ElementId::TrackNumber, "TrackNumber", ReadUInt<&TMatroskaTrackEntry::TrackNumber>},
+    {ElementId::TrackUID, "TrackUID", ReadUInt<&TMatroskaTrackEntry::TrackUID>},
+    {ElementId::TrackType, "TrackType", ReadUInt<&TMatroskaTrackEntry::TrackType>},
+    {ElementId::FlagEnabled, "FlagEnabled", ReadUInt<&TMatroskaTrackEntry::FlagEnabled>},
+    {ElementId::FlagDefault, "FlagDefault", ReadUInt<&TMatroskaTrackEntry::FlagDefault>},
+    {ElementId::FlagForced, "FlagForced", ReadUInt<&TMatroskaTrackEntry::FlagForced>},
+    {ElementId::FlagHearingImpaired, "FlagHearingImpaired", ReadUInt<&TMatroskaTrackEntry::FlagHearingImpaired>},
+    {ElementId::FlagVisualImpaired, "FlagVisualImpaired", ReadUInt<&TMatroskaTrackEntry::FlagVisualImpaired>},
+    {ElementId::FlagTextDescriptions, "FlagTextDescriptions", ReadUInt<&TMatroskaTrackEntry::FlagTextDescriptions>},
+    {ElementId::FlagOriginal, "FlagOriginal", ReadUInt<&TMatroskaTrackEntry::FlagOriginal>},
+    {ElementId::FlagCommentary, "FlagCommentary", ReadUInt<&TMatroskaTrackEntry::FlagCommentary>},
+    {ElementId::FlagLacing, "FlagLacing", ReadUInt<&TMatroskaTrackEntry::FlagLacing>},
+    {ElementId::MinCache, "MinCache", ReadUInt<&TMatroskaTrackEntry::MinCache>},
+    {ElementId::MaxCache, "MaxCache", ReadUInt<&TMatroskaTrackEntry::MaxCache>},
+    {ElementId::DefaultDuration, "DefaultDuration", ReadUInt<&TMatroskaTrackEntry::DefaultDuration>},
+    {ElementId::TrackTimecodeScale, "TrackTimecodeScale", ReadFloat<&TMatroskaTrackEntry::TrackTimecodeScale>},
+    {ElementId::MaxBlockAdditionID, "MaxBlockAdditionID", ReadUInt<&TMatroskaTrackEntry::MaxBlockAdditionID>},
+    {ElementId::Name, "Name", ReadString<&TMatroskaTrackEntry::Name>},
+    {ElementId::Language, "Language", ReadString<&TMatroskaTrackEntry::Language>},
+    {ElementId::LanguageBCP47, "LanguageBCP47", ReadString<&TMatroskaTrackEntry::LanguageBCP47>},
+    {ElementId::CodecID, "CodecID", ReadString<&TMatroskaTrackEntry::CodecID>},
+    {ElementId::CodecPrivate, "CodecPrivate", ReadCodecPrivate},
+    {ElementId::CodecName, "CodecName", ReadString<&TMatroskaTrackEntry::CodecName>},
+    {ElementId::CodecSettings, "CodecSettings", ReadString<&TMatroskaTrackEntry::CodecSettings>},
+    {ElementId::CodecInfoURL, "CodecInfoURL", ReadString<&TMatroskaTrackEntry::CodecInfoURL>},
+    {ElementId::CodecDownloadURL, "CodecDownloadURL", ReadString<&TMatroskaTrackEntry::CodecDownloadURL>},
+    {ElementId::CodecDecodeAll, "CodecDecodeAll", ReadUInt<&TMatroskaTrackEntry::CodecDecodeAll>},
+    {ElementId::CodecDelay, "CodecDelay", ReadUInt<&TMatroskaTrackEntry::CodecDelay>},
+    {ElementId::SeekPreRoll, "SeekPreRoll", ReadUInt<&TMatroskaTrackEntry::SeekPreRoll>},
+    {ElementId::TrackOverlay, "TrackOverlay", ReadUInt<&TMatroskaTrackEntry::TrackOverlay>},
+    {ElementId::Video, "Video", Inside<VideoTable>},
+    {ElementId::Audio, "Audio", Inside<AudioTable>},
+    {ElementId::ContentEncodings, "ContentEncodings", Inside<ContentEncodingsTable>},
 };
-constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.SectionLine = "TrackEntry :",
-                                                             .Children = TrackEntryChildren,
+constexpr TMasterTable<TMatroskaTrackEntry> TrackEntryTable{.Children = TrackEntryChildren,
                                                              .End = DeriveCodecTags,
                                                              .MaxRecords = ReadLimit::Tracks,
                                                              .LeftOut = &TLeftOutRecords::Tracks};
 
 constexpr TChild<TMatroskaReader> TracksChildren[] = {
-    {0xAE, "TrackEntry", AppendTo<&TMatroskaReader::Tracks, TrackEntryTable>},
+    {ElementId::TrackEntry, "TrackEntry", AppendTo<&TMatroskaReader::Tracks, TrackEntryTable>},
 };
 
 } // namespace
 
-constexpr TMasterTable<TMatroskaReader> TracksTable{"Tracks :", TracksChildren};
+constexpr TMasterTable<TMatroskaReader> TracksTable{TracksChildren};

@@ -89,7 +89,8 @@ void TDamageTest::survivesPrefixes()
     const QByteArray whole = ReadFile(MediaPath(name));
     const TParseOutcome full = ParsePath(MediaPath(name));
     QVERIFY(full.Result);
-    QCOMPARE(full.Reader->EbmlReader.Top()->SizeUnknown, unknownSize);
+    // A Segment of unknown size reaches beyond the end of the file.
+    QCOMPARE(full.Reader->SegmentInfo.SegmentComplete, !unknownSize);
     const qint64 firstCluster = full.Reader->SegmentInfo.FirstClusterPosition;
     // The Cluster's four ID bytes, then a size field as long as its first byte says.
     const qint64 sizeAt = firstCluster + 4;

@@ -1,5 +1,6 @@
 #include "EbmlLayerTest.h"
 
+#include "EbmlNumbers.h"
 #include "EbmlReader.h"
 #include "Fixture.h"
 #include "ReadError.h"
@@ -8,11 +9,18 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 using namespace ebml;
 
 namespace
 {
+
+std::span<const std::uint8_t> AsBytes(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
 
 QByteArray ToQBytes(const Bytes& bytes)
 {
@@ -68,6 +76,14 @@ void TEbmlLayerTest::readsIds()
         QCOMPARE(element.IDLength, length);
         QCOMPARE(fixture.File.GetPosition(), 2 + length);
     }
+    // The native writers, reading the same bytes from memory, read the same ID.
+    const QByteArray header = bytes + QByteArray::fromHex("80");
+    const std::optional<TElementHeader> scanned = ScanElement(AsBytes(header), 0);
+    QCOMPARE(scanned.has_value(), length > 0);
+    if (scanned) {
+        QCOMPARE(scanned->Id, id);
+        QCOMPARE(scanned->IdLength, length);
+    }
 }
 
 void TEbmlLayerTest::readsSizes_data()
@@ -100,6 +116,15 @@ void TEbmlLayerTest::readsSizes()
         QCOMPARE(element.TotalLength, static_cast<qint64>(2 + length + size));
         QCOMPARE(element.SizeUnknown, size == (quint64{1} << (7 * length)) - 1);
         QCOMPARE(fixture.File.GetPosition(), 2 + length);
+    }
+    // The native writers, reading the same bytes from memory, read the same header.
+    const QByteArray header = QByteArray::fromHex("4286") + bytes;
+    const std::optional<TElementHeader> scanned = ScanElement(AsBytes(header), 0);
+    QCOMPARE(scanned.has_value(), length > 0);
+    if (scanned) {
+        QCOMPARE(scanned->Size, element.DataSize);
+        QCOMPARE(scanned->SizeUnknown, element.SizeUnknown);
+        QCOMPARE(scanned->Length(), std::size_t(2 + length));
     }
 }
 

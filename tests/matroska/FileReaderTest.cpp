@@ -120,6 +120,22 @@ void TFileReaderTest::readsThroughItsBufferAtFilePositions()
     QCOMPARE(file.Read(&byte, 1), std::size_t{0});
 }
 
+// What the system gave, buffer fills included: not what the caller asked for.
+void TFileReaderTest::countsTheBytesItReads()
+{
+    QTemporaryDir folder;
+    TFileReader file(WriteFile(folder, Pattern(200'000)).toStdString());
+    struct TRead { qint64 at; int count; std::uint64_t counted; };
+    // A buffer fill, a read within it, one larger than the buffer, a fill at the end.
+    const TRead reads[] = {{0, 10, 65'536}, {20, 5, 65'536}, {70'000, 100'000, 165'536}, {199'999, 1, 165'537}};
+    for (const TRead& read : reads) {
+        QCOMPARE(file.Seek(read.at, TSeekOrigin::Begin), read.at);
+        std::vector<char> buffer(static_cast<std::size_t>(read.count));
+        QCOMPARE(file.Read(buffer.data(), buffer.size()), buffer.size());
+        QCOMPARE(file.BytesRead(), read.counted);
+    }
+}
+
 void TFileReaderTest::seeksFromEachOrigin()
 {
     QTemporaryDir folder;

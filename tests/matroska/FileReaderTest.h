@@ -11,6 +11,7 @@ private slots:
     void refusesWhatCannotBeOpened();
     void waitsForALeaseHolderToLetGo();
     void readsThroughItsBufferAtFilePositions();
+    void countsTheBytesItReads();
     void seeksFromEachOrigin();
     void reachesBeyondFourGigabytes();
 };

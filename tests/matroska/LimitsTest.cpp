@@ -129,7 +129,7 @@ void TLimitsTest::boundsTheNesting_data()
 {
     QTest::addColumn<bool>("chapters");
     QTest::addColumn<int>("levels");
-    QTest::newRow("chapter atoms, within the bound") << true << MaxElementDepth - 3;
+    QTest::newRow("chapter atoms, within the bound") << true << ReadLimit::ElementDepth - 3;
     QTest::newRow("chapter atoms, 2000 deep") << true << 2000;
     QTest::newRow("simple tags, 2000 deep") << false << 2000;
 }
@@ -149,7 +149,7 @@ void TLimitsTest::boundsTheNesting()
     QVERIFY(outcome.Result);
 
     // Segment, Chapters and EditionEntry (or Tags and Tag) are open above the first level.
-    const int bound = MaxElementDepth - 3;
+    const int bound = ReadLimit::ElementDepth - 3;
     int depth = 0;
     if (chapters) {
         const std::vector<TMatroskaChapterAtom>* atoms = &outcome.Reader->Editions.at(0).Chapters;

@@ -167,7 +167,9 @@ void TMatroskaReaderTest::readsTheUsualLayout()
     // The file is left at the first Cluster with the Segment alone open.
     QCOMPARE(outcome.File->GetPosition(), segment.FirstClusterPosition);
     QCOMPARE(reader.EbmlReader.Depth(), 1);
-    QCOMPARE(reader.EbmlReader.Top()->ID, 0x18538067u);
+    // Unwinding to the Segment closes nothing: it is the element left open.
+    outcome.Reader->EbmlReader.UnwindTo(0x18538067);
+    QCOMPARE(reader.EbmlReader.Depth(), 1);
 }
 
 void TMatroskaReaderTest::readsLevelOneElements_data()

@@ -155,6 +155,44 @@ void TTrackFramesTest::readsTracksOfOneSource()
     QVERIFY(!source.Read(9, stop).GiveWay.empty());
 }
 
+void TTrackFramesTest::walksPastDamagedCues_data()
+{
+    QTest::addColumn<int>("offset"); // of the byte changed, from the last cue's CueTrack
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<bool>("throughCues");
+    QTest::newRow("intact") << 0 << 0xF7 << true;
+    // The information pass would read it as ending with its cue point.
+    QTest::newRow("a CueTrackPositions of unknown size") << -1 << 0xFF << false;
+    QTest::newRow("a CueTrack beyond its CueTrackPositions") << 1 << 0x8F << false;
+}
+
+// The native writers trust the Cues only whole: damage anywhere in them makes them
+// walk the Clusters instead, to the same frames.
+void TTrackFramesTest::walksPastDamagedCues()
+{
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(bool, throughCues);
+    const QString path = MediaPath("movie.mkv");
+    const std::uint32_t track = SubtitleTrack(path);
+    QByteArray bytes = ReadFile(path);
+    // CueTrackPositions (0xB7, a one-byte size): CueTrack, then CueClusterPosition.
+    const qsizetype cue = bytes.lastIndexOf(QByteArray("\xF7\x81", 2) + char(track) + '\xF1');
+    QVERIFY(cue >= 2 && bytes[cue - 2] == '\xB7');
+    bytes[cue + offset] = static_cast<char>(byte);
+    const TFixtureFile fixture(bytes);
+    const std::atomic<bool> stop = false;
+    const TTrackFrames frames = ReadTrackFrames(FsPath(fixture.Path()), track, stop);
+    const TTrackFrames intact = ReadTrackFrames(FsPath(path), track, stop);
+    QVERIFY(frames.GiveWay.empty());
+    QCOMPARE(frames.Way, throughCues ? TFramesWay::Cues : TFramesWay::Walk);
+    QCOMPARE(frames.Frames.size(), intact.Frames.size());
+    for (std::size_t i = 0; i < intact.Frames.size(); ++i) {
+        QCOMPARE(frames.Frames[i].Timestamp, intact.Frames[i].Timestamp);
+        QVERIFY(std::ranges::equal(frames.Frames[i].Data, intact.Frames[i].Data));
+    }
+}
+
 void TTrackFramesTest::survivesChangedBlockBytes_data()
 {
     QTest::addColumn<QString>("name");

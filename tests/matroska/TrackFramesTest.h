@@ -13,6 +13,8 @@ private slots:
     void readWindowServesNearReads();
     void readsThroughCues();
     void readsTracksOfOneSource();
+    void walksPastDamagedCues_data();
+    void walksPastDamagedCues();
     void survivesChangedBlockBytes_data();
     void survivesChangedBlockBytes();
 };
