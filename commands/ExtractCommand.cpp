@@ -33,7 +33,7 @@ void PrintLine(FILE* stream, const QString& line)
 // A message on standard error, after the program's name.
 void PrintMessage(const QString& message)
 {
-    PrintLine(stderr, QStringLiteral("qorvex-extract: ") + message);
+    PrintLine(stderr, ProgramMessage(message));
 }
 
 void PrintLines(FILE* stream, const QStringList& lines)
@@ -124,10 +124,6 @@ int Extract(const TExtractOptions& options)
         PrintLines(stderr, OutputsNeedingTool(plan));
         return ExitUsage;
     }
-    const bool anyRefused = anyFolderRefused
-                            || std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
-                                           [](const TInputPlan& input) { return IsRefusal(input.Skip); });
-
     // A selected track left out is a result of its own: the run goes on to name it.
     const bool anySelected = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
         return !input.Outputs.empty() || !input.LeftOut.empty() || !input.Unchanged.empty() || !input.Absent.empty();
@@ -138,7 +134,9 @@ int Extract(const TExtractOptions& options)
                                                            SkipText(input.Skip, input.SkipDetail)));
         PrintMessage(QCoreApplication::translate("ExtractCommand",
                                                  "nothing to extract: no input holds what the selection asks for"));
-        return anyRefused ? ExitFailed : ExitUsage;
+        const bool anyRefused = std::any_of(plan.Inputs.begin(), plan.Inputs.end(),
+                                            [](const TInputPlan& input) { return IsRefusal(input.Skip); });
+        return anyFolderRefused || anyRefused ? ExitFailed : ExitUsage;
     }
 
     const std::vector<TConflict> conflicts = FindConflicts(plan);
@@ -156,22 +154,18 @@ int Extract(const TExtractOptions& options)
     ResolveConflicts(plan, options.Policy);
 
     if (options.DryRun) {
+        const TRunReport report = PlanReport(plan);
         // Standard output holds the report alone when it goes there.
         if (options.Report != u"-")
             PrintLines(stdout, DryRunLines(plan));
         if (!options.Report.isEmpty()) {
             std::fflush(stdout);
-            if (const QString error = SaveReport(options.Report, PlanReport(plan)); !error.isEmpty()) {
+            if (const QString error = SaveReport(options.Report, report); !error.isEmpty()) {
                 PrintMessage(error);
                 return ExitFailed;
             }
         }
-        if (anyRefused)
-            return ExitFailed;
-        const bool anyLeftOut = std::any_of(plan.Inputs.begin(), plan.Inputs.end(), [](const TInputPlan& input) {
-            return !input.LeftOut.empty() || (!input.Absent.empty() && input.Outputs.empty() && input.Unchanged.empty());
-        });
-        return anyLeftOut ? ExitWarnings : ExitDone;
+        return ExitStatusOf(RunEnding(report), anyFolderRefused);
     }
     TExtractRun run(options, anyFolderRefused, watch);
     return run.Run(plan);

@@ -269,9 +269,14 @@ QString OutputFolderProblem(const QString& folder)
 
 } // namespace
 
+QString ProgramMessage(const QString& message)
+{
+    return QStringLiteral("qorvex-extract: ") + message;
+}
+
 int ExitWithUsageError(const QString& message)
 {
-    std::fputs(("qorvex-extract: " + message + "\n").toUtf8().constData(), stderr);
+    std::fputs((ProgramMessage(message) + u'\n').toUtf8().constData(), stderr);
     std::fputs(QCoreApplication::translate("ExtractOptions", "Try 'qorvex-extract --help' for more information.")
                    .append(u'\n')
                    .toUtf8()

@@ -36,7 +36,10 @@ struct TExtractOptions
 // status (after help, the version, or a usage error, each already printed).
 std::variant<TExtractOptions, int> ParseExtractOptions(const QStringList& arguments);
 
-// Prints "qorvex-extract: <message>" and the hint to --help on standard error.
+// A message of the program for standard error: "qorvex-extract: <message>".
+QString ProgramMessage(const QString& message);
+
+// Prints ProgramMessage(message) and the hint to --help on standard error.
 int ExitWithUsageError(const QString& message);
 
 // "-a" takes an optional value the GNU way ("-aGLOBS", "--attachments=GLOBS"), which

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -169,9 +168,8 @@ void TExtractRun::Interrupted(int signalNumber)
     if (InterruptSignal != 0)
         return;
     InterruptSignal = signalNumber;
-    Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ")
-                                  + QCoreApplication::translate(
-                                      "ExtractRun", "aborting: stopping mkvextract and removing its partial files..."));
+    Display.WriteLine(stderr, ProgramMessage(QCoreApplication::translate(
+                                  "ExtractRun", "aborting: stopping mkvextract and removing its partial files...")));
     Batch.Abort();
 }
 
@@ -197,34 +195,32 @@ bool TExtractRun::WriteReport(const TRunReport& report)
         return true;
     const QString error = SaveReport(Options.Report, report);
     if (!error.isEmpty())
-        Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + error);
+        Display.WriteLine(stderr, ProgramMessage(error));
     return error.isEmpty();
+}
+
+int ExitStatusOf(TRunEnding ending, bool failedBeside)
+{
+    if (ending == TRunEnding::Refused)
+        return ExitUsage;
+    if (failedBeside || ending == TRunEnding::Failed || ending == TRunEnding::Aborted)
+        return ExitFailed;
+    return ending == TRunEnding::DoneWithWarnings ? ExitWarnings : ExitDone;
 }
 
 int TExtractRun::ExitStatus(const TRunReport& report, bool reportWritten) const
 {
-    if (!report.Refusal.isEmpty())
-        return ExitUsage;
-    if (InterruptSignal != 0)
+    const TRunEnding ending = RunEnding(report);
+    if (ending != TRunEnding::Refused && InterruptSignal != 0)
         return 128 + InterruptSignal;
-    const TRunCounts counts = report.Counts();
-    const bool anyRefused = std::any_of(report.Inputs.begin(), report.Inputs.end(),
-                                        [](const TInputReport& input) { return IsRefusal(input.Skip); });
-    if (counts.Failed > 0 || anyRefused || AnyFolderRefused || !reportWritten)
-        return ExitFailed;
-    // An input skipped because the tool cannot write what was asked of it warns too.
-    // So does one that lacks what was asked for, when nothing else came of it.
-    const bool anyLeftOut = std::any_of(report.Inputs.begin(), report.Inputs.end(), [](const TInputReport& input) {
-        return !input.NotWritten.empty() || (!input.Absent.empty() && input.Written.empty() && input.Unchanged.empty());
-    });
-    return counts.DoneWithWarnings > 0 || anyLeftOut ? ExitWarnings : ExitDone;
+    return ExitStatusOf(ending, AnyFolderRefused || !reportWritten);
 }
 
 void TExtractRun::Finished(const TRunReport& report)
 {
     if (!report.Refusal.isEmpty()) {
         Display.Finish(QCoreApplication::translate("ExtractRun", "Nothing was extracted."));
-        Display.WriteLine(stderr, QStringLiteral("qorvex-extract: ") + report.Refusal);
+        Display.WriteLine(stderr, ProgramMessage(report.Refusal));
     } else {
         Display.Finish(RunSummaryText(report, Display.Elapsed()));
     }

@@ -13,6 +13,11 @@
 // why it could not be written, with the system's reason.
 QString SaveReport(const QString& target, const TRunReport& report);
 
+// The exit status of a run, or of a dry run, that no signal ended. failedBeside:
+// something besides the inputs failed (a folder could not be searched, the report
+// could not be written).
+int ExitStatusOf(TRunEnding ending, bool failedBeside);
+
 // qorvex-extract's run of a plan: the engine's run driven from the event loop, its
 // progress on standard error, each input's result on standard output as it ends,
 // Ctrl-C turned into a clean abort, and the report written at the end.

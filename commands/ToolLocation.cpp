@@ -1,8 +1,8 @@
 #include "ToolLocation.h"
 
 #include "PathText.h"
+#include "SettingsFile.h"
 #include "ToolPath.h"
-#include "WizardSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ TToolLocation LocateMkvextract(const QString& given, const QString& programFolde
                         .arg(QDir::toNativeSeparators(given))};
         return {AbsolutePath(given), {}};
     }
-    const QString folder = TSettingsFile(programFolder).Read().ToolFolder;
+    const QString folder = ToolFolderSetting(programFolder);
     if (!folder.isEmpty() && IsProgram(MkvextractPath(folder)))
         return {AbsolutePath(MkvextractPath(folder)), {}};
     const QString onPath = QStandardPaths::findExecutable(MkvextractName);

@@ -11,6 +11,6 @@ struct TToolLocation
 };
 
 // given: --mkvextract's value, a path or a name looked up on the PATH. Without it,
-// the mkvextract of the wizard's MKVToolNix folder (its settings, read as the wizard
-// reads them, from programFolder), then the one on the PATH.
+// the mkvextract of the wizard's MKVToolNix folder (ToolFolderSetting of
+// programFolder, as the wizard reads it), then the one on the PATH.
 TToolLocation LocateMkvextract(const QString& given, const QString& programFolder);

@@ -4,28 +4,23 @@
 #include <QStringList>
 
 // A command for an outside tool: the program and its arguments, which is what is
-// started (never through a shell, so no text in it can change what it does), and
-// its one-line quoted form, which is only shown and tested.
+// started (never through a shell, so no text in it can change what it does).
 class TCommand
 {
 public:
     TCommand() = default;
     explicit TCommand(const QString& program);
 
-    // A word shown as it stands ("tracks", "-s").
+    // An argument as it stands: a word ("tracks", "-s") or a path.
     void AddWord(const QString& word);
-    // A path, shown in double quotes.
-    void AddPath(const QString& path);
 
     bool IsEmpty() const { return ProgramPath.isEmpty(); }
     const QString& Program() const { return ProgramPath; }
     const QStringList& Arguments() const { return ArgumentList; }
-    const QString& Line() const { return QuotedLine; }
 
     bool operator==(const TCommand& other) const = default;
 
 private:
     QString ProgramPath;
     QStringList ArgumentList;
-    QString QuotedLine;
 };

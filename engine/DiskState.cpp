@@ -22,10 +22,3 @@ TDiskState StateOnDisk(const QString& path)
         return TDiskState::Other;
     }
 }
-
-QString JoinFolder(const QString& folder, const QString& relative)
-{
-    if (relative.isEmpty())
-        return folder;
-    return folder.endsWith(u'/') ? folder + relative : folder + u'/' + relative;
-}

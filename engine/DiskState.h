@@ -14,7 +14,3 @@ enum class TDiskState
 };
 
 TDiskState StateOnDisk(const QString& path);
-
-// A folder path and a relative path joined by one "/"; an empty relative path gives
-// the folder.
-QString JoinFolder(const QString& folder, const QString& relative);

@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +45,22 @@ QString MoveError(const TPlaceAt& from, const TPlaceAt& to, int error)
 TMoveOutcome Failure(const TPlaceAt& from, const TPlaceAt& to, int error)
 {
     return {TMoveResult::Failed, MoveError(from, to, error)};
+}
+
+// What a way of moving that failed with the error comes to: something stands at the
+// target (an error of targetExists), the file system does not offer this way (one of
+// unsupported), or a failure.
+TMoveOutcome FailedMove(const TPlaceAt& from, const TPlaceAt& to, int error, std::initializer_list<int> targetExists,
+                        std::initializer_list<int> unsupported)
+{
+    const auto oneOf = [error](std::initializer_list<int> errors) {
+        return std::find(errors.begin(), errors.end(), error) != errors.end();
+    };
+    if (oneOf(targetExists))
+        return {TMoveResult::TargetExists, {}};
+    if (oneOf(unsupported))
+        return {TMoveResult::Unsupported, {}};
+    return Failure(from, to, error);
 }
 
 bool IsFolderAt(int folder, const char* name)
@@ -144,16 +162,7 @@ TMoveOutcome RenameWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 #ifdef RENAME_NOREPLACE
     if (::renameat2(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), RENAME_NOREPLACE) == 0)
         return {};
-    switch (errno) {
-    case EEXIST:
-        return {TMoveResult::TargetExists, {}};
-    case EINVAL:
-    case ENOSYS:
-    case EOPNOTSUPP:
-        return {TMoveResult::Unsupported, {}};
-    default:
-        return Failure(from, to, errno);
-    }
+    return FailedMove(from, to, errno, {EEXIST}, {EINVAL, ENOSYS, EOPNOTSUPP});
 #else
     Q_UNUSED(from);
     Q_UNUSED(to);
@@ -163,19 +172,8 @@ TMoveOutcome RenameWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 
 TMoveOutcome LinkWithoutReplacing(const TPlaceAt& from, const TPlaceAt& to)
 {
-    if (::linkat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), 0) != 0) {
-        switch (errno) {
-        case EEXIST:
-            return {TMoveResult::TargetExists, {}};
-        case EPERM:
-        case EMLINK:
-        case ENOSYS:
-        case EOPNOTSUPP:
-            return {TMoveResult::Unsupported, {}};
-        default:
-            return Failure(from, to, errno);
-        }
-    }
+    if (::linkat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), 0) != 0)
+        return FailedMove(from, to, errno, {EEXIST}, {EPERM, EMLINK, ENOSYS, EOPNOTSUPP});
     // The file is in place; a name left behind goes with the private folder.
     ::unlinkat(from.Folder, from.Name.constData(), 0);
     return {};
@@ -185,7 +183,7 @@ TMoveOutcome PlaceholderWithoutReplacing(const TPlaceAt& from, const TPlaceAt& t
 {
     const int placeholder = ::openat(to.Folder, to.Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (placeholder < 0)
-        return errno == EEXIST ? TMoveOutcome{TMoveResult::TargetExists, {}} : Failure(from, to, errno);
+        return FailedMove(from, to, errno, {EEXIST}, {});
     ::close(placeholder);
     if (::renameat(from.Folder, from.Name.constData(), to.Folder, to.Name.constData()) != 0) {
         const int error = errno;
@@ -200,14 +198,7 @@ TMoveOutcome ExchangeFiles(const TPlaceAt& from, const TPlaceAt& to)
 #ifdef RENAME_EXCHANGE
     if (::renameat2(from.Folder, from.Name.constData(), to.Folder, to.Name.constData(), RENAME_EXCHANGE) == 0)
         return {};
-    switch (errno) {
-    case EINVAL:
-    case ENOSYS:
-    case EOPNOTSUPP:
-        return {TMoveResult::Unsupported, {}};
-    default:
-        return Failure(from, to, errno);
-    }
+    return FailedMove(from, to, errno, {}, {EINVAL, ENOSYS, EOPNOTSUPP});
 #else
     Q_UNUSED(from);
     Q_UNUSED(to);

@@ -90,7 +90,7 @@ void AddTrackOutputs(const TInputContext& context, TOutputKind kind, const QStri
         output.Kind = kind;
         output.Id = track.ExtractId;
         output.Number = track.Number;
-        output.Path = JoinFolder(context.Folder, names[static_cast<qsizetype>(i)]);
+        output.Path = JoinPath(context.Folder, names[static_cast<qsizetype>(i)]);
         if (isTrack) {
             output.ExtraExtensions = track.ExtraExtensions;
             output.Source.TrackNumber = track.TrackNumber;
@@ -110,7 +110,7 @@ void AddAttachmentOutputs(const TInputContext& context, std::vector<TPlannedOutp
         output.Kind = TOutputKind::Attachment;
         output.Id = attachment.ExtractId > 0 ? attachment.ExtractId : -1;
         output.Number = attachment.Number;
-        output.Path = JoinFolder(context.Folder, AttachmentFileName(attachment));
+        output.Path = JoinPath(context.Folder, AttachmentFileName(attachment));
         output.Source.DataPosition = attachment.DataPosition;
         output.Source.DataSize = attachment.Size;
         // An ID of 0 marks an attachment mkvextract cannot reach; a copy of its data
@@ -130,7 +130,7 @@ void AddWholeFileOutput(const TInputContext& context, TOutputKind kind, const QS
         ext = rowExt.toString();
     TPlannedOutput output;
     output.Kind = kind;
-    output.Path = JoinFolder(context.Folder, PatternName(pattern, InputNameFields(context.InputPath, context.Info.Title, ext)));
+    output.Path = JoinPath(context.Folder, PatternName(pattern, InputNameFields(context.InputPath, context.Info.Title, ext)));
     output.ChapterFormat = format;
     AddOutput(context, output, ext, outputs, leftOut);
 }
@@ -145,7 +145,7 @@ QStringList Absent(const TInputContext& context)
         absent.append(QCoreApplication::translate("MakePlan", "no chapters in it"));
     if (selection.Tags && info.Tags.empty())
         absent.append(QCoreApplication::translate("MakePlan", "no tags in it"));
-    if (selection.Cuesheet && (!info.HasEditions() || info.Tags.empty()))
+    if (selection.Cuesheet && !info.HasCuesheet())
         absent.append(QCoreApplication::translate("MakePlan", "no cue sheet: it needs chapters and tags"));
     if (selection.Cues)
         for (const TTrackInfo& track : info.Tracks)
@@ -174,8 +174,7 @@ std::vector<TPlannedOutput> Outputs(const TInputContext& context, std::vector<TO
     }
     if (selection.Tags && !info.Tags.empty())
         AddWholeFileOutput(context, TOutputKind::Tags, names.Tags, {}, outputs, leftOut);
-    // mkvextract makes a cue sheet from the chapters and the tags together.
-    if (selection.Cuesheet && info.HasEditions() && !info.Tags.empty())
+    if (selection.Cuesheet && info.HasCuesheet())
         AddWholeFileOutput(context, TOutputKind::Cuesheet, names.Cuesheet, {}, outputs, leftOut);
     if (selection.Timestamps)
         AddTrackOutputs(context, TOutputKind::Timestamps, names.Timestamps, outputs, leftOut);
@@ -229,7 +228,7 @@ QString PrivateFolder(const QString& outputFolder, const QSet<QString>& taken)
         QString name = QStringLiteral(".qorvex-");
         for (int i = 0; i < 8; ++i)
             name += digits[QRandomGenerator::global()->bounded(static_cast<int>(digits.size()))];
-        const QString path = JoinFolder(outputFolder, name);
+        const QString path = JoinPath(outputFolder, name);
         if (!taken.contains(path) && StateOnDisk(path) == TDiskState::Missing)
             return path;
     }
@@ -267,8 +266,8 @@ TPlan MakePlan(const TInfoRefs& inputs, const TSelection& selection, const TPlan
             input.Skip = WhyNotRead(info.Outcome);
             input.SkipDetail = info.Error;
         } else {
-            const QString folder = JoinFolder(input.OutputFolder,
-                                              ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, info.Title, {})).join(u'/'));
+            const QString folder = JoinPath(input.OutputFolder,
+                                            ExpandPattern(settings.Names.Subfolder, InputNameFields(input.InputPath, info.Title, {})).join(u'/'));
             const TInputContext context{info, selection, settings.Names, settings.Writers, input.InputPath, folder};
             input.Outputs = Outputs(context, input.LeftOut);
             const bool toolLeftOut = !input.LeftOut.empty();

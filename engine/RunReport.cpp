@@ -161,6 +161,22 @@ TRunCounts TRunReport::Counts() const
     return counts;
 }
 
+TRunEnding RunEnding(const TRunReport& report)
+{
+    if (!report.Refusal.isEmpty())
+        return TRunEnding::Refused;
+    if (report.Aborted)
+        return TRunEnding::Aborted;
+    const auto any = [&report](auto test) { return std::any_of(report.Inputs.begin(), report.Inputs.end(), test); };
+    if (any([](const TInputReport& input) { return input.Outcome == TInputOutcome::Failed || IsRefusal(input.Skip); }))
+        return TRunEnding::Failed;
+    const bool anyWarned = any([](const TInputReport& input) {
+        return input.Outcome == TInputOutcome::DoneWithWarnings || !input.NotWritten.empty()
+            || (!input.Absent.empty() && input.Written.empty() && input.Unchanged.empty());
+    });
+    return anyWarned ? TRunEnding::DoneWithWarnings : TRunEnding::Done;
+}
+
 QString OutcomeName(TInputOutcome outcome)
 {
     switch (outcome) {

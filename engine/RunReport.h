@@ -104,6 +104,22 @@ struct TRunReport
     TRunCounts Counts() const;
 };
 
+// How a run, or a dry run's plan (its PlanReport), came out as a whole, for the
+// command's exit status and the window's last word.
+enum class TRunEnding
+{
+    Done,
+    DoneWithWarnings, // an input warned, or an output asked for is not there
+    Failed,           // an input failed or was refused (cannot be opened or read)
+    Aborted,          // by the user
+    Refused,          // nothing ran: the tool is missing or too old
+};
+
+// The first of Refused, Aborted, Failed and DoneWithWarnings that applies, else
+// Done. An input warns when the tool did, when an output was not written, or when
+// it lacks what was asked for and gives nothing else.
+TRunEnding RunEnding(const TRunReport& report);
+
 // "done", "done_with_warnings", "failed", "aborted", "skipped", "planned".
 QString OutcomeName(TInputOutcome outcome);
 // "track", "attachment", "chapters", "tags", "cuesheet", "timestamps", "cues".

@@ -40,6 +40,8 @@ struct TMatroskaInfo
     std::vector<TStreamRow> StreamRows;
 
     bool HasEditions() const { return !Editions.empty(); }
+    // mkvextract makes a cue sheet from the chapters and the tags together.
+    bool HasCuesheet() const { return HasEditions() && !Tags.empty(); }
 };
 
 // Whether a pass makes the tree and the stream list's rows beside the typed record;

@@ -102,8 +102,8 @@ QString WithoutExtension(const QString& path)
 
 QString JoinPath(const QString& folder, const QString& name)
 {
-    if (folder.isEmpty())
-        return name;
+    if (folder.isEmpty() || name.isEmpty())
+        return folder + name;
     if (IsSeparator(folder.back()) && folder.back() != u':')
         return folder + name;
     return folder + QDir::separator() + name;

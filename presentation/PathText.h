@@ -24,8 +24,8 @@ QString ExtensionPart(const QString& path);
 // The path without the extension of its file-name part.
 QString WithoutExtension(const QString& path);
 
-// A folder text and a name joined with exactly one separator; an empty folder gives
-// the name alone.
+// A folder text and a name or relative path joined with exactly one separator; an
+// empty folder gives the name alone, an empty name the folder.
 QString JoinPath(const QString& folder, const QString& name);
 
 // The file name of an outside tool: "mkvextract", or "mkvextract.exe" on Windows.

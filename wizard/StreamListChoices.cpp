@@ -60,10 +60,9 @@ bool HasTags(const TMatroskaInfo& file)
     return !file.Tags.empty();
 }
 
-// mkvextract makes a cue sheet from the chapters and the tags together.
 bool HasCuesheet(const TMatroskaInfo& file)
 {
-    return file.HasEditions() && !file.Tags.empty();
+    return file.HasCuesheet();
 }
 
 bool HasTracks(const TMatroskaInfo& file)

@@ -57,6 +57,6 @@ QString MissingUncatText(const TUncatSearch& search)
 TCommand BuildUncatCommand(const QString& tool, const QString& inputPath)
 {
     TCommand command(tool);
-    command.AddPath(InputArgument(inputPath));
+    command.AddWord(InputArgument(inputPath));
     return command;
 }

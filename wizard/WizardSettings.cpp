@@ -1,29 +1,19 @@
 #include "WizardSettings.h"
 
-#include "PathText.h"
-#include "ToolPath.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include <algorithm>
 #include <stdexcept>
 #include <type_traits>
 
 namespace
 {
-
-const QString KSettingsFileName = QStringLiteral("QORVEXWizard.cfg");
-// Not the running program's name: qorvex-extract reads the wizard's file.
-const QString KUserFolderName = QStringLiteral("qorvex-wizard");
 
 // One setting in the file: its key ("Section/Name") and the member it fills.
 struct TSettingKey
@@ -43,7 +33,7 @@ TSettingKey Key(const char* key)
 }
 
 const TSettingKey KKeys[] = {
-    Key<&TWizardSettings::ToolFolder>("Main/MKVToolnix_path"),
+    Key<&TWizardSettings::ToolFolder>(ToolFolderKey),
     Key<&TWizardSettings::Language>("Main/Language"),
     Key<&TWizardSettings::TrackNamePattern>("Names/Tracks"),
     Key<&TWizardSettings::NamePreset>("Names/Preset"),
@@ -54,46 +44,6 @@ const TSettingKey KKeys[] = {
     Key<&TWizardSettings::InputFolder>("Window/InputFolder"),
     Key<&TWizardSettings::OutputFolder>("Window/OutputFolder"),
 };
-
-// True when the file can be replaced, or created in an existing folder.
-bool CanWrite(const QString& fileName)
-{
-    const QFileInfo file(fileName);
-    if (file.exists())
-        return file.isFile() && file.isWritable();
-    const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && folder.isWritable();
-}
-
-// INI text as QSettings reads it back unchanged: UTF-8 without control characters
-// other than tabs and line ends, each line blank, a comment, a section or a key with
-// "=". QSettings reads anything, and what it writes back of other bytes is no longer
-// the user's file.
-bool IsSettingsText(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return false;
-    const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
-    });
-    if (control)
-        return false;
-    const QStringList lines = text.split(u'\n');
-    return std::all_of(lines.begin(), lines.end(), [](const QString& line) {
-        const QString trimmed = line.trimmed();
-        return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#')
-            || (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) || trimmed.contains(u'=');
-    });
-}
-
-// The folder as the file system names it, links resolved, when it exists.
-QString CanonicalFolder(const QString& folder)
-{
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
-}
 
 [[noreturn]] void FailToWrite(const QString& fileName, const QString& reason)
 {
@@ -113,7 +63,7 @@ QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWi
     QTemporaryDir scratch;
     if (!scratch.isValid())
         FailToWrite(fileName, scratch.errorString());
-    QFile copy(scratch.filePath(KSettingsFileName));
+    QFile copy(scratch.filePath(QFileInfo(fileName).fileName()));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(text) != text.size() || !copy.flush())
         FailToWrite(fileName, copy.errorString());
     copy.close();
@@ -133,29 +83,12 @@ QByteArray MergedText(const QString& fileName, const QByteArray& text, const TWi
     return copy.readAll();
 }
 
-bool IsInstalled(const QString& programFolder, const QStringList& installFolders)
-{
-    const QString folder = CanonicalFolder(programFolder);
-    return std::any_of(installFolders.begin(), installFolders.end(),
-                       [&](const QString& installed) { return CanonicalFolder(installed) == folder; });
-}
-
 } // namespace
-
-QStringList InstalledProgramFolders()
-{
-    return {QStringLiteral(QORVEX_INSTALL_BINDIR), QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"),
-            QStringLiteral("/bin")};
-}
 
 TSettingsFile::TSettingsFile(QString programFolder, const QStringList& installFolders)
     : ProgramFolder(std::move(programFolder))
+    , SettingsFile(SettingsFileOf(ProgramFolder, installFolders))
 {
-    SettingsFile = JoinPath(QDir::toNativeSeparators(ProgramFolder), KSettingsFileName);
-    if (IsInstalled(ProgramFolder, installFolders) || !CanWrite(SettingsFile)) {
-        const QString userFolder = JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), KUserFolderName);
-        SettingsFile = JoinPath(QDir::toNativeSeparators(userFolder), KSettingsFileName);
-    }
 }
 
 TWizardSettings TSettingsFile::Read() const
@@ -172,20 +105,13 @@ TWizardSettings TSettingsFile::Read() const
 
 TWizardSettings TSettingsFile::WithFoundToolFolder(TWizardSettings settings) const
 {
-    settings.ToolFolder = settings.ToolFolder.trimmed();
-    if (QFileInfo(MkvextractPath(ProgramFolder)).isFile()) {
-        settings.ToolFolder = FolderWithSeparator(ProgramFolder);
-    } else if (settings.ToolFolder.isEmpty()) {
-        const QString tool = QStandardPaths::findExecutable(MkvextractName);
-        if (!tool.isEmpty())
-            settings.ToolFolder = FolderWithSeparator(QFileInfo(tool).absolutePath());
-    }
+    settings.ToolFolder = FoundToolFolder(ProgramFolder, settings.ToolFolder);
     return settings;
 }
 
 void TSettingsFile::Write(const TWizardSettings& settings) const
 {
-    const std::optional<QByteArray> text = SettingsText();
+    const std::optional<QByteArray> text = SettingsText(SettingsFile);
     if (!text)
         return;
     const QByteArray merged = MergedText(SettingsFile, *text, settings, WithFoundToolFolder({}));
@@ -196,22 +122,9 @@ void TSettingsFile::Write(const TWizardSettings& settings) const
         FailToWrite(SettingsFile, file.errorString());
 }
 
-std::optional<QByteArray> TSettingsFile::SettingsText() const
-{
-    QFile file(SettingsFile);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray text = file.readAll();
-    if (!IsSettingsText(text))
-        return std::nullopt;
-    return text;
-}
-
 bool TSettingsFile::FileIsReadable() const
 {
-    return SettingsText().has_value();
+    return SettingsText(SettingsFile).has_value();
 }
 
 QString TSettingsFile::UnreadableFileNote() const

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "SettingsFile.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // The wizard's settings: read once at start, edited as a copy by the settings window
 // (OK applies the copy), read by the runs, written back at the end. A new setting is
@@ -31,23 +31,13 @@ struct TWizardSettings
     bool operator==(const TWizardSettings& other) const = default;
 };
 
-// The folders of installed programs: the install prefix's (QORVEX_INSTALL_BINDIR, from
-// the build), /usr/bin, /usr/local/bin and /bin.
-QStringList InstalledProgramFolders();
-
-// The settings file "QORVEXWizard.cfg" in INI form: the MKVToolNix folder as key
-// "MKVToolnix_path" of section "Main", the window's language as key "Language" of section
-// "Main", the tracks' name pattern and preset as keys
+// The settings file "QORVEXWizard.cfg" in INI form, chosen as SettingsFile.h says: the
+// MKVToolNix folder as key "MKVToolnix_path" of section "Main", the window's language
+// as key "Language" of section "Main", the tracks' name pattern and preset as keys
 // "Tracks" and "Preset" of section "Names", what the window remembers in section "Window" (Geometry,
 // Maximized, ConflictDialogSize, XmlChapters, InputFolder, OutputFolder). Other
-// sections and keys of the file are kept when it is written.
-//
-// Which file: the one in the program's folder while that folder can be written and is
-// not one of installed programs (a build or a copy the user owns); otherwise the one
-// in the folder "qorvex-wizard" of the user's configuration folder, whichever program
-// reads it (the wizard or qorvex-extract). An installed program run by root could
-// write /usr/bin, but its settings are the user's, not the system's. The choice is
-// made once, when the object is created, and the same file is read and written.
+// sections and keys of the file are kept when it is written. The choice of the file
+// is made once, when the object is created, and the same file is read and written.
 class TSettingsFile
 {
 public:
@@ -56,11 +46,7 @@ public:
     // The settings file in use.
     const QString& FileName() const { return SettingsFile; }
 
-    // The settings at start. The MKVToolNix folder: the program's folder when
-    // mkvextract is beside the program (the file's value is not used then); else the
-    // file's value, blanks around it dropped; else, when that is empty, the folder of
-    // the mkvextract found on the PATH; else the empty text. Folders found by the
-    // program end with a separator.
+    // The settings at start; the MKVToolNix folder as FoundToolFolder gives it.
     TWizardSettings Read() const;
 
     // Writes the settings in one go: each one the file holds already, and each one
@@ -83,10 +69,6 @@ public:
 private:
     // The settings with the MKVToolNix folder that Read() describes.
     TWizardSettings WithFoundToolFolder(TWizardSettings settings) const;
-
-    // The file's bytes when it is settings text (none when it is missing); nothing
-    // when it is not.
-    std::optional<QByteArray> SettingsText() const;
 
     QString ProgramFolder;
     QString SettingsFile;

@@ -15,15 +15,6 @@
 namespace
 {
 
-// An output file and the file or chapters format it must equal.
-struct TOutput
-{
-    QString Name;
-    QString Reference; // a file, or "chapters" in the format of the radio buttons
-};
-
-using TOutputs = QList<TOutput>;
-
 // Stands in for the uncat tool: notes its argument and reports progress.
 const QByteArray UncatStandIn = R"(#!/bin/sh
 printf '%s' "$1" > "$(dirname "$0")/argument"
@@ -52,8 +43,6 @@ private slots:
 
 private:
     void OpenOnPage2(const QString& path) { TRunWindowFixture::OpenOnPage2({path}); }
-    // The chapters of a file as mkvextract writes them in a format ("--simple" or none).
-    QByteArray ToolChapters(const QString& input, const QString& format) const;
 
     QTemporaryDir Work;
     QString LongFile;
@@ -79,16 +68,6 @@ void TExtractionWindowTest::init()
 void TExtractionWindowTest::cleanup()
 {
     DestroyRunForm();
-}
-
-QByteArray TExtractionWindowTest::ToolChapters(const QString& input, const QString& format) const
-{
-    const QString file = Work.filePath("direct-chapters");
-    QFile::remove(file);
-    QStringList arguments{input, "chapters"};
-    if (!format.isEmpty())
-        arguments.append(format);
-    return RunTool("mkvextract", arguments + QStringList(file)) ? ReadFile(file) : QByteArray("none");
 }
 
 void TExtractionWindowTest::ticksSetNext()
@@ -141,20 +120,20 @@ void TExtractionWindowTest::extractsWhatIsTicked_data()
 {
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<bool>("xml");
-    QTest::addColumn<TOutputs>("outputs");
+    QTest::addColumn<QStringList>("outputs");
 
     QTest::newRow("track, attachment and chapters as text")
-        << QList<int>{2, 5, 7} << false
-        << TOutputs{{"movie_Track2.ac3", Media("audio.ac3")}, {"cover.jpg", Media("cover.jpg")}, {"Chapters.txt", "chapters"}};
-    QTest::newRow("chapters alone as XML") << QList<int>{8} << true << TOutputs{{"Chapters.xml", "chapters"}};
+        << QList<int>{2, 5, 7} << false << QStringList{"movie_Track2.ac3", "cover.jpg", "Chapters.txt"};
+    QTest::newRow("chapters alone as XML") << QList<int>{8} << true << QStringList{"Chapters.xml"};
 }
 
 // The rows ticked on page 2 and the chapter format reach the run; page 3 shows it.
+// (Their bytes are the engine's: tst_batchrun.)
 void TExtractionWindowTest::extractsWhatIsTicked()
 {
     QFETCH(QList<int>, ticked);
     QFETCH(bool, xml);
-    QFETCH(TOutputs, outputs);
+    QFETCH(QStringList, outputs);
 
     const QString movie = Media("movie.mkv");
     OpenOnPage2(movie);
@@ -170,8 +149,8 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QVERIFY(WaitForRunEnd());
 
     TLogRows log{Running};
-    for (const TOutput& output : outputs)
-        log.append(Written(output.Name));
+    for (const QString& output : outputs)
+        log.append(Written(output));
     log.append(Complete);
     QCOMPARE(LogFrom(logStart), log);
     QVERIFY(Button(TWizardButton::Back).isEnabled());
@@ -180,13 +159,6 @@ void TExtractionWindowTest::extractsWhatIsTicked()
     QCOMPARE(Control<QLabel>("lbPercent").text(), QStringLiteral("Complete"));
     QCOMPARE(Dialogs.Messages(), QStringList());
     QCOMPARE(OutputEntries().size(), outputs.size());
-    for (const TOutput& output : outputs) {
-        const QByteArray bytes = ReadFile(Out->filePath(output.Name));
-        if (output.Reference == "chapters")
-            QCOMPARE(bytes, ToolChapters(movie, xml ? QString() : "--simple"));
-        else
-            QCOMPARE(bytes, ReadFile(output.Reference));
-    }
 }
 
 void TExtractionWindowTest::progressFollowsTheTool()

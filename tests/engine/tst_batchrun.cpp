@@ -1,5 +1,6 @@
 #include "BatchRun.h"
 #include "CodecNames.h"
+#include "EbmlWriter.h"
 #include "MatroskaInfo.h"
 #include "TestFiles.h"
 
@@ -126,6 +127,7 @@ class TBatchRunTest : public QObject
 private slots:
     void EveryModeAsTheToolWritesIt();
     void VobSubWithItsTwoFiles();
+    void BothWritersGiveTheMuxedBytes();
     void SignalsForAProgressDisplay();
     void OneInputFailsTheOthersComplete();
     void ExitOneIsDoneWithWarnings();
@@ -147,6 +149,7 @@ private slots:
     void PrivateFolderThatExistsIsLeftAlone();
     void ToolMissing();
     void ToolTooOld();
+    void ATrackTheToolNamesCostsOnlyItself_data();
     void ATrackTheToolNamesCostsOnlyItself();
     void AnUnnamedTrackIsFoundByHalves();
 };
@@ -244,6 +247,30 @@ void TBatchRunTest::VobSubWithItsTwoFiles()
         events.append(QString("written 0 %1 %2").arg(QFileInfo(file.Path).fileName()).arg(file.Size));
     }
     QCOMPARE(recorder.Events.filter("written"), events);
+}
+
+// A plan of the default writers: the track by mkvextract, the attachment by our own
+// writer, each the very bytes that were muxed into the file.
+void TBatchRunTest::BothWritersGiveTheMuxedBytes()
+{
+    QTemporaryDir out;
+    TSelection selection;
+    selection.TrackRules.push_back({});
+    selection.TrackRules.back().Numbers = {2};
+    selection.Attachments.NameGlobs = QStringList{"cover.jpg"};
+    TPlanSettings settings;
+    settings.Tool = Tool;
+    settings.OutputFolder = out.path();
+    const TPlan plan = MakePlan({ReadMatroskaInfo(MediaPath("movie.mkv"), TCodecNames())}, selection, settings);
+    QCOMPARE(plan.Inputs.at(0).Outputs.size(), 2u);
+    QCOMPARE(plan.Inputs[0].Outputs[0].Writer, TWriter::Tool);
+    QCOMPARE(plan.Inputs[0].Outputs[1].Writer, TWriter::Native);
+
+    const TInputReport report = Run(plan).Inputs.at(0);
+    QCOMPARE(OutcomeName(report.Outcome), "done");
+    QCOMPARE(Entries(out.path()), (QStringList{"cover.jpg", "movie_Track2.ac3"}));
+    QCOMPARE(ReadFile(out.filePath("movie_Track2.ac3")), ReadFile(MediaPath("audio.ac3")));
+    QCOMPARE(ReadFile(out.filePath("cover.jpg")), ReadFile(MediaPath("cover.jpg")));
 }
 
 void TBatchRunTest::SignalsForAProgressDisplay()
@@ -679,21 +706,47 @@ void TBatchRunTest::ToolTooOld()
     QCOMPARE(Entries(out.path()), QStringList());
 }
 
-// MPEG-4 part 2 video that mkvmerge stores in VfW form without a default duration:
-// mkvextract refuses the whole call for it, naming the track by its ID, and writes
+void TBatchRunTest::ATrackTheToolNamesCostsOnlyItself_data()
+{
+    QTest::addColumn<QString>("file"); // made by the test
+    QTest::addColumn<QString>("failing"); // the output of track 0
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("error"); // how the tool's error starts
+
+    // MPEG-4 part 2 video that mkvmerge stores in VfW form without a default duration,
+    // beside AC-3 audio and chapters.
+    QTest::newRow("video without a default duration")
+        << "no-duration.mkv" << "v.avi" << QStringList{"a.ac3", "chapters.xml"}
+        << "Track 0 with the CodecID 'V_MS/VFW/FOURCC' is missing";
+    // A FLAC track alone, without its codec private data: nothing is written, and the
+    // input is still done, with warnings.
+    QTest::newRow("FLAC without its codec private data")
+        << "broken.mka" << "f.flac" << QStringList{}
+        << "Track 0 with the CodecID 'A_FLAC' is missing the \"codec private\" element";
+}
+
+// mkvextract refuses the whole call for a track, naming it by its ID, and writes
 // nothing. The call runs once more without it; the others are written.
 void TBatchRunTest::ATrackTheToolNamesCostsOnlyItself()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, failing);
+    QFETCH(QStringList, written);
+    QFETCH(QString, error);
     QTemporaryDir out;
-    const QString input = out.filePath("no-duration.mkv");
-    QVERIFY(RunTool("mkvmerge", {"-q", "-o", input, MediaPath("video.mp4"), MediaPath("audio.ac3"), "--chapters",
-                                 MediaPath("chapters.xml")}));
+    const QString input = out.filePath(file);
     const QString folder = out.filePath("out");
-    TPlan plan{Tool, {Input(input, folder, {
-        Output(TOutputKind::Track, 0, folder + "/v.avi", "t0.avi"),
-        Output(TOutputKind::Track, 1, folder + "/a.ac3", "t1.ac3"),
-        Output(TOutputKind::Chapters, -1, folder + "/chapters.xml", "chapters.xml"),
-    })}};
+    const QString privateName = "t0." + QFileInfo(failing).suffix();
+    TPlan plan{Tool, {Input(input, folder, {Output(TOutputKind::Track, 0, folder + '/' + failing, privateName)})}};
+    if (file == "no-duration.mkv") {
+        QVERIFY(RunTool("mkvmerge", {"-q", "-o", input, MediaPath("video.mp4"), MediaPath("audio.ac3"), "--chapters",
+                                     MediaPath("chapters.xml")}));
+        plan.Inputs[0].Outputs.push_back(Output(TOutputKind::Track, 1, folder + "/a.ac3", "t1.ac3"));
+        plan.Inputs[0].Outputs.push_back(Output(TOutputKind::Chapters, -1, folder + "/chapters.xml", "chapters.xml"));
+    } else {
+        const ebml::Bytes bytes = ebml::OneTrackFile(2, "A_FLAC");
+        QVERIFY(WriteFile(input, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    }
     TBatchRun run;
     TRecorder recorder(run);
     run.Start(plan, TConflictPolicy::Refuse);
@@ -701,15 +754,16 @@ void TBatchRunTest::ATrackTheToolNamesCostsOnlyItself()
     const TInputReport report = recorder.Report().Inputs.at(0);
 
     QCOMPARE(OutcomeName(report.Outcome), "done_with_warnings");
-    QCOMPARE(Entries(folder), (QStringList{"a.ac3", "chapters.xml"}));
-    QCOMPARE(ReadFile(folder + "/a.ac3"), Direct(input, {"tracks"}, "1"));
-    // One call failed, with the tool's words; the second ran without the track.
+    QCOMPARE(Entries(folder), written);
+    if (written.contains("a.ac3"))
+        QCOMPARE(ReadFile(folder + "/a.ac3"), Direct(input, {"tracks"}, "1"));
+    // One call failed, with the tool's words; a second, if any is left, ran without the track.
     const QStringList errors = recorder.Events.filter(QRegularExpression("^error"));
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors[0].startsWith("error 0: Track 0 with the CodecID 'V_MS/VFW/FOURCC' is missing"), qPrintable(errors[0]));
-    QVERIFY(!report.Arguments.join(' ').contains("0:./t0.avi"));
+    QVERIFY2(errors[0].startsWith("error 0: " + error), qPrintable(errors[0]));
+    QCOMPARE(report.Arguments.join(' ').contains("0:./" + privateName), written.isEmpty());
     QCOMPARE(report.NotWritten.size(), 1u);
-    QCOMPARE(report.NotWritten[0].Path, folder + "/v.avi");
+    QCOMPARE(report.NotWritten[0].Path, folder + '/' + failing);
     QCOMPARE(report.NotWritten[0].Reason, QString(errors[0]).remove("error 0: ").replace("Track 0", "Track 1 (mkvextract ID 0)"));
 }
 

@@ -82,7 +82,7 @@ void TConsoleRunnerTest::ToolOutputLineByLine()
     QTemporaryDir out;
     TCommand command(QStringLiteral("mkvextract"));
     command.AddWord("tracks");
-    command.AddPath(qEnvironmentVariable("QORVEX_MEDIA_DIR") + "/movie.mkv");
+    command.AddWord(qEnvironmentVariable("QORVEX_MEDIA_DIR") + "/movie.mkv");
     command.AddWord("1:" + out.filePath("audio.ac3"));
     command.AddWord("--ui-language");
     command.AddWord("en_US");
@@ -122,7 +122,7 @@ void TConsoleRunnerTest::StartFailure()
 {
     TCommand command(QStringLiteral("/nonexistent/mkvextract"));
     command.AddWord("chapters");
-    command.AddPath("/video/movie.mkv");
+    command.AddWord("/video/movie.mkv");
     TConsoleRunner runner;
     QSignalSpy terminated(&runner, &TConsoleRunner::Terminated);
     runner.Start(command);

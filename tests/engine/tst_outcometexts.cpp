@@ -1,5 +1,5 @@
-// The words of outcomes, conflicts and summaries that the wizard and qorvex-extract
-// both print.
+// The rules of the words of outcomes, conflicts and summaries that the wizard and
+// qorvex-extract both print: what a text is made of, plurals, which reason is chosen.
 #include "OutcomeTexts.h"
 
 #include <QTest>
@@ -36,6 +36,8 @@ class TOutcomeTextsTest : public QObject
 private slots:
     void skipReasons_data();
     void skipReasons();
+    void refusals_data();
+    void refusals();
     void toolEndings_data();
     void toolEndings();
     void inputOutcomes_data();
@@ -49,22 +51,14 @@ void TOutcomeTextsTest::skipReasons_data()
     QTest::addColumn<TSkipReason>("reason");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("refusal");
-    QTest::newRow("runs") << TSkipReason::None << "" << "" << false;
-    QTest::newRow("not opened") << TSkipReason::NotOpened << "" << "cannot be opened" << true;
-    QTest::newRow("not Matroska") << TSkipReason::NotMatroska << "" << "not a Matroska file" << true;
-    QTest::newRow("damaged") << TSkipReason::ReadFailed << "" << "cannot be read: the file is damaged" << true;
+    QTest::newRow("runs") << TSkipReason::None << "" << "";
+    QTest::newRow("damaged") << TSkipReason::ReadFailed << "" << "cannot be read: the file is damaged";
     QTest::newRow("the reader's words") << TSkipReason::ReadFailed << "the file ends inside its EBML header"
-                                        << "cannot be read: the file ends inside its EBML header" << true;
-    QTest::newRow("nothing selected") << TSkipReason::NothingSelected << "" << "nothing in it matches the selection" << false;
-    QTest::newRow("all left out") << TSkipReason::AllLeftOut << ""
-                                  << "mkvextract cannot extract any of the selected tracks" << false;
-    QTest::newRow("every output skipped") << TSkipReason::EveryOutputSkipped << ""
-                                          << "every output skipped on a conflict" << false;
+                                        << "cannot be read: the file ends inside its EBML header";
     QTest::newRow("every output in place") << TSkipReason::AllUnchanged << "36"
-                                           << "nothing to do: 36 outputs already in place" << false;
+                                           << "nothing to do: 36 outputs already in place";
     QTest::newRow("tool refused") << TSkipReason::ToolRefused << "mkvextract 9.0.0 is too old"
-                                  << "mkvextract 9.0.0 is too old" << false;
+                                  << "mkvextract 9.0.0 is too old";
 }
 
 void TOutcomeTextsTest::skipReasons()
@@ -72,8 +66,29 @@ void TOutcomeTextsTest::skipReasons()
     QFETCH(TSkipReason, reason);
     QFETCH(QString, detail);
     QFETCH(QString, text);
-    QFETCH(bool, refusal);
     QCOMPARE(SkipText(reason, detail), text);
+}
+
+// An input that cannot be opened or read is refused; one with nothing to do, skipped.
+void TOutcomeTextsTest::refusals_data()
+{
+    QTest::addColumn<TSkipReason>("reason");
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("runs") << TSkipReason::None << false;
+    QTest::newRow("not opened") << TSkipReason::NotOpened << true;
+    QTest::newRow("not Matroska") << TSkipReason::NotMatroska << true;
+    QTest::newRow("damaged") << TSkipReason::ReadFailed << true;
+    QTest::newRow("nothing selected") << TSkipReason::NothingSelected << false;
+    QTest::newRow("all left out") << TSkipReason::AllLeftOut << false;
+    QTest::newRow("every output skipped") << TSkipReason::EveryOutputSkipped << false;
+    QTest::newRow("every output in place") << TSkipReason::AllUnchanged << false;
+    QTest::newRow("tool refused") << TSkipReason::ToolRefused << false;
+}
+
+void TOutcomeTextsTest::refusals()
+{
+    QFETCH(TSkipReason, reason);
+    QFETCH(bool, refusal);
     QCOMPARE(IsRefusal(reason), refusal);
 }
 
@@ -84,8 +99,6 @@ void TOutcomeTextsTest::toolEndings_data()
     QTest::newRow("succeeded") << TCommandEnd{TCommandOutcome::Succeeded, 0, {}} << "";
     QTest::newRow("warnings") << TCommandEnd{TCommandOutcome::SucceededWithWarnings, 1, {}} << "";
     QTest::newRow("failed") << TCommandEnd{TCommandOutcome::Failed, 2, {}} << "mkvextract ended with exit code 2.";
-    QTest::newRow("crashed") << TCommandEnd{TCommandOutcome::Crashed, 0, {}} << "mkvextract crashed.";
-    QTest::newRow("stopped") << TCommandEnd{TCommandOutcome::Stopped, -1, {}} << "mkvextract was stopped.";
     QTest::newRow("not started") << TCommandEnd{TCommandOutcome::FailedToStart, 0, "No such file or directory"}
                                  << R"(Can't run "/opt/mkv tools/mkvextract" (No such file or directory).)";
 }
@@ -103,10 +116,8 @@ void TOutcomeTextsTest::inputOutcomes_data()
     QTest::addColumn<TInputReport>("report");
     QTest::addColumn<QString>("text");
     QTest::newRow("done") << Report(TInputOutcome::Done, {}) << "done";
-    QTest::newRow("with warnings") << Report(TInputOutcome::DoneWithWarnings, {}) << "done with warnings";
     QTest::newRow("failed") << Report(TInputOutcome::Failed, "mkvextract crashed. Its partial files were removed.")
                             << "failed: mkvextract crashed. Its partial files were removed.";
-    QTest::newRow("aborted") << Report(TInputOutcome::Aborted, "Not started.") << "aborted: Not started.";
     QTest::newRow("skipped") << Report(TInputOutcome::Skipped, "nothing in it matches the selection", TSkipReason::NothingSelected)
                              << "skipped: nothing in it matches the selection";
     QTest::newRow("refused") << Report(TInputOutcome::Skipped, "not a Matroska file", TSkipReason::NotMatroska)
@@ -126,27 +137,22 @@ void TOutcomeTextsTest::conflictLines()
     TPlan plan;
     plan.Inputs.resize(2);
     plan.Inputs[0].InputPath = "/in/movie.mkv";
-    plan.Inputs[0].Outputs = {Output(TOutputKind::Track, 2, "/out/movie_Track2.ac3"),
-                              Output(TOutputKind::Chapters, 0, "/out/Chapters.txt")};
+    plan.Inputs[0].Outputs = {Output(TOutputKind::Track, 2, "/out/movie_Track2.ac3")};
     plan.Inputs[1].InputPath = "/in/other.mkv";
     plan.Inputs[1].Outputs = {Output(TOutputKind::Cues, 3, "/out/movie/cues.txt"),
                               Output(TOutputKind::Attachment, 1, "/out/font.ttf"),
-                              Output(TOutputKind::Timestamps, 1, "/out/t.txt"),
-                              Output(TOutputKind::Tags, 0, "/out/Tags.xml"),
-                              Output(TOutputKind::Cuesheet, 0, "/out/other.cue")};
+                              Output(TOutputKind::Timestamps, 1, "/out/t.txt")};
     const std::vector<TConflict> conflicts{{0, 0, TConflictKind::Exists, "/out/movie_Track2.ac3"},
-                                           {0, 1, TConflictKind::SamePath, "/out/Chapters.txt"},
                                            {1, 0, TConflictKind::Blocked, "/out/movie"}};
     QStringList lines;
     for (const TConflict& conflict : conflicts)
         lines.append(ConflictLine(plan, conflict));
     QCOMPARE(lines, QStringList({"/out/movie_Track2.ac3 (track 2 of /in/movie.mkv): it exists already",
-                                 "/out/Chapters.txt (chapters of /in/movie.mkv): another output of this run has the same path",
                                  "/out/movie/cues.txt (cues of track 3 of /in/other.mkv): /out/movie is in the way of its folder"}));
     QStringList labels;
     for (const TPlannedOutput& output : plan.Inputs[1].Outputs)
         labels.append(OutputLabel(output));
-    QCOMPARE(labels, QStringList({"cues of track 3", "attachment 1", "timestamps of track 1", "tags", "cue sheet"}));
+    QCOMPARE(labels, QStringList({"cues of track 3", "attachment 1", "timestamps of track 1"}));
     QCOMPARE(NotWrittenText("movie_Track1.m4v", "mkvextract did not write it."),
              "not written: movie_Track1.m4v (mkvextract did not write it.)");
     QCOMPARE(NotWrittenText("", "904 tracks were not read (past the reader's limits)"),
@@ -162,7 +168,6 @@ void TOutcomeTextsTest::summaries()
     warned.Written.resize(1);
     report.Inputs = {done, warned, Report(TInputOutcome::Failed, "x"), Report(TInputOutcome::Skipped, "y")};
     QCOMPARE(RunSummaryText(report, 64'900), "Extracted 5 files from 4 inputs in 1:04: 1 done, 1 with warnings, 1 failed, 1 skipped.");
-    QCOMPARE(RunSummaryText(report, std::nullopt), "Extracted 5 files from 4 inputs: 1 done, 1 with warnings, 1 failed, 1 skipped.");
 
     // The files of the plan that are not there, by why: a failed input's are all lost.
     TInputReport failed = Report(TInputOutcome::Failed, "x");

@@ -4,6 +4,36 @@
 #include <QJsonObject>
 #include <QTest>
 
+Q_DECLARE_METATYPE(TRunEnding)
+
+namespace
+{
+
+TInputReport Input(TInputOutcome outcome, TSkipReason skip = TSkipReason::None)
+{
+    TInputReport input;
+    input.Outcome = outcome;
+    input.Skip = skip;
+    return input;
+}
+
+// An input of a run or a dry run with what the plan lacks or leaves out.
+TInputReport Lacking(TInputOutcome outcome, bool written, bool notWritten, bool absent, bool unchanged)
+{
+    TInputReport input = Input(outcome);
+    if (written)
+        input.Written.push_back({});
+    if (notWritten)
+        input.NotWritten.push_back({});
+    if (absent)
+        input.Absent = QStringList{"no tags in it"};
+    if (unchanged)
+        input.Unchanged.push_back({});
+    return input;
+}
+
+} // namespace
+
 class TRunReportTest : public QObject
 {
     Q_OBJECT
@@ -11,6 +41,8 @@ class TRunReportTest : public QObject
 private slots:
     void Json();
     void WhatTheReaderPassedOver();
+    void Endings_data();
+    void Endings();
 };
 
 // Every key, in the document the command writes for --report.
@@ -227,6 +259,52 @@ void TRunReportTest::WhatTheReaderPassedOver()
     QVERIFY(entry["number"].isNull());
     QCOMPARE(entry["path"].toString(), "");
     QCOMPARE(entry["reason"].toString(), "904 tracks were not read (past the reader's limits)");
+}
+
+void TRunReportTest::Endings_data()
+{
+    QTest::addColumn<TRunReport>("report");
+    QTest::addColumn<TRunEnding>("ending");
+
+    const TInputReport done = Input(TInputOutcome::Done);
+    const auto run = [](std::vector<TInputReport> inputs, QString refusal = {}, bool aborted = false) {
+        TRunReport report;
+        report.Refusal = std::move(refusal);
+        report.Aborted = aborted;
+        report.Inputs = std::move(inputs);
+        return report;
+    };
+    QTest::newRow("done") << run({done, Input(TInputOutcome::Skipped, TSkipReason::NothingSelected)}) << TRunEnding::Done;
+    QTest::newRow("nothing to do") << run({Lacking(TInputOutcome::Skipped, false, false, false, true)}) << TRunEnding::Done;
+    QTest::newRow("the tool warned") << run({done, Input(TInputOutcome::DoneWithWarnings)}) << TRunEnding::DoneWithWarnings;
+    QTest::newRow("an output not written") << run({Lacking(TInputOutcome::Done, true, true, false, false)})
+                                           << TRunEnding::DoneWithWarnings;
+    QTest::newRow("lacking what was asked, nothing else")
+        << run({done, Lacking(TInputOutcome::Skipped, false, false, true, false)}) << TRunEnding::DoneWithWarnings;
+    QTest::newRow("lacking, but written") << run({Lacking(TInputOutcome::Done, true, false, true, false)}) << TRunEnding::Done;
+    QTest::newRow("lacking, but in place") << run({Lacking(TInputOutcome::Skipped, false, false, true, true)})
+                                           << TRunEnding::Done;
+    QTest::newRow("a failed input") << run({Input(TInputOutcome::DoneWithWarnings), Input(TInputOutcome::Failed)})
+                                    << TRunEnding::Failed;
+    QTest::newRow("a refused input") << run({done, Input(TInputOutcome::Skipped, TSkipReason::NotMatroska)})
+                                     << TRunEnding::Failed;
+    QTest::newRow("aborted") << run({Input(TInputOutcome::Failed), Input(TInputOutcome::Aborted)}, {}, true)
+                             << TRunEnding::Aborted;
+    QTest::newRow("the tool refused") << run({Input(TInputOutcome::Skipped, TSkipReason::ToolRefused)}, "too old", true)
+                                      << TRunEnding::Refused;
+    // A dry run's inputs are planned: they warn for what they leave out.
+    QTest::newRow("planned") << run({Lacking(TInputOutcome::Planned, true, false, false, false)}) << TRunEnding::Done;
+    QTest::newRow("planned, a track left out") << run({Lacking(TInputOutcome::Planned, true, true, false, false)})
+                                               << TRunEnding::DoneWithWarnings;
+}
+
+// How a whole run ends, the first that applies of the refusal, the abort, a failure
+// and a warning.
+void TRunReportTest::Endings()
+{
+    QFETCH(TRunReport, report);
+    QFETCH(TRunEnding, ending);
+    QCOMPARE(RunEnding(report), ending);
 }
 
 QTEST_GUILESS_MAIN(TRunReportTest)

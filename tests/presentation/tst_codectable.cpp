@@ -1,19 +1,19 @@
-#include "CodecTable.h"
-#include "EbmlWriter.h"
+#include "CodecSamples.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
 namespace
 {
-
-QByteArray ToBytes(const ebml::Bytes& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
 
 // A WavPack track with a codec private (the stream version) and one block in a
 // BlockGroup; with blockAdditions, the track declares MaxBlockAdditionID 1 and the
@@ -34,19 +34,45 @@ QByteArray WavPackFile(bool blockAdditions)
                                                       Master(0x1F43B675, {UInt(0xE7, 0), Element(0xA0, group)})})}));
 }
 
-QByteArray OneTrackFile(const QString& codecId)
-{
-    const std::string id = codecId.toStdString();
-    const std::uint64_t type = id.starts_with('V') ? 1 : id.starts_with('A') ? 2 : 0x11;
-    return ToBytes(ebml::OneTrackFile(type, id));
-}
-
 struct TToolAnswer
 {
     bool Refused = false;  // "is not supported"
     QStringList Files;     // what it wrote, sorted
     int ExitCode = -1;
+
+    bool operator==(const TToolAnswer& other) const = default;
 };
+
+// The tool's answers, captured by tests/engine/data/capture-mkvextract.sh, one folder
+// per version.
+const int CapturedVersions[] = {74, 92};
+
+// The answers of a version by codec ID; none for a version not captured.
+const std::map<QString, TToolAnswer>& CapturedAnswers(int version)
+{
+    static std::map<int, std::map<QString, TToolAnswer>> versions;
+    if (const auto known = versions.find(version); known != versions.end())
+        return known->second;
+    std::map<QString, TToolAnswer>& answers = versions[version];
+    const QByteArray text =
+        ReadFile(QStringLiteral(QORVEX_TOOL_OUTPUT_DIR "/mkvextract-%1/codec-answers.txt").arg(version));
+    for (const QString& line : QString::fromUtf8(text).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 4)
+            continue;
+        answers[fields[0]] = {fields[2] == u"yes", fields[3].split(u' ', Qt::SkipEmptyParts), fields[1].toInt()};
+    }
+    return answers;
+}
+
+// The major version of the mkvextract the tests run; 0 when it does not tell.
+int ToolVersion()
+{
+    const std::optional<QByteArray> answer = RunTool(QStringLiteral("mkvextract"), {QStringLiteral("--version")});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^mkvextract v(\\d+)\\.")).match(QString::fromUtf8(answer.value_or("")));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 
 // Extracts track 0 of the file to "t.<extension>" in a new folder.
 TToolAnswer Extract(const QByteArray& file, const QString& extension)
@@ -90,6 +116,7 @@ private slots:
     void OneRowPerId();
     void AgreesWithTheTool_data();
     void AgreesWithTheTool();
+    void CapturedAnswersHold();
     void WavPackCorrectionFile_data();
     void WavPackCorrectionFile();
 };
@@ -213,28 +240,53 @@ void TCodecTableTest::OneRowPerId()
     QCOMPARE(ids.size(), rows);
 }
 
-// Every row, and IDs that only a prefix row answers, given to the real mkvextract in a
-// file of one track: it refuses the codec at once, or goes on (and may still fail for
-// want of data this tiny file does not have). What it writes is what the table says.
+// Every row, and IDs that only a prefix row answers, given to each captured version
+// of mkvextract in a file of one track: it refuses the codec at once, or goes on (and
+// may still fail for want of data this tiny file does not have). What it writes is
+// what the table says.
 void TCodecTableTest::AgreesWithTheTool_data()
 {
+    QTest::addColumn<int>("version");
     QTest::addColumn<QString>("codecId");
-    for (const TCodecRow& row : CodecTable())
-        QTest::newRow(row.Id.toString().toLatin1().constData()) << row.Id.toString();
-    for (const char* id : {"A_AACX", "A_AAC/MPEG4/LC/PS", "A_AC3/BSID11", "A_DTS/X", "A_PCM/INT/LITX", "A_REAL/XYZ",
-                           "V_REAL/RV50", "V_MPEG4/ISO/XYZ", "S_TEXT/UTF8X", "v_mpeg1", "s_vobsub", "X_UNKNOWN"})
-        QTest::newRow(id) << QString::fromLatin1(id);
+    for (const int version : CapturedVersions)
+        for (const QString& id : AskedCodecIds())
+            QTest::addRow("%d: %s", version, qPrintable(id)) << version << id;
 }
 
 void TCodecTableTest::AgreesWithTheTool()
 {
+    QFETCH(int, version);
     QFETCH(QString, codecId);
-    const TToolAnswer answer = Extract(OneTrackFile(codecId), CodecExtension(codecId));
+    const std::map<QString, TToolAnswer>& answers = CapturedAnswers(version);
+    const auto captured = answers.find(codecId);
+    QVERIFY2(captured != answers.end(), "not captured: run tests/engine/data/capture-mkvextract.sh");
+    const TToolAnswer& answer = captured->second;
     QCOMPARE(ToolExtractsCodec(codecId), !answer.Refused);
     if (answer.ExitCode == 0)
         QCOMPARE(answer.Files, ExpectedFiles(codecId, false));
     else
         QVERIFY(answer.Files.isEmpty() || answer.Files == ExpectedFiles(codecId, false));
+}
+
+// The mkvextract at hand still answers as its version's captured answers say, for one
+// codec of each kind of answer (refused, written, failed, by the count of files).
+void TCodecTableTest::CapturedAnswersHold()
+{
+    const int version = ToolVersion();
+    const std::map<QString, TToolAnswer>& answers = CapturedAnswers(version);
+    if (answers.empty())
+        QFAIL(qPrintable(QStringLiteral("no answers of mkvextract %1 captured: run tests/engine/data/capture-mkvextract.sh")
+                             .arg(version)));
+    std::set<std::tuple<bool, int, qsizetype>> kinds;
+    for (const auto& [id, answer] : answers) {
+        if (!kinds.insert({answer.Refused, answer.ExitCode, answer.Files.size()}).second)
+            continue;
+        const TToolAnswer live = Extract(OneTrackFile(id), CodecExtension(id));
+        QVERIFY2(live == answer, qPrintable(QStringLiteral("%1: exit code %2, %3, files: %4")
+                                                .arg(id)
+                                                .arg(live.ExitCode)
+                                                .arg(live.Refused ? "refused" : "not refused", live.Files.join(u' '))));
+    }
 }
 
 void TCodecTableTest::WavPackCorrectionFile_data()

@@ -67,6 +67,8 @@ void TPathTextTest::JoinPath_data()
     QTest::newRow("without separator") << "/out" << "a.srt" << "/out/a.srt";
     QTest::newRow("empty folder") << "" << "a.srt" << "a.srt";
     QTest::newRow("root") << "/" << "a.srt" << "/a.srt";
+    QTest::newRow("relative path") << "/out" << "show/a.srt" << "/out/show/a.srt";
+    QTest::newRow("empty name") << "/out" << "" << "/out";
 }
 
 void TPathTextTest::JoinPath()
