@@ -1,5 +1,7 @@
 #include "SubtitleText.h"
 
+#include "ContentDecoding.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -135,9 +137,9 @@ void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
     AppendClockTime(out, nanoseconds / 1'000'000, ',');
 }
 
-void AppendAssTime(std::string& out, std::int64_t nanoseconds)
+void AppendAssTime(std::string& out, std::int64_t milliseconds)
 {
-    const std::int64_t cs = nanoseconds / 10'000'000;
+    const std::int64_t cs = milliseconds / 10;
     AppendNumber(out, cs / 360'000, 1);
     out += ':';
     AppendNumber(out, cs / 6000 % 60, 2);
@@ -147,11 +149,13 @@ void AppendAssTime(std::string& out, std::int64_t nanoseconds)
     AppendNumber(out, cs % 100, 2);
 }
 
+// Whole milliseconds, halves away from zero; the sign before the hours, shown even
+// when the milliseconds round to 0.
 void AppendVttTime(std::string& out, std::int64_t nanoseconds)
 {
     if (nanoseconds < 0)
         out += '-';
-    AppendClockTime(out, std::llabs(nanoseconds / 1'000'000), '.');
+    AppendClockTime(out, (std::llabs(nanoseconds) + 500'000) / 1'000'000, '.');
 }
 
 // The bytes of all frames: the outputs are about that long.
@@ -215,6 +219,10 @@ std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
 const std::string AssFormat = "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
 const std::string SsaFormat = "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
 
+// The largest read order the tool reads: a 32-bit signed number.
+constexpr std::uint64_t MaxReadOrder = 0x7FFF'FFFF;
+constexpr std::size_t MaxStableEvents = 16;
+
 // An event's line, within the output.
 struct TAssEvent
 {
@@ -262,19 +270,25 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
         if (readOrder.empty() || readOrder.size() > 18
             || !std::all_of(readOrder.begin(), readOrder.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return TSubtitleGiveWay{"an event's read order is not a number"};
-        if (data.find_first_of("\r\n") != std::string_view::npos)
-            return TSubtitleGiveWay{"an event holds a line break"};
-        const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
         TAssEvent event{0, out.size(), 0};
         std::from_chars(readOrder.data(), readOrder.data() + readOrder.size(), event.ReadOrder);
+        if (event.ReadOrder > MaxReadOrder)
+            return TSubtitleGiveWay{"an event's read order is beyond what mkvextract reads, and it skips the event"};
+        if (data.find_first_of("\r\n") != std::string_view::npos)
+            return TSubtitleGiveWay{"an event holds a line break"};
+        // The end: whole milliseconds of the start plus those of the duration, as the
+        // tool adds them (their sum can be a millisecond more).
+        const std::int64_t startMs = frame.Timestamp / 1'000'000;
+        const std::int64_t endMs = startMs + KnownDuration(track, frame).value_or(0) / 1'000'000;
         out += "Dialogue: ";
+        // mkvmerge keeps an SSA event's Marked field empty; mkvextract writes 0 for it.
         if (ssa)
-            out += "Marked=";
+            out += fields[1].empty() ? "Marked=0" : "Marked=";
         out += fields[1];
         out += ',';
-        AppendAssTime(out, frame.Timestamp);
+        AppendAssTime(out, startMs);
         out += ',';
-        AppendAssTime(out, end);
+        AppendAssTime(out, endMs);
         for (std::size_t k = 2; k < std::size(fields); ++k) {
             out += ',';
             out += fields[k];
@@ -285,8 +299,16 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     }
     // Mostly they come in read order already.
     const auto earlier = [](const TAssEvent& a, const TAssEvent& b) { return a.ReadOrder < b.ReadOrder; };
-    if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+    const bool sorted = std::is_sorted(order.begin(), order.end(), earlier);
+    if (!sorted)
         std::stable_sort(order.begin(), order.end(), earlier);
+    // The tool's sort keeps events of one read order as they come only up to 16 events.
+    if (order.size() > MaxStableEvents
+        && std::adjacent_find(order.begin(), order.end(), [](const TAssEvent& a, const TAssEvent& b) {
+               return a.ReadOrder == b.ReadOrder;
+           }) != order.end())
+        return TSubtitleGiveWay{"events share a read order, and mkvextract sorts more than 16 events in an order of its own"};
+    if (!sorted) {
         const std::string unsorted = out.substr(linesStart);
         out.resize(linesStart);
         for (const TAssEvent& event : order)
@@ -297,6 +319,92 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     return out;
 }
 
+std::size_t DigitsAt(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end - at;
+}
+
+int Number(std::string_view digits)
+{
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// An inline time ("<01:02:03.456>" or "<02:03.456>", hours of any digits) at
+// text[at], the '<'.
+struct TInlineTime
+{
+    std::size_t Length = 0;
+    std::string_view Hours; // empty when none
+    int Minutes = 0;
+    int Seconds = 0;
+    int Milliseconds = 0;
+};
+
+std::optional<TInlineTime> InlineTimeAt(std::string_view text, std::size_t at)
+{
+    TInlineTime time;
+    std::size_t i = at + 1;
+    const std::size_t first = DigitsAt(text, i);
+    if (first == 0 || i + first >= text.size() || text[i + first] != ':')
+        return std::nullopt;
+    const std::size_t second = DigitsAt(text, i + first + 1);
+    const bool hours = i + first + 1 + second < text.size() && text[i + first + 1 + second] == ':';
+    if (hours) {
+        time.Hours = text.substr(i, first);
+        i += first + 1;
+    }
+    const auto field = [&](std::size_t digits, char after) {
+        if (DigitsAt(text, i) != digits || i + digits >= text.size() || text[i + digits] != after)
+            return -1;
+        const int value = Number(text.substr(i, digits));
+        i += digits + 1;
+        return value;
+    };
+    time.Minutes = field(2, ':');
+    time.Seconds = time.Minutes < 0 ? -1 : field(2, '.');
+    time.Milliseconds = time.Seconds < 0 ? -1 : field(3, '>');
+    if (time.Milliseconds < 0)
+        return std::nullopt;
+    time.Length = i - at;
+    return time;
+}
+
+// Up to this many hour digits the tool's sum fits in 64-bit nanoseconds.
+constexpr std::size_t MaxInlineHourDigits = 6;
+
+// mkvmerge stores a cue's inline times (karaoke) relative to the cue's start;
+// mkvextract adds the start (in nanoseconds) back and writes "<InvTC>" for minutes
+// or seconds past 59. False when the hours are too many to add exactly.
+bool AppendCueText(std::string& out, std::string_view text, std::int64_t start)
+{
+    std::size_t from = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::optional<TInlineTime> time = InlineTimeAt(text, at);
+        if (!time)
+            continue;
+        if (time->Hours.size() > MaxInlineHourDigits)
+            return false;
+        out.append(text, from, at - from + 1);
+        if (time->Minutes > 59 || time->Seconds > 59) {
+            out += "<InvTC>";
+        } else {
+            const std::int64_t hours = Number(time->Hours);
+            const std::int64_t ms = ((hours * 60 + time->Minutes) * 60 + time->Seconds) * 1000 + time->Milliseconds;
+            AppendVttTime(out, ms * 1'000'000 + start);
+        }
+        out += '>';
+        from = at + time->Length;
+        at = from - 1;
+    }
+    out.append(text, from);
+    return true;
+}
+
 std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
 {
     const std::string header = CrLfAsLf(Text(track.CodecPrivate));
@@ -304,8 +412,14 @@ std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
         return TSubtitleGiveWay{"the track has no header"};
     if (header.find('\r') != std::string::npos)
         return TSubtitleGiveWay{"its header holds a lone carriage return"};
+    // mkvmerge compresses a cue's settings, identifier and comments with its text;
+    // mkvextract writes them still compressed.
+    const bool zlib = std::any_of(track.Track.ContentEncodings.begin(), track.Track.ContentEncodings.end(),
+                                  [](const TMatroskaContentEncoding& encoding) { return (encoding.Scope & FramesScope) != 0 && encoding.CompAlgo == 0; });
     std::string out = Bom + WithoutTrailingLineFeeds(WithoutLeadingBom(header)) + '\n';
     for (const TTrackFrame& frame : track.Frames) {
+        if (zlib && !frame.Addition.empty())
+            return TSubtitleGiveWay{"its cues' settings are zlib-compressed, and mkvextract writes them so"};
         const std::string text = CrLfAsLf(Text(frame.Data));
         const std::string addition = Text(frame.Addition);
         if (text.find_first_of(std::string("\r\0", 2)) != std::string::npos
@@ -326,7 +440,10 @@ std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
         AppendVttTime(out, frame.Timestamp);
         out += " --> ";
         AppendVttTime(out, end);
-        out += (settings.empty() ? "" : " " + settings) + '\n' + WithoutTrailingLineFeeds(text) + '\n';
+        out += (settings.empty() ? "" : " " + settings) + '\n';
+        if (!AppendCueText(out, WithoutTrailingLineFeeds(text), frame.Timestamp))
+            return TSubtitleGiveWay{"a cue's inline time has more hours than this writer adds exactly"};
+        out += '\n';
     }
     return out;
 }
