@@ -405,43 +405,67 @@ bool AppendCueText(std::string& out, std::string_view text, std::int64_t start)
     return true;
 }
 
+// WebVTT text as mkvextract writes it: up to a NUL, CRLF and lone CR as LF, each byte
+// of invalid UTF-8 as U+FFFD. Mostly there is nothing to change.
+std::string VttLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    if (text.find('\r') == std::string_view::npos && IsUtf8(text))
+        return std::string(text);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            lines += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            lines += '\n';
+    }
+    return CleanUtf8(lines);
+}
+
+std::string_view WithoutSpacesAround(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
 {
-    const std::string header = CrLfAsLf(Text(track.CodecPrivate));
+    const std::string header = WithoutTrailingLineFeeds(VttLines(WithoutLeadingBom(Text(track.CodecPrivate))));
     if (header.empty())
         return TSubtitleGiveWay{"the track has no header"};
-    if (header.find('\r') != std::string::npos)
-        return TSubtitleGiveWay{"its header holds a lone carriage return"};
     // mkvmerge compresses a cue's settings, identifier and comments with its text;
     // mkvextract writes them still compressed.
     const bool zlib = std::any_of(track.Track.ContentEncodings.begin(), track.Track.ContentEncodings.end(),
                                   [](const TMatroskaContentEncoding& encoding) { return (encoding.Scope & FramesScope) != 0 && encoding.CompAlgo == 0; });
-    std::string out = Bom + WithoutTrailingLineFeeds(WithoutLeadingBom(header)) + '\n';
+    std::string out = Bom + header + '\n';
     for (const TTrackFrame& frame : track.Frames) {
         if (zlib && !frame.Addition.empty())
             return TSubtitleGiveWay{"its cues' settings are zlib-compressed, and mkvextract writes them so"};
-        const std::string text = CrLfAsLf(Text(frame.Data));
-        const std::string addition = Text(frame.Addition);
-        if (text.find_first_of(std::string("\r\0", 2)) != std::string::npos
-            || addition.find_first_of(std::string("\r\0", 2)) != std::string::npos)
-            return TSubtitleGiveWay{"a cue holds a carriage return or a NUL"};
         // Its addition: the settings, the identifier, then the comments before it.
+        const std::string addition = VttLines(Text(frame.Addition));
+        if (addition.find(Bom) != std::string::npos)
+            return TSubtitleGiveWay{"a cue's settings hold a byte order mark"};
+        // A line of spaces still counts as there, and is written without them.
         const std::size_t first = addition.find('\n');
-        const std::string settings = addition.substr(0, first);
+        const std::string_view settings = std::string_view(addition).substr(0, first);
         const std::size_t second = first == std::string::npos ? first : addition.find('\n', first + 1);
-        const std::string id = first == std::string::npos ? std::string() : addition.substr(first + 1, second - first - 1);
-        const std::string comments = second == std::string::npos ? std::string() : addition.substr(second + 1);
+        const std::string_view id = first == std::string::npos ? std::string_view()
+                                                                : std::string_view(addition).substr(first + 1, second - first - 1);
+        const std::string comments = second == std::string::npos ? std::string() : WithoutTrailingLineFeeds(addition.substr(second + 1));
         const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
         out += '\n';
         if (!comments.empty())
             out += comments + "\n\n";
         if (!id.empty())
-            out += id + '\n';
+            (out += WithoutSpacesAround(id)) += '\n';
         AppendVttTime(out, frame.Timestamp);
         out += " --> ";
         AppendVttTime(out, end);
-        out += (settings.empty() ? "" : " " + settings) + '\n';
-        if (!AppendCueText(out, WithoutTrailingLineFeeds(text), frame.Timestamp))
+        if (!settings.empty())
+            (out += ' ') += WithoutSpacesAround(settings);
+        out += '\n';
+        if (!AppendCueText(out, WithoutTrailingLineFeeds(VttLines(WithoutLeadingBom(Text(frame.Data)))), frame.Timestamp))
             return TSubtitleGiveWay{"a cue's inline time has more hours than this writer adds exactly"};
         out += '\n';
     }

@@ -386,6 +386,41 @@ private slots:
             << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: an inline time of a million hours gives way")
             << FileBytes(File(vtt, {Cluster(0, {Group(1000, Text("<1000000:00:00.000>"), 2000)})})) << "S_TEXT/WEBVTT" << false;
+        QTest::newRow("webvtt: cue text cleaned: NUL, CR, BOM, invalid UTF-8")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("bad \xFF\xFE end \xC3"), 10), Group(10, Text(std::string("nul \0 after", 11)), 10),
+                                                Group(20, Text("cr\rmid\r\nx\r"), 10), Group(30, Text("  spaces  \n"), 10),
+                                                Group(40, Text("\xEF\xBB\xBF" "bom"), 10), Group(50, Text("a\xEF\xBB\xBF" "b"), 10),
+                                                Group(60, Text("\r\xEF\xBB\xBF" "c"), 10), Group(70, Text("a\n\nb"), 10),
+                                                Group(80, Text("\n\nlead"), 10), Group(90, Text("\t tab\t"), 10),
+                                                Group(100, Text("trunc \xE2\x82 end, overlong \xC0\xAF, surrogate \xED\xA0\x80"), 10),
+                                                Group(110, Text("big \xF4\x90\x80\x80, cut \xF0\x9F\x98 x, ok \xC3\xA9 \xF0\x9F\x98\x80"), 10),
+                                                Group(120, Text("cr <00:00:01.000>\r<00:00:02.000>"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: header cut at a NUL")
+            << FileBytes(File({"S_TEXT/WEBVTT", std::string("WEBVTT\0 after\n\nNOTE x", 23), {}}, {Cluster(0, {Group(0, Text("x"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: header of lone CRs, invalid UTF-8, BOMs")
+            << FileBytes(File({"S_TEXT/WEBVTT", "\xEF\xBB\xBFWEBVTT\rline \xFF\r\n\r\nNOTE x\xEF\xBB\xBFy\n\n\n", {}},
+                              {Cluster(0, {Group(0, Text("x"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: settings and identifiers without spaces around, comments as they are")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("a"), 10, " set  two \n id \n NOTE  c "),
+                                                Group(10, Text("b"), 10, "\tA\t\n\tI\t\n"), Group(20, Text("c"), 10, " A\t\n I\t\n\n\n"),
+                                                Group(30, Text("d"), 10, "\vA\v\n\vI\v\nN\n\n\nM\n\n"), Group(40, Text("e"), 10, "A \t \n I \t \n \t"),
+                                                Group(50, Text("f"), 10, "\tset\t\v\f\r\n\tid\t\r\n NOTE c\r\n\r\nNOTE d \n\n"),
+                                                Group(60, Text("g"), 10, "set\rcr\nid\rx\nNOTE\rc"), Group(70, Text("h"), 10, "\n \n  "),
+                                                Group(80, Text("i"), 10, std::string("set\0after\nid\0x\nNOTE \0c", 24)),
+                                                Group(90, Text("j"), 10, "\xFF\xFE bad\n\xC3\nNOTE \xFF"),
+                                                Group(100, Text("k"), 10, "set\n\nNOTE a\r\rNOTE b\n"),
+                                                Group(110, Text("l"), 10, " \n\t"), Group(120, Text("m"), 10, "\t\n \nN"),
+                                                Group(130, Text("n"), 10, "\n\n \n"), Group(140, Text("o"), 10, "\n\n\n")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: a BOM in a cue's settings gives way")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("a"), 10, "set\nid\n\xEF\xBB\xBFNOTE")})})) << "S_TEXT/WEBVTT" << false;
+        QTest::newRow("webvtt: header stripping leaves settings as stored")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", Compression(1, 3, "li")},
+                              {Cluster(0, {Group(0, Text("ne one"), 100, "ne:0\nid"), Group(200, Text("ne two"), 100, "align:start")})}))
+            << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: zlib cues with settings give way")
             << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", Compression(1, 0)},
                               {Cluster(0, {Group(0, Text(Zlib("cue")), 100, Zlib("line:0"))})}))
