@@ -172,11 +172,12 @@ std::int64_t DefaultDuration(const TTrackFrames& track)
     return static_cast<std::int64_t>(track.Track.DefaultDuration);
 }
 
-// A frame's own duration, else the track's default, else none.
+// A frame's own duration, else the track's default, else none. A BlockDuration of 0
+// counts as none, and the default does not stand in for it.
 std::optional<std::int64_t> KnownDuration(const TTrackFrames& track, const TTrackFrame& frame)
 {
-    if (frame.Duration && *frame.Duration > 0)
-        return frame.Duration;
+    if (frame.Duration)
+        return *frame.Duration > 0 ? frame.Duration : std::nullopt;
     if (DefaultDuration(track) > 0)
         return DefaultDuration(track);
     return std::nullopt;

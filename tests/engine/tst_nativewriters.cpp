@@ -242,6 +242,33 @@ private slots:
                                             Group(2000, XiphLaced({"g1", "g2", "g3"}), 300, std::nullopt, 0x02)})}))
             << "S_TEXT/UTF8" << true;
 
+        // mkvextract spaces laced frames by the default duration when their group has no
+        // BlockDuration; a BlockDuration of 0 stands, with the default or without.
+        const ebml::Bytes quarter = ebml::UInt(0x23E383, 250'000'000);
+        QTest::newRow("srt: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/UTF8", {}, quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"one", "two", "three"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"a", "b", "c"}), 100, std::nullopt, 0x02),
+                                           Group(2000, XiphLaced({"x", "y"}), 0, std::nullopt, 0x02), Group(3000, "zero", 0),
+                                           Group(2500, "zero before", 0), Simple(4000, "plain"), Group(5000, "zero last", 0)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("ass: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/ASS", AssHeader, quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"0,0,Default,,0,0,0,,one", "1,0,Default,,0,0,0,,two"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"2,0,Default,,0,0,0,,a", "3,0,Default,,0,0,0,,b"}), 100, std::nullopt, 0x02),
+                                           Group(2000, "4,0,Default,,0,0,0,,zero", 0), Simple(3000, "5,0,Default,,0,0,0,,plain")})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("webvtt: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"one", "two"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"a", "b", "c"}), 100, std::nullopt, 0x02),
+                                           Group(2000, Text("zero"), 0), Simple(3000, "plain")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("ass: laced without a duration")
+            << FileBytes(File({"S_TEXT/ASS", AssHeader, {}},
+                              {Cluster(0, {Group(0, XiphLaced({"0,0,Default,,0,0,0,,one", "1,0,Default,,0,0,0,,two"}), std::nullopt,
+                                                 std::nullopt, 0x02)})}))
+            << "S_TEXT/ASS" << true;
         QTest::newRow("srt: EBML and fixed lacing")
             << FileBytes(File(srt, {Cluster(0, {Group(0, EbmlLaced("one", "three", "four"), 300, std::nullopt, 0x06),
                                                 Group(1000, ebml::Cat({ebml::Bytes{1}, Text("abcdef")}), 200, std::nullopt, 0x04)})}))
