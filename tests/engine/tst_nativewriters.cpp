@@ -277,6 +277,18 @@ private slots:
             << FileBytes(File(srt, {ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 0), Group(0, "first", 100)}),
                                     ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 1000), Group(0, "second", 100)})}))
             << "S_TEXT/UTF8" << true;
+        // mkvextract takes a cluster's first timestamp, even one behind its blocks; ours
+        // gives way to it there.
+        QTest::newRow("srt: two cluster timestamps")
+            << FileBytes(File(srt, {ebml::Element(0x1F43B675, ebml::Cat({ebml::UInt(0xE7, 1000), Group(0, "a", 100), ebml::UInt(0xE7, 5000),
+                                                                          Group(10, "b", 100)}))}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: a cluster timestamp behind a block gives way")
+            << FileBytes(File(srt, {ebml::Element(0x1F43B675, ebml::Cat({Group(0, "c", 100), ebml::UInt(0xE7, 9000), Group(10, "d", 100)}))}))
+            << "S_TEXT/UTF8" << false;
+        QTest::newRow("srt: no cluster timestamp gives way")
+            << FileBytes(File(srt, {Cluster(1000, {Group(0, "a", 100)}), ebml::Element(0x1F43B675, Group(0, "e", 100))}))
+            << "S_TEXT/UTF8" << false;
         QTest::newRow("srt: zlib")
             << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
                               {Cluster(0, {Group(0, Zlib("compressed"), 100), Group(100, Zlib("again\r\n"), 100)})}))
