@@ -352,7 +352,7 @@ private slots:
             << FileBytes(File({"S_TEXT/SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,,Default,,0,0,0,,empty", 10),
                                                                       Group(100, "1, ,Default,,0,0,0,,space", 10),
                                                                       Group(200, "2,Marked=1,Default,,0,0,0,,kept", 10),
-                                                                      Group(300, "3,", 10)})}))
+                                                                      Group(300, "3,", 10), Group(400, "4", 10)})}))
             << "S_TEXT/SSA" << true;
         QTest::newRow("ass: an empty Layer")
             << FileBytes(File(ass, {Cluster(0, {Group(0, "0,,Default,,0,0,0,,empty", 10), Group(100, "1,", 10)})}))
