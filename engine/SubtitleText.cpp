@@ -1,24 +1,17 @@
 #include "SubtitleText.h"
 
-#include "ContentDecoding.h"
+#include "SubtitleTextParts.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <string_view>
+
+using namespace subtitle;
 
 namespace
 {
-
-const std::string Bom = "\xEF\xBB\xBF";
-
-std::string Text(std::span<const std::uint8_t> data)
-{
-    return std::string(data.begin(), data.end());
-}
 
 std::string WithoutCarriageReturns(std::string text)
 {
@@ -36,102 +29,6 @@ std::string CrLfAsLf(const std::string& text)
     return out;
 }
 
-std::string WithoutTrailingLineFeeds(std::string text)
-{
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
-std::string WithoutLeadingBom(const std::string& text)
-{
-    return text.starts_with(Bom) ? text.substr(Bom.size()) : text;
-}
-
-// The length of the valid UTF-8 sequence at text[i], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-    const unsigned char second = byte(i + 1);
-    if ((length == 3 && ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)))
-        || (length == 4 && ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))))
-        return 0;
-    return length;
-}
-
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8Length(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// Valid UTF-8 kept; each byte of an invalid sequence becomes U+FFFD.
-std::string CleanUtf8(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8Length(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        out.append(text, i, length);
-        i += length;
-    }
-    return out;
-}
-
-// Up to the first NUL, as a C string.
-std::string_view UpToNul(std::span<const std::uint8_t> data)
-{
-    const auto end = std::find(data.begin(), data.end(), 0);
-    return {reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(end - data.begin())};
-}
-
-// value as printf's "%0*" PRId64 writes it: a minus sign within the width.
-void AppendNumber(std::string& out, std::int64_t value, int width)
-{
-    if (value < 0) {
-        out += '-';
-        --width;
-    }
-    char digits[24];
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    if (static_cast<std::size_t>(std::max(width, 0)) > length)
-        out.append(static_cast<std::size_t>(width) - length, '0');
-    out.append(digits, length);
-}
-
-// hh:mm:ss, the separator and the milliseconds, each field in C's truncating division:
-// a negative time prints as the tool prints it.
-void AppendClockTime(std::string& out, std::int64_t ms, char separator)
-{
-    AppendNumber(out, ms / 3'600'000, 2);
-    out += ':';
-    AppendNumber(out, ms / 60'000 % 60, 2);
-    out += ':';
-    AppendNumber(out, ms / 1000 % 60, 2);
-    out += separator;
-    AppendNumber(out, ms % 1000, 3);
-}
-
 void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
 {
     AppendClockTime(out, nanoseconds / 1'000'000, ',');
@@ -147,40 +44,6 @@ void AppendAssTime(std::string& out, std::int64_t milliseconds)
     AppendNumber(out, cs / 100 % 60, 2);
     out += '.';
     AppendNumber(out, cs % 100, 2);
-}
-
-// Whole milliseconds, halves away from zero; the sign before the hours, shown even
-// when the milliseconds round to 0.
-void AppendVttTime(std::string& out, std::int64_t nanoseconds)
-{
-    if (nanoseconds < 0)
-        out += '-';
-    AppendClockTime(out, (std::llabs(nanoseconds) + 500'000) / 1'000'000, '.');
-}
-
-// The bytes of all frames: the outputs are about that long.
-std::size_t FramesBytes(const TTrackFrames& track)
-{
-    std::size_t bytes = 0;
-    for (const TTrackFrame& frame : track.Frames)
-        bytes += frame.Data.size() + frame.Addition.size();
-    return bytes;
-}
-
-std::int64_t DefaultDuration(const TTrackFrames& track)
-{
-    return static_cast<std::int64_t>(track.Track.DefaultDuration);
-}
-
-// A frame's own duration, else the track's default, else none. A BlockDuration of 0
-// counts as none, and the default does not stand in for it.
-std::optional<std::int64_t> KnownDuration(const TTrackFrames& track, const TTrackFrame& frame)
-{
-    if (frame.Duration)
-        return *frame.Duration > 0 ? frame.Duration : std::nullopt;
-    if (DefaultDuration(track) > 0)
-        return DefaultDuration(track);
-    return std::nullopt;
 }
 
 std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
@@ -320,159 +183,6 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     return out;
 }
 
-std::size_t DigitsAt(std::string_view text, std::size_t at)
-{
-    std::size_t end = at;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
-        ++end;
-    return end - at;
-}
-
-int Number(std::string_view digits)
-{
-    int value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
-
-// An inline time ("<01:02:03.456>" or "<02:03.456>", hours of any digits) at
-// text[at], the '<'.
-struct TInlineTime
-{
-    std::size_t Length = 0;
-    std::string_view Hours; // empty when none
-    int Minutes = 0;
-    int Seconds = 0;
-    int Milliseconds = 0;
-};
-
-std::optional<TInlineTime> InlineTimeAt(std::string_view text, std::size_t at)
-{
-    TInlineTime time;
-    std::size_t i = at + 1;
-    const std::size_t first = DigitsAt(text, i);
-    if (first == 0 || i + first >= text.size() || text[i + first] != ':')
-        return std::nullopt;
-    const std::size_t second = DigitsAt(text, i + first + 1);
-    const bool hours = i + first + 1 + second < text.size() && text[i + first + 1 + second] == ':';
-    if (hours) {
-        time.Hours = text.substr(i, first);
-        i += first + 1;
-    }
-    const auto field = [&](std::size_t digits, char after) {
-        if (DigitsAt(text, i) != digits || i + digits >= text.size() || text[i + digits] != after)
-            return -1;
-        const int value = Number(text.substr(i, digits));
-        i += digits + 1;
-        return value;
-    };
-    time.Minutes = field(2, ':');
-    time.Seconds = time.Minutes < 0 ? -1 : field(2, '.');
-    time.Milliseconds = time.Seconds < 0 ? -1 : field(3, '>');
-    if (time.Milliseconds < 0)
-        return std::nullopt;
-    time.Length = i - at;
-    return time;
-}
-
-// Up to this many hour digits the tool's sum fits in 64-bit nanoseconds.
-constexpr std::size_t MaxInlineHourDigits = 6;
-
-// mkvmerge stores a cue's inline times (karaoke) relative to the cue's start;
-// mkvextract adds the start (in nanoseconds) back and writes "<InvTC>" for minutes
-// or seconds past 59. False when the hours are too many to add exactly.
-bool AppendCueText(std::string& out, std::string_view text, std::int64_t start)
-{
-    std::size_t from = 0;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::optional<TInlineTime> time = InlineTimeAt(text, at);
-        if (!time)
-            continue;
-        if (time->Hours.size() > MaxInlineHourDigits)
-            return false;
-        out.append(text, from, at - from + 1);
-        if (time->Minutes > 59 || time->Seconds > 59) {
-            out += "<InvTC>";
-        } else {
-            const std::int64_t hours = Number(time->Hours);
-            const std::int64_t ms = ((hours * 60 + time->Minutes) * 60 + time->Seconds) * 1000 + time->Milliseconds;
-            AppendVttTime(out, ms * 1'000'000 + start);
-        }
-        out += '>';
-        from = at + time->Length;
-        at = from - 1;
-    }
-    out.append(text, from);
-    return true;
-}
-
-// WebVTT text as mkvextract writes it: up to a NUL, CRLF and lone CR as LF, each byte
-// of invalid UTF-8 as U+FFFD. Mostly there is nothing to change.
-std::string VttLines(std::string_view text)
-{
-    text = text.substr(0, text.find('\0'));
-    if (text.find('\r') == std::string_view::npos && IsUtf8(text))
-        return std::string(text);
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r')
-            lines += text[i];
-        else if (i + 1 >= text.size() || text[i + 1] != '\n')
-            lines += '\n';
-    }
-    return CleanUtf8(lines);
-}
-
-std::string_view WithoutSpacesAround(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
-{
-    const std::string header = WithoutTrailingLineFeeds(VttLines(WithoutLeadingBom(Text(track.CodecPrivate))));
-    if (header.empty())
-        return TSubtitleGiveWay{"the track has no header"};
-    // mkvmerge compresses a cue's settings, identifier and comments with its text;
-    // mkvextract writes them still compressed.
-    const bool zlib = std::any_of(track.Track.ContentEncodings.begin(), track.Track.ContentEncodings.end(),
-                                  [](const TMatroskaContentEncoding& encoding) { return (encoding.Scope & FramesScope) != 0 && encoding.CompAlgo == 0; });
-    std::string out = Bom + header + '\n';
-    for (const TTrackFrame& frame : track.Frames) {
-        if (zlib && !frame.Addition.empty())
-            return TSubtitleGiveWay{"its cues' settings are zlib-compressed, and mkvextract writes them so"};
-        // Its addition: the settings, the identifier, then the comments before it.
-        const std::string addition = VttLines(Text(frame.Addition));
-        if (addition.find(Bom) != std::string::npos)
-            return TSubtitleGiveWay{"a cue's settings hold a byte order mark"};
-        // A line of spaces still counts as there, and is written without them.
-        const std::size_t first = addition.find('\n');
-        const std::string_view settings = std::string_view(addition).substr(0, first);
-        const std::size_t second = first == std::string::npos ? first : addition.find('\n', first + 1);
-        const std::string_view id = first == std::string::npos ? std::string_view()
-                                                                : std::string_view(addition).substr(first + 1, second - first - 1);
-        const std::string comments = second == std::string::npos ? std::string() : WithoutTrailingLineFeeds(addition.substr(second + 1));
-        const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
-        out += '\n';
-        if (!comments.empty())
-            out += comments + "\n\n";
-        if (!id.empty())
-            (out += WithoutSpacesAround(id)) += '\n';
-        AppendVttTime(out, frame.Timestamp);
-        out += " --> ";
-        AppendVttTime(out, end);
-        if (!settings.empty())
-            (out += ' ') += WithoutSpacesAround(settings);
-        out += '\n';
-        if (!AppendCueText(out, WithoutTrailingLineFeeds(VttLines(WithoutLeadingBom(Text(frame.Data)))), frame.Timestamp))
-            return TSubtitleGiveWay{"a cue's inline time has more hours than this writer adds exactly"};
-        out += '\n';
-    }
-    return out;
-}
-
 } // namespace
 
 std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track)
@@ -483,7 +193,7 @@ std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, c
     case TNativeWriter::AssText:
         return Ass(track);
     case TNativeWriter::WebVtt:
-        return WebVtt(track);
+        return WebVttText(track);
     case TNativeWriter::None:
         break;
     }
