@@ -1,22 +1,17 @@
 #include "SubtitleText.h"
 
+#include "SubtitleTextParts.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <string_view>
+
+using namespace subtitle;
 
 namespace
 {
-
-const std::string Bom = "\xEF\xBB\xBF";
-
-std::string Text(std::span<const std::uint8_t> data)
-{
-    return std::string(data.begin(), data.end());
-}
 
 std::string WithoutCarriageReturns(std::string text)
 {
@@ -34,110 +29,14 @@ std::string CrLfAsLf(const std::string& text)
     return out;
 }
 
-std::string WithoutTrailingLineFeeds(std::string text)
-{
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
-
-std::string WithoutLeadingBom(const std::string& text)
-{
-    return text.starts_with(Bom) ? text.substr(Bom.size()) : text;
-}
-
-// The length of the valid UTF-8 sequence at text[i], or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-    const unsigned char second = byte(i + 1);
-    if ((length == 3 && ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0)))
-        || (length == 4 && ((lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))))
-        return 0;
-    return length;
-}
-
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8Length(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// Valid UTF-8 kept; each byte of an invalid sequence becomes U+FFFD.
-std::string CleanUtf8(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8Length(text, i);
-        if (length == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        out.append(text, i, length);
-        i += length;
-    }
-    return out;
-}
-
-// Up to the first NUL, as a C string.
-std::string_view UpToNul(std::span<const std::uint8_t> data)
-{
-    const auto end = std::find(data.begin(), data.end(), 0);
-    return {reinterpret_cast<const char*>(data.data()), static_cast<std::size_t>(end - data.begin())};
-}
-
-// value as printf's "%0*" PRId64 writes it: a minus sign within the width.
-void AppendNumber(std::string& out, std::int64_t value, int width)
-{
-    if (value < 0) {
-        out += '-';
-        --width;
-    }
-    char digits[24];
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    if (static_cast<std::size_t>(std::max(width, 0)) > length)
-        out.append(static_cast<std::size_t>(width) - length, '0');
-    out.append(digits, length);
-}
-
-// hh:mm:ss, the separator and the milliseconds, each field in C's truncating division:
-// a negative time prints as the tool prints it.
-void AppendClockTime(std::string& out, std::int64_t ms, char separator)
-{
-    AppendNumber(out, ms / 3'600'000, 2);
-    out += ':';
-    AppendNumber(out, ms / 60'000 % 60, 2);
-    out += ':';
-    AppendNumber(out, ms / 1000 % 60, 2);
-    out += separator;
-    AppendNumber(out, ms % 1000, 3);
-}
-
 void AppendSrtTime(std::string& out, std::int64_t nanoseconds)
 {
     AppendClockTime(out, nanoseconds / 1'000'000, ',');
 }
 
-void AppendAssTime(std::string& out, std::int64_t nanoseconds)
+void AppendAssTime(std::string& out, std::int64_t milliseconds)
 {
-    const std::int64_t cs = nanoseconds / 10'000'000;
+    const std::int64_t cs = milliseconds / 10;
     AppendNumber(out, cs / 360'000, 1);
     out += ':';
     AppendNumber(out, cs / 6000 % 60, 2);
@@ -145,37 +44,6 @@ void AppendAssTime(std::string& out, std::int64_t nanoseconds)
     AppendNumber(out, cs / 100 % 60, 2);
     out += '.';
     AppendNumber(out, cs % 100, 2);
-}
-
-void AppendVttTime(std::string& out, std::int64_t nanoseconds)
-{
-    if (nanoseconds < 0)
-        out += '-';
-    AppendClockTime(out, std::llabs(nanoseconds / 1'000'000), '.');
-}
-
-// The bytes of all frames: the outputs are about that long.
-std::size_t FramesBytes(const TTrackFrames& track)
-{
-    std::size_t bytes = 0;
-    for (const TTrackFrame& frame : track.Frames)
-        bytes += frame.Data.size() + frame.Addition.size();
-    return bytes;
-}
-
-std::int64_t DefaultDuration(const TTrackFrames& track)
-{
-    return static_cast<std::int64_t>(track.Track.DefaultDuration);
-}
-
-// A frame's own duration, else the track's default, else none.
-std::optional<std::int64_t> KnownDuration(const TTrackFrames& track, const TTrackFrame& frame)
-{
-    if (frame.Duration && *frame.Duration > 0)
-        return frame.Duration;
-    if (DefaultDuration(track) > 0)
-        return DefaultDuration(track);
-    return std::nullopt;
 }
 
 std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
@@ -214,6 +82,10 @@ std::variant<std::string, TSubtitleGiveWay> Srt(const TTrackFrames& track)
 // The two Format lines of an [Events] section this writer knows.
 const std::string AssFormat = "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
 const std::string SsaFormat = "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text";
+
+// The largest read order the tool reads: a 32-bit signed number.
+constexpr std::uint64_t MaxReadOrder = 0x7FFF'FFFF;
+constexpr std::size_t MaxStableEvents = 16;
 
 // An event's line, within the output.
 struct TAssEvent
@@ -262,19 +134,25 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
         if (readOrder.empty() || readOrder.size() > 18
             || !std::all_of(readOrder.begin(), readOrder.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return TSubtitleGiveWay{"an event's read order is not a number"};
-        if (data.find_first_of("\r\n") != std::string_view::npos)
-            return TSubtitleGiveWay{"an event holds a line break"};
-        const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
         TAssEvent event{0, out.size(), 0};
         std::from_chars(readOrder.data(), readOrder.data() + readOrder.size(), event.ReadOrder);
+        if (event.ReadOrder > MaxReadOrder)
+            return TSubtitleGiveWay{"an event's read order is beyond what mkvextract reads, and it skips the event"};
+        if (data.find_first_of("\r\n") != std::string_view::npos)
+            return TSubtitleGiveWay{"an event holds a line break"};
+        // The end: whole milliseconds of the start plus those of the duration, as the
+        // tool adds them (their sum can be a millisecond more).
+        const std::int64_t startMs = frame.Timestamp / 1'000'000;
+        const std::int64_t endMs = startMs + KnownDuration(track, frame).value_or(0) / 1'000'000;
         out += "Dialogue: ";
+        // mkvmerge keeps an SSA event's Marked field empty; mkvextract writes 0 for it.
         if (ssa)
-            out += "Marked=";
+            out += fields[1].empty() ? "Marked=0" : "Marked=";
         out += fields[1];
         out += ',';
-        AppendAssTime(out, frame.Timestamp);
+        AppendAssTime(out, startMs);
         out += ',';
-        AppendAssTime(out, end);
+        AppendAssTime(out, endMs);
         for (std::size_t k = 2; k < std::size(fields); ++k) {
             out += ',';
             out += fields[k];
@@ -285,8 +163,16 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     }
     // Mostly they come in read order already.
     const auto earlier = [](const TAssEvent& a, const TAssEvent& b) { return a.ReadOrder < b.ReadOrder; };
-    if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+    const bool sorted = std::is_sorted(order.begin(), order.end(), earlier);
+    if (!sorted)
         std::stable_sort(order.begin(), order.end(), earlier);
+    // The tool's sort keeps events of one read order as they come only up to 16 events.
+    if (order.size() > MaxStableEvents
+        && std::adjacent_find(order.begin(), order.end(), [](const TAssEvent& a, const TAssEvent& b) {
+               return a.ReadOrder == b.ReadOrder;
+           }) != order.end())
+        return TSubtitleGiveWay{"events share a read order, and mkvextract sorts more than 16 events in an order of its own"};
+    if (!sorted) {
         const std::string unsorted = out.substr(linesStart);
         out.resize(linesStart);
         for (const TAssEvent& event : order)
@@ -294,40 +180,6 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
     }
     if (split < header.size())
         out += '\n' + header.substr(split);
-    return out;
-}
-
-std::variant<std::string, TSubtitleGiveWay> WebVtt(const TTrackFrames& track)
-{
-    const std::string header = CrLfAsLf(Text(track.CodecPrivate));
-    if (header.empty())
-        return TSubtitleGiveWay{"the track has no header"};
-    if (header.find('\r') != std::string::npos)
-        return TSubtitleGiveWay{"its header holds a lone carriage return"};
-    std::string out = Bom + WithoutTrailingLineFeeds(WithoutLeadingBom(header)) + '\n';
-    for (const TTrackFrame& frame : track.Frames) {
-        const std::string text = CrLfAsLf(Text(frame.Data));
-        const std::string addition = Text(frame.Addition);
-        if (text.find_first_of(std::string("\r\0", 2)) != std::string::npos
-            || addition.find_first_of(std::string("\r\0", 2)) != std::string::npos)
-            return TSubtitleGiveWay{"a cue holds a carriage return or a NUL"};
-        // Its addition: the settings, the identifier, then the comments before it.
-        const std::size_t first = addition.find('\n');
-        const std::string settings = addition.substr(0, first);
-        const std::size_t second = first == std::string::npos ? first : addition.find('\n', first + 1);
-        const std::string id = first == std::string::npos ? std::string() : addition.substr(first + 1, second - first - 1);
-        const std::string comments = second == std::string::npos ? std::string() : addition.substr(second + 1);
-        const std::int64_t end = frame.Timestamp + KnownDuration(track, frame).value_or(0);
-        out += '\n';
-        if (!comments.empty())
-            out += comments + "\n\n";
-        if (!id.empty())
-            out += id + '\n';
-        AppendVttTime(out, frame.Timestamp);
-        out += " --> ";
-        AppendVttTime(out, end);
-        out += (settings.empty() ? "" : " " + settings) + '\n' + WithoutTrailingLineFeeds(text) + '\n';
-    }
     return out;
 }
 
@@ -341,7 +193,7 @@ std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, c
     case TNativeWriter::AssText:
         return Ass(track);
     case TNativeWriter::WebVtt:
-        return WebVtt(track);
+        return WebVttText(track);
     case TNativeWriter::None:
         break;
     }

@@ -237,7 +237,9 @@ std::string Walk(TReadWindow& window, const TLayout& layout, std::vector<TTrackR
             if (child->Id == ElementId::ClusterTimestamp) {
                 if (child->Length() + child->Size > childPeek.size())
                     return damaged(at);
-                timestamp = static_cast<std::int64_t>(UIntValue(childPeek.subspan(child->Length(), child->Size)));
+                // Of two, the first counts, as for mkvextract.
+                if (!timestamp)
+                    timestamp = static_cast<std::int64_t>(UIntValue(childPeek.subspan(child->Length(), child->Size)));
             } else if (child->Id == ElementId::SimpleBlock || child->Id == ElementId::BlockGroup) {
                 // Another track's block is passed over unread; a group whose Block
                 // does not come first is read whole to be sure.

@@ -92,8 +92,9 @@ std::span<const std::uint8_t> TFrameBytes::Keep(std::span<const std::uint8_t> by
     return {at, bytes.size()};
 }
 
-TFrameCollector::TFrameCollector(std::uint64_t scale, std::vector<TContentDecoder> decoders)
-    : Scale(scale), Decoders(std::move(decoders)), Bytes(std::make_shared<TFrameBytes>())
+TFrameCollector::TFrameCollector(std::uint64_t scale, std::uint64_t defaultDuration, std::vector<TContentDecoder> decoders)
+    : Scale(scale), DefaultDuration(static_cast<std::int64_t>(std::min<std::uint64_t>(defaultDuration, ReadLimit::TimeNanoseconds + 1))),
+      Decoders(std::move(decoders)), Bytes(std::make_shared<TFrameBytes>())
 {
     Decodes = std::any_of(Decoders.begin(), Decoders.end(),
                           [](const TContentDecoder& decoder) { return (decoder.Scope & FramesScope) != 0; });
@@ -114,12 +115,16 @@ bool TFrameCollector::Add(std::int64_t clusterTimestamp, const TBlockElement& el
     if (!timestamp || !total)
         return false;
     const auto count = static_cast<std::int64_t>(parsed.Frames.size());
-    // Laced frames share the group's duration in equal parts.
-    const std::int64_t part = *total / count;
+    // Laced frames share the group's duration in equal parts; without one, mkvextract
+    // spaces them by the track's default duration.
+    const std::int64_t part = duration ? *total / count : DefaultDuration;
     for (std::int64_t i = 0; i < count; ++i) {
         const TBlockFrames::TFrame& place = parsed.Frames[static_cast<std::size_t>(i)];
         TTrackFrame frame;
-        frame.Timestamp = *timestamp + i * part;
+        std::int64_t offset = 0;
+        if (__builtin_mul_overflow(i, part, &offset) || offset > ReadLimit::TimeNanoseconds)
+            return false;
+        frame.Timestamp = *timestamp + offset;
         if (frame.Timestamp > ReadLimit::TimeNanoseconds)
             return false;
         if (duration)

@@ -29,7 +29,8 @@ std::optional<TBlockElement> ParseBlockElement(bool group, std::span<const std::
 class TFrameCollector
 {
 public:
-    TFrameCollector(std::uint64_t scale, std::vector<TContentDecoder> decoders);
+    // defaultDuration: the track's, in nanoseconds, or 0.
+    TFrameCollector(std::uint64_t scale, std::uint64_t defaultDuration, std::vector<TContentDecoder> decoders);
 
     // False when the block's times or data are damaged.
     bool Add(std::int64_t clusterTimestamp, const TBlockElement& element);
@@ -41,6 +42,7 @@ public:
 
 private:
     std::uint64_t Scale;
+    std::int64_t DefaultDuration;
     std::vector<TContentDecoder> Decoders;
     bool Decodes = false; // some decoder works on frames
     std::vector<TTrackFrame> Frames;

@@ -145,7 +145,7 @@ std::vector<TTrackFrames> TFramesSource::Read(const std::vector<std::uint32_t>& 
             results[i] = Prepared(file, reader, number, scale, decoders);
             if (!results[i].GiveWay.empty())
                 continue;
-            reads.push_back({number, TFrameCollector(scale, std::move(decoders)), nullptr, false, {}});
+            reads.push_back({number, TFrameCollector(scale, results[i].Track.DefaultDuration, std::move(decoders)), nullptr, false, {}});
             readResults.push_back(i);
         }
 

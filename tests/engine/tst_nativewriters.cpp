@@ -67,6 +67,15 @@ ebml::Bytes EbmlLaced(const std::string& first, const std::string& second, const
                       Text(first + second + third)});
 }
 
+// ASS events of these read orders, 10 ms apart, one after another.
+ebml::Bytes AssEvents(const std::vector<std::string>& readOrders)
+{
+    ebml::Bytes events;
+    for (std::size_t i = 0; i < readOrders.size(); ++i)
+        events = ebml::Cat({events, Group(static_cast<int>(i) * 10, readOrders[i] + ",0,Default,,0,0,0,,e" + std::to_string(i), 5)});
+    return events;
+}
+
 // The frames of an ffmpeg or mkvmerge file made from subtitle text.
 std::optional<QString> Muxed(const QTemporaryDir& folder, const QString& name, const QByteArray& text,
                              const QStringList& options)
@@ -142,7 +151,11 @@ struct TLongTexts
     QByteArray Srt;
     QByteArray Ass = "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
                      "[Events]\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+    QByteArray Ssa = "[Script Info]\nScriptType: v4.00\n\n[V4 Styles]\nFormat: Name, Fontname\nStyle: Default,Arial\n\n"
+                     "[Events]\nFormat: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
     QByteArray Vtt = "WEBVTT\n\nNOTE header\n\n";
+    // Each cue with inline times (karaoke), which mkvmerge stores relative to the cue.
+    QByteArray VttInlineTimes = "WEBVTT\n\n";
 };
 
 TLongTexts LongTexts()
@@ -153,6 +166,9 @@ TLongTexts LongTexts()
         texts.Srt += QString::asprintf("%d\n00:%02d:%02d,250 --> 00:%02d:%02d,900\nLine %d\n\n", i + 1, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
         texts.Ass += QString::asprintf("Dialogue: 0,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", s / 60, s % 60, s / 60, s % 60, i).toUtf8();
         texts.Vtt += QString::asprintf("%d\n00:%02d:%02d.250 --> 00:%02d:%02d.900 line:0\nCue %d\n\n", i, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        texts.Ssa += QString::asprintf("Dialogue: Marked=%d,0:%02d:%02d.25,0:%02d:%02d.90,Default,,0,0,0,,Event %d\n", i % 2, s / 60, s % 60, s / 60, s % 60, i).toUtf8();
+        texts.VttInlineTimes += QString::asprintf("00:%02d:%02d.250 --> 00:%02d:%02d.900\nCue <00:%02d:%02d.500>%d <00:%02d:%02d.750>sung\n\n",
+                                                  s / 60, s % 60, s / 60, s % 60, s / 60, s % 60, i, s / 60, s % 60).toUtf8();
     }
     return texts;
 }
@@ -226,6 +242,33 @@ private slots:
                                             Group(2000, XiphLaced({"g1", "g2", "g3"}), 300, std::nullopt, 0x02)})}))
             << "S_TEXT/UTF8" << true;
 
+        // mkvextract spaces laced frames by the default duration when their group has no
+        // BlockDuration; a BlockDuration of 0 stands, with the default or without.
+        const ebml::Bytes quarter = ebml::UInt(0x23E383, 250'000'000);
+        QTest::newRow("srt: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/UTF8", {}, quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"one", "two", "three"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"a", "b", "c"}), 100, std::nullopt, 0x02),
+                                           Group(2000, XiphLaced({"x", "y"}), 0, std::nullopt, 0x02), Group(3000, "zero", 0),
+                                           Group(2500, "zero before", 0), Simple(4000, "plain"), Group(5000, "zero last", 0)})}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("ass: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/ASS", AssHeader, quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"0,0,Default,,0,0,0,,one", "1,0,Default,,0,0,0,,two"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"2,0,Default,,0,0,0,,a", "3,0,Default,,0,0,0,,b"}), 100, std::nullopt, 0x02),
+                                           Group(2000, "4,0,Default,,0,0,0,,zero", 0), Simple(3000, "5,0,Default,,0,0,0,,plain")})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("webvtt: laced with a default duration, BlockDuration 0")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", quarter},
+                              {Cluster(0, {Group(0, XiphLaced({"one", "two"}), std::nullopt, std::nullopt, 0x02),
+                                           Group(1000, XiphLaced({"a", "b", "c"}), 100, std::nullopt, 0x02),
+                                           Group(2000, Text("zero"), 0), Simple(3000, "plain")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("ass: laced without a duration")
+            << FileBytes(File({"S_TEXT/ASS", AssHeader, {}},
+                              {Cluster(0, {Group(0, XiphLaced({"0,0,Default,,0,0,0,,one", "1,0,Default,,0,0,0,,two"}), std::nullopt,
+                                                 std::nullopt, 0x02)})}))
+            << "S_TEXT/ASS" << true;
         QTest::newRow("srt: EBML and fixed lacing")
             << FileBytes(File(srt, {Cluster(0, {Group(0, EbmlLaced("one", "three", "four"), 300, std::nullopt, 0x06),
                                                 Group(1000, ebml::Cat({ebml::Bytes{1}, Text("abcdef")}), 200, std::nullopt, 0x04)})}))
@@ -234,6 +277,18 @@ private slots:
             << FileBytes(File(srt, {ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 0), Group(0, "first", 100)}),
                                     ebml::UnknownSizeMaster(0x1F43B675, {ebml::UInt(0xE7, 1000), Group(0, "second", 100)})}))
             << "S_TEXT/UTF8" << true;
+        // mkvextract takes a cluster's first timestamp, even one behind its blocks; ours
+        // gives way to it there.
+        QTest::newRow("srt: two cluster timestamps")
+            << FileBytes(File(srt, {ebml::Element(0x1F43B675, ebml::Cat({ebml::UInt(0xE7, 1000), Group(0, "a", 100), ebml::UInt(0xE7, 5000),
+                                                                          Group(10, "b", 100)}))}))
+            << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: a cluster timestamp behind a block gives way")
+            << FileBytes(File(srt, {ebml::Element(0x1F43B675, ebml::Cat({Group(0, "c", 100), ebml::UInt(0xE7, 9000), Group(10, "d", 100)}))}))
+            << "S_TEXT/UTF8" << false;
+        QTest::newRow("srt: no cluster timestamp gives way")
+            << FileBytes(File(srt, {Cluster(1000, {Group(0, "a", 100)}), ebml::Element(0x1F43B675, Group(0, "e", 100))}))
+            << "S_TEXT/UTF8" << false;
         QTest::newRow("srt: zlib")
             << FileBytes(File({"S_TEXT/UTF8", {}, Compression(1, 0)},
                               {Cluster(0, {Group(0, Zlib("compressed"), 100), Group(100, Zlib("again\r\n"), 100)})}))
@@ -269,6 +324,17 @@ private slots:
                                             Group(90, "20,0,Default,,0,0,0,,bad\xFF", 10), Group(-1500, "13,0,Default,,0,0,0,,neg", 10)}),
                                 Cluster(3723450, {Group(0, "12,0,Default,,0,0,0,,late", 1110)})}))
             << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: the end adds the whole milliseconds of start and duration")
+            << FileBytes(File(ass, {Cluster(0, {Group(95, "0,0,Default,,0,0,0,,a", 9), Group(-95, "1,0,Default,,0,0,0,,b", 196),
+                                                Group(-15, "2,0,Default,,0,0,0,,c", 9), Group(-1005, "3,0,Default,,0,0,0,,d", 9),
+                                                Group(-1095, "4,0,Default,,0,0,0,,e", 200), Group(2995, "5,0,Default,,0,0,0,,f", 6996)})},
+                              100'000))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: a default duration of part of a millisecond")
+            << FileBytes(File({"S_TEXT/ASS", AssHeader, ebml::UInt(0x23E383, 10'500'000)},
+                              {Cluster(0, {Simple(95, "0,0,Default,,0,0,0,,a"), Simple(195, "1,0,Default,,0,0,0,,b")})},
+                              100'000))
+            << "S_TEXT/ASS" << true;
         QTest::newRow("ass: a section after the events")
             << FileBytes(File({"S_TEXT/ASS", "[Script Info]\r\n\r\n[Events]\r\n" + AssHeader.substr(AssHeader.find("Format: Layer")) +
                                              "Comment: 0,0:00:04.00,0:00:05.00,Default,,0,0,0,,c\r\n\r\n[Fonts]\r\nfontname: x.ttf\r\nABC\r\n\r\n", {}},
@@ -282,9 +348,31 @@ private slots:
             << FileBytes(File({"S_TEXT/SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,Marked=0,Default,,0,0,0,,one", 10),
                                                                       Group(100, "1,0,Default,,0,0,0,,two", 10)})}))
             << "S_TEXT/SSA" << true;
+        QTest::newRow("ssa: an empty Marked field is written as 0, an ASS Layer stays empty")
+            << FileBytes(File({"S_TEXT/SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,,Default,,0,0,0,,empty", 10),
+                                                                      Group(100, "1, ,Default,,0,0,0,,space", 10),
+                                                                      Group(200, "2,Marked=1,Default,,0,0,0,,kept", 10),
+                                                                      Group(300, "3,", 10), Group(400, "4", 10)})}))
+            << "S_TEXT/SSA" << true;
+        QTest::newRow("ass: an empty Layer")
+            << FileBytes(File(ass, {Cluster(0, {Group(0, "0,,Default,,0,0,0,,empty", 10), Group(100, "1,", 10)})}))
+            << "S_TEXT/ASS" << true;
         QTest::newRow("ssa: old codec ID")
             << FileBytes(File({"S_SSA", SsaHeader, {}}, {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,old", 10)})}))
             << "S_SSA" << true;
+        QTest::newRow("ass: read orders shared among 16 events keep their order")
+            << FileBytes(File(ass, {Cluster(0, {AssEvents({"5", "5", "5", "4", "4", "4", "3", "3", "3", "2", "2", "2", "1", "1", "1", "0"})})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: read orders shared among 17 events give way")
+            << FileBytes(File(ass, {Cluster(0, {AssEvents({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "15"})})}))
+            << "S_TEXT/ASS" << false;
+        QTest::newRow("ass: 17 events of their own read orders")
+            << FileBytes(File(ass, {Cluster(0, {AssEvents({"16", "15", "14", "13", "12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"})})}))
+            << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: the largest read order, leading zeros")
+            << FileBytes(File(ass, {Cluster(0, {AssEvents({"2147483647", "007", "1"})})})) << "S_TEXT/ASS" << true;
+        QTest::newRow("ass: a read order beyond 31 bits gives way")
+            << FileBytes(File(ass, {Cluster(0, {AssEvents({"1", "2147483648"})})})) << "S_TEXT/ASS" << false;
         QTest::newRow("ass: a read order that is not a number")
             << FileBytes(File(ass, {Cluster(0, {Group(0, "x,0,Default,,0,0,0,,bad", 10)})})) << "S_TEXT/ASS" << false;
         QTest::newRow("ass: no [Events] section")
@@ -308,6 +396,78 @@ private slots:
             << FileBytes(File({"S_TEXT/WEBVTT", "\n\nNOTE stripped\n", Compression(3, 3, "WEBVTT")},
                               {Cluster(0, {Group(0, Text(" cue"), 100), Group(200, Text(""), 100)})}))
             << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: times rounded to the nearest millisecond, halves away from zero")
+            << FileBytes(File(vtt, {Cluster(0, {Group(5, Text("a"), 20), Group(4, Text("b"), 21), Group(15, Text("c"), 10),
+                                                Group(-5, Text("d"), 20), Group(-4, Text("e"), 20), Group(-25, Text("f"), 10),
+                                                Group(10005, Text("g"), 20000)})},
+                              100'000))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: inline times moved by the cue's start")
+            << FileBytes(File(vtt, {Cluster(0, {Group(1000, Text("a <00:00:01.000>b <00:01.500>c <000:00:02.000>d <1:00:00.000>e"), 2000),
+                                                Group(1100, Text("<00:00:00.000><00:00:00.001>\n<99:59:59.999>next line <a<00:00:01.000>>"), 2000),
+                                                Group(1200, Text("set"), 2000, "line:0\nid <00:00:01.000>\nNOTE <00:00:01.000>"),
+                                                Group(-1500, Text("<00:00:01.000>before <00:00:01.499>zero <00:00:01.500>"), 2000),
+                                                Group(1300, Text("<00:00:00.000>"), 2000)}),
+                                    Cluster(3723000, {Group(0, Text("<999999:00:00.000>"), 1000)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: inline times at a fine scale")
+            << FileBytes(File(vtt, {Cluster(0, {Group(10005, Text("<59:59.999>a <00:00:00.000>b"), 20000),
+                                                Group(10004, Text("<59:59.999>a"), 20000),
+                                                Group(-4, Text("<00:00:00.000>a <00:00:00.001>b"), 20000),
+                                                Group(-5, Text("<00:00:00.000>a <00:00:00.001>b"), 20000)})},
+                              100'000))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: not inline times, or invalid ones")
+            << FileBytes(File(vtt, {Cluster(0, {Group(1000, Text("<00:1:01.000> <00:00:1.000> <00:001:01.000> <1:00.000> <001:00.000> "
+                                                                 "<00:00:01.00> <00:00:01.0000> <00:00:10.5> < 00:00:01.000> <00:00:01.000 > "
+                                                                 "<00:00:01,000> <-00:00:01.000> <00:00:01.000.000> <1:2:3.004> <00:00:01.000"), 2000),
+                                                Group(1100, Text("<00:60:00.000>a <00:00:60.000>b <60:00.000>c <00:59.999>d <\xD9\xA1:00:00.000>e"), 2000)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: an inline time of a million hours gives way")
+            << FileBytes(File(vtt, {Cluster(0, {Group(1000, Text("<1000000:00:00.000>"), 2000)})})) << "S_TEXT/WEBVTT" << false;
+        QTest::newRow("webvtt: cue text cleaned: NUL, CR, BOM, invalid UTF-8")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("bad \xFF\xFE end \xC3"), 10), Group(10, Text(std::string("nul \0 after", 11)), 10),
+                                                Group(20, Text("cr\rmid\r\nx\r"), 10), Group(30, Text("  spaces  \n"), 10),
+                                                Group(40, Text("\xEF\xBB\xBF" "bom"), 10), Group(50, Text("a\xEF\xBB\xBF" "b"), 10),
+                                                Group(60, Text("\r\xEF\xBB\xBF" "c"), 10), Group(70, Text("a\n\nb"), 10),
+                                                Group(80, Text("\n\nlead"), 10), Group(90, Text("\t tab\t"), 10),
+                                                Group(100, Text("trunc \xE2\x82 end, overlong \xC0\xAF, surrogate \xED\xA0\x80"), 10),
+                                                Group(110, Text("big \xF4\x90\x80\x80, cut \xF0\x9F\x98 x, ok \xC3\xA9 \xF0\x9F\x98\x80"), 10),
+                                                Group(120, Text("cr <00:00:01.000>\r<00:00:02.000>"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: header cut at a NUL")
+            << FileBytes(File({"S_TEXT/WEBVTT", std::string("WEBVTT\0 after\n\nNOTE x", 23), {}}, {Cluster(0, {Group(0, Text("x"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: header of lone CRs, invalid UTF-8, BOMs")
+            << FileBytes(File({"S_TEXT/WEBVTT", "\xEF\xBB\xBFWEBVTT\rline \xFF\r\n\r\nNOTE x\xEF\xBB\xBFy\n\n\n", {}},
+                              {Cluster(0, {Group(0, Text("x"), 10)})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: settings and identifiers without spaces around, comments as they are")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("a"), 10, " set  two \n id \n NOTE  c "),
+                                                Group(10, Text("b"), 10, "\tA\t\n\tI\t\n"), Group(20, Text("c"), 10, " A\t\n I\t\n\n\n"),
+                                                Group(30, Text("d"), 10, "\vA\v\n\vI\v\nN\n\n\nM\n\n"), Group(40, Text("e"), 10, "A \t \n I \t \n \t"),
+                                                Group(50, Text("f"), 10, "\tset\t\v\f\r\n\tid\t\r\n NOTE c\r\n\r\nNOTE d \n\n"),
+                                                Group(60, Text("g"), 10, "set\rcr\nid\rx\nNOTE\rc"), Group(70, Text("h"), 10, "\n \n  "),
+                                                Group(80, Text("i"), 10, std::string("set\0after\nid\0x\nNOTE \0c", 24)),
+                                                Group(90, Text("j"), 10, "\xFF\xFE bad\n\xC3\nNOTE \xFF"),
+                                                Group(100, Text("k"), 10, "set\n\nNOTE a\r\rNOTE b\n"),
+                                                Group(110, Text("l"), 10, " \n\t"), Group(120, Text("m"), 10, "\t\n \nN"),
+                                                Group(130, Text("n"), 10, "\n\n \n"), Group(140, Text("o"), 10, "\n\n\n")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: a BOM in a cue's settings gives way")
+            << FileBytes(File(vtt, {Cluster(0, {Group(0, Text("a"), 10, "set\nid\n\xEF\xBB\xBFNOTE")})})) << "S_TEXT/WEBVTT" << false;
+        QTest::newRow("webvtt: header stripping leaves settings as stored")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", Compression(1, 3, "li")},
+                              {Cluster(0, {Group(0, Text("ne one"), 100, "ne:0\nid"), Group(200, Text("ne two"), 100, "align:start")})}))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: zlib cues with settings give way")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", Compression(1, 0)},
+                              {Cluster(0, {Group(0, Text(Zlib("cue")), 100, Zlib("line:0"))})}))
+            << "S_TEXT/WEBVTT" << false;
+        QTest::newRow("webvtt: zlib cues without settings")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", Compression(1, 0)},
+                              {Cluster(0, {Group(0, Text(Zlib("cue <00:00:00.500>two")), 100), Group(200, Text(Zlib("next")), 100)})}))
+            << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: no header")
             << FileBytes(File({"S_TEXT/WEBVTT", std::nullopt, {}}, {Cluster(0, {Group(0, "x", 100)})})) << "S_TEXT/WEBVTT" << false;
     }
@@ -320,10 +480,19 @@ private slots:
         QTest::addColumn<TChange>("change");
         QTest::addColumn<bool>("cues"); // whether the Cues serve
 
-        const auto [srt, ass, vtt] = LongTexts();
+        const auto [srt, ass, ssa, vtt, vttInlineTimes] = LongTexts();
         QTest::newRow("srt") << "a.srt" << srt << QStringList{} << TChange::None << true;
         QTest::newRow("ass") << "a.ass" << ass << QStringList{} << TChange::None << true;
+        QTest::newRow("ssa") << "a.ssa" << ssa << QStringList{} << TChange::None << true;
         QTest::newRow("webvtt") << "a.vtt" << vtt << QStringList{} << TChange::None << true;
+        QTest::newRow("webvtt, inline times") << "a.vtt" << vttInlineTimes << QStringList{} << TChange::None << true;
+        QTest::newRow("webvtt, zlib, no settings") << "a.vtt" << vttInlineTimes << QStringList{"--compression", "0:zlib"}
+                                                   << TChange::None << true;
+        // A timestamp scale other than a millisecond: times in nanoseconds not whole.
+        for (const auto& [format, file, text] : {std::tuple{"srt", "a.srt", srt}, std::tuple{"ass", "a.ass", ass},
+                                                 std::tuple{"webvtt", "a.vtt", vtt}})
+            QTest::addRow("%s, timestamp scale 22674", format) << file << text << QStringList{"--timestamp-scale", "22674"}
+                                                               << TChange::None << true;
         QTest::newRow("srt, zlib") << "a.srt" << srt << QStringList{"--compression", "0:zlib"} << TChange::None << true;
         QTest::newRow("srt, no statistics") << "a.srt" << srt << QStringList{"--disable-track-statistics-tags"}
                                             << TChange::None << false;
@@ -372,6 +541,35 @@ private slots:
         QCOMPARE(ReadFile(ours), ReadFile(theirs));
     }
 
+    void GivesWayOnMuxedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("reason"); // a word of it
+
+        const TLongTexts texts = LongTexts();
+        // mkvmerge compresses the settings too, and mkvextract writes them compressed.
+        QTest::newRow("webvtt, zlib, settings") << "a.vtt" << texts.Vtt << QStringList{"--compression", "0:zlib"} << "compressed";
+    }
+
+    void GivesWayOnMuxedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, options);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const std::optional<QString> input = Muxed(folder, name, text, options);
+        QVERIFY(input);
+        const std::atomic<bool> stop = false;
+        const TTrackFrames frames = ReadTrackFrames(QFile::encodeName(*input).toStdString(), 1, stop);
+        const TNativeResult result = WriteNativeOutput(*input, TrackOutput(QString::fromStdString(frames.Track.CodecID)),
+                                                       Target(folder.filePath("ours")), stop);
+        QCOMPARE(result.Outcome, TNativeOutcome::GiveWay);
+        QVERIFY2(result.Reason.contains(reason), qPrintable(result.Reason));
+    }
+
     void MatchesTheToolForTracksReadTogether_data()
     {
         QTest::addColumn<QStringList>("lastOptions"); // for the last of the three tracks
@@ -393,7 +591,7 @@ private slots:
         QFETCH(TChange, change);
         QFETCH(std::vector<TFramesWay>, ways);
         QTemporaryDir folder;
-        const auto [srt, ass, vtt] = LongTexts();
+        const auto [srt, ass, ssa, vtt, vttInlineTimes] = LongTexts();
         const QStringList sources{folder.filePath("a.srt"), folder.filePath("a.ass"), folder.filePath("b.srt")};
         QVERIFY(WriteFile(sources[0], srt) && WriteFile(sources[1], ass) && WriteFile(sources[2], QByteArray(srt).replace("Line", "Zipped")));
         const QString input = folder.filePath("in.mkv");
