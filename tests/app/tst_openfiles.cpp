@@ -452,10 +452,8 @@ void TOpenFilesTest::exports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (action == QStringLiteral("xtFile1")) {
-        const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
-        QVERIFY(bytes.startsWith("\xFF\xFE"));
-        QVERIFY(text.startsWith(QStringLiteral("movie.mkv\r\n\tSize : ")));
-        QVERIFY(text.contains(QStringLiteral("\r\n\tTotal Tracks : 4\r\n\t\tTrack 1 [Video]\r\n")));
+        QVERIFY(bytes.startsWith("movie.mkv\n\tSize : "));
+        QVERIFY(bytes.contains("\n\tTotal Tracks : 4\n\t\tTrack 1 [Video]\n"));
         return;
     }
     QXmlStreamReader xml(bytes);
