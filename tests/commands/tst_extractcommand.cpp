@@ -473,6 +473,27 @@ private slots:
         QCOMPARE(ReadFile(QDir(Out).filePath("rules-1_Track2.ac3")), QByteArray("mine"));
     }
 
+    // Conflicts stop the run before it names the inputs it refuses: each of them is
+    // named beside the conflicts.
+    void conflictsNameEveryRefusedInput()
+    {
+        const QStringList arguments{"-t", "audio:jpn", "-o", Out, In};
+        QCOMPARE(RunExtract(arguments).ExitCode, 0);
+        QVERIFY(WriteFile(QDir(Out).filePath("rules-1_Track2.ac3"), "mine"));
+        const QStringList refused{QDir(In).filePath("notes-1.mkv"), QDir(In).filePath("notes-2.mkv")};
+        for (const QString& path : refused)
+            QVERIFY(QFile::copy(MediaPath("subtitles.srt"), path));
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 4);
+        const QStringList lines = run.ErrorLines().filter(": refused: ");
+        QCOMPARE(lines.size(), refused.size());
+        for (qsizetype i = 0; i < refused.size(); ++i)
+            QVERIFY2(lines[i].startsWith("qorvex-extract: " + refused[i] + ": refused: "), run.Errors.constData());
+        QVERIFY(run.ErrorLines().contains("  " + Out + "/rules-1_Track2.ac3 (track 2 of " + QDir(In).filePath("rules-1.mkv")
+                                          + "): it exists already"));
+    }
+
     void conflictPolicies_data()
     {
         QTest::addColumn<QString>("policy");
