@@ -1,4 +1,6 @@
+#include "EbmlWriter.h"
 #include "MainFormFixture.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,6 +57,7 @@ private slots:
     void dropOfFilesAndAFolderMakesAQueue();
     void refusedFileGetsAWarningAndNoRoot();
     void filesNotReadAreNamedUnderTheTree();
+    void damagedFilesAreNamedUnderTheTree();
     void treeMenuAddsAndRemovesFiles();
     void ticksStayWhenTheQueueChanges();
     void countWhileReading();
@@ -259,6 +262,19 @@ void TOpenFilesTest::filesNotReadAreNamedUnderTheTree()
     DropAndWait(Tree(), {Media("movie.mkv")});
     QVERIFY(notice.isHidden());
     QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information"));
+}
+
+// A file read with a damaged track entry is named in the same notice.
+void TOpenFilesTest::damagedFilesAreNamedUnderTheTree()
+{
+    const ebml::Bytes bytes = ebml::DamagedTrackFile();
+    const QString damaged = Root->filePath(QStringLiteral("damaged.mkv"));
+    QVERIFY(WriteFile(damaged, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    const QLabel& notice = Control<QLabel>("lbNotRead");
+    Form->OpenInputs({damaged});
+    WaitForInputs();
+    QVERIFY(!notice.isHidden());
+    QCOMPARE(notice.text(), QStringLiteral("1 file is damaged: damaged.mkv (track 1 lacks TrackType, CodecID)"));
 }
 
 void TOpenFilesTest::treeMenuAddsAndRemovesFiles()

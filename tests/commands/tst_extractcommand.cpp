@@ -547,6 +547,24 @@ private slots:
                                       << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
     }
 
+    // A track entry without a codec ID is damaged: the plan says so, rather than name an
+    // empty codec; the file's sound track still goes ahead.
+    void aDamagedTrackEntryIsNamed()
+    {
+        const ebml::Bytes bytes = ebml::DamagedTrackFile();
+        const QString input = Root->filePath("damaged.mkv");
+        QVERIFY(WriteFile(input, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+        const TCommandRun run = RunExtract({"-t", "all", "--dry-run", "-o", Out, input});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains("  track 2 -> " + Out + "/damaged_Track2.srt (native)"), run.Output.constData());
+        const QStringList notWritten = lines.filter("not written");
+        QCOMPARE(notWritten.size(), 1);
+        QVERIFY2(notWritten[0].startsWith("  track 1 -> ")
+                     && notWritten[0].endsWith("(not written: its track entry is damaged: it has no CodecID)"),
+                 run.Output.constData());
+    }
+
     // A FLAC track without its codec private data: mkvextract fails the input's call,
     // naming the track by its ID. It costs only that track, named as the tree shows it.
     void aBadTrackCostsOnlyItself()

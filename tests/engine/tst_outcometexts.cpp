@@ -36,6 +36,8 @@ class TOutcomeTextsTest : public QObject
 private slots:
     void skipReasons_data();
     void skipReasons();
+    void toolCannotExtract_data();
+    void toolCannotExtract();
     void toolEndings_data();
     void toolEndings();
     void inputOutcomes_data();
@@ -75,6 +77,22 @@ void TOutcomeTextsTest::skipReasons()
     QFETCH(bool, refusal);
     QCOMPARE(SkipText(reason, detail), text);
     QCOMPARE(IsRefusal(reason), refusal);
+}
+
+void TOutcomeTextsTest::toolCannotExtract_data()
+{
+    QTest::addColumn<QString>("codecId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a codec") << "V_MPEG4/ISO/ASP" << "mkvextract cannot extract V_MPEG4/ISO/ASP tracks";
+    // Not "mkvextract cannot extract  tracks": the entry, not the tool, is at fault.
+    QTest::newRow("no codec ID") << "" << "its track entry is damaged: it has no CodecID";
+}
+
+void TOutcomeTextsTest::toolCannotExtract()
+{
+    QFETCH(QString, codecId);
+    QFETCH(QString, text);
+    QCOMPARE(ToolCannotExtractText(codecId), text);
 }
 
 void TOutcomeTextsTest::toolEndings_data()

@@ -312,6 +312,7 @@ private slots:
         row("uid", TNodeKind::Uid, "uid");
         row("edition", TNodeKind::Edition, "chap");
         row("chapter", TNodeKind::Chapter, "text");
+        row("damage", TNodeKind::Damage, "text");
         // A track's node: the type's word and the track's number, its index plus 1.
         const auto track = [](const char* name, std::uint8_t type, int index, const char* attribute) {
             QTest::newRow(name) << TInfoNode{"x", {}, TNodeKind::Track, index, type} << attribute;
