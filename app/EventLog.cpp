@@ -125,12 +125,21 @@ void SetUpEventLog(QTreeWidget& view)
 
 void LogEvent(QTreeWidget& view, const QString& message, int icon)
 {
-    static constexpr QStyle::StandardPixmap KIcons[] = {
-        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning};
+    // Each icon with the word a screen reader says for it.
+    static constexpr struct
+    {
+        QStyle::StandardPixmap Picture;
+        const char* Name;
+    } KIcons[] = {{QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("TEventLog", "Information")},
+                  {QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("TEventLog", "Error")},
+                  {QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("TEventLog", "Warning")}};
 
     auto* row = new QTreeWidgetItem(&view);
-    if (icon >= 0 && icon < int(std::size(KIcons)))
-        row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon], nullptr, &view));
+    if (icon >= 0 && icon < int(std::size(KIcons))) {
+        row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon].Picture, nullptr, &view));
+        row->setData(KIconColumn, Qt::AccessibleTextRole,
+                     QCoreApplication::translate("TEventLog", KIcons[icon].Name));
+    }
     row->setText(KTimeColumn, EventTimeText(QTime::currentTime(), QLocale::system()));
     row->setText(KEventColumn, message);
     for (QObject* child : view.children())

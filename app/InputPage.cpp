@@ -89,7 +89,7 @@ TInputPage::TInputPage(QWidget* parent)
     auto* info = new QVBoxLayout(gbInfo);
     info->addWidget(InfoTreeView);
     lbNotRead->setObjectName(QStringLiteral("lbNotRead"));
-    lbNotRead->setAccessibleName(tr("Files not read"));
+    lbNotRead->setAccessibleName(tr("Files not read or damaged"));
     lbNotRead->setWordWrap(true);
     lbNotRead->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lbNotRead->hide();

@@ -261,7 +261,7 @@ void TMainForm::ShowQueueProgress()
 
 void TMainForm::ShowNotReadFiles()
 {
-    const TNotReadNotice notice = NotReadNotice(Inputs->NotReadFiles());
+    const TNotReadNotice notice = NotReadNotice(Inputs->NotReadFiles(), Inputs->ReadFiles());
     QLabel& label = *Page1->lbNotRead;
     label.setText(notice.Text);
     label.setToolTip(notice.Details);

@@ -61,6 +61,9 @@ TSetForm::TSetForm(TUserDialogs& dialogs, QWidget* parent)
       ExampleTrack(SampleTrack())
 {
     setObjectName(QStringLiteral("SetForm"));
+    // The window has no title of its own: its header says what it is, which a screen
+    // reader does not read out first.
+    setAccessibleName(tr("Settings"));
     setFixedSize(424, 372);
     edQORVEXSettings->setObjectName(QStringLiteral("edQORVEXSettings"));
     cbNamePreset->setObjectName(QStringLiteral("cbNamePreset"));

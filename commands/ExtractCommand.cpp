@@ -144,6 +144,9 @@ int Extract(const TExtractOptions& options)
         if (options.DryRun)
             PrintLines(stdout, DryRunLines(plan));
         std::fflush(stdout);
+        // The run that would name the refused inputs does not start.
+        for (const QString& line : RefusalLines(plan))
+            PrintMessage(line);
         PrintMessage(QCoreApplication::translate("ExtractCommand",
                                                  "nothing was written: %n outputs are in the way; choose "
                                                  "--on-conflict skip, rename or overwrite:",

@@ -1,6 +1,7 @@
 #include "PlanText.h"
 
 #include "OutcomeTexts.h"
+#include "RunReport.h"
 #include "ShellWords.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,15 @@ QStringList DryRunLines(const TPlan& plan)
         if (!nothing && NeedsTool(input))
             lines.append(QStringLiteral("  $ ") + ShellCommandLine(plan.Tool, ToolArguments(input)));
     }
+    return lines;
+}
+
+QStringList RefusalLines(const TPlan& plan)
+{
+    QStringList lines;
+    for (const TInputReport& input : PlanReport(plan).Inputs)
+        if (IsRefusal(input.Skip) && input.Skip != TSkipReason::NotOpened)
+            lines.append(QStringLiteral("%1: %2").arg(Shown(input.InputPath), InputOutcomeText(input)));
     return lines;
 }
 

@@ -17,5 +17,10 @@
 // tracks left out.
 QStringList DryRunLines(const TPlan& plan);
 
+// One line per input the plan refuses, as the run would print it: "/in/notes.mkv:
+// refused: not a Matroska file". One that could not be opened is left out: reading the
+// inputs named it already.
+QStringList RefusalLines(const TPlan& plan);
+
 // One line per conflict: "  /out/a.ac3 (track 2 of /in/a.mkv): it exists already".
 QStringList ConflictLines(const TPlan& plan, const std::vector<TConflict>& conflicts);

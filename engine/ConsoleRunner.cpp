@@ -7,7 +7,11 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
 #endif
 
 namespace
@@ -61,8 +65,17 @@ void TConsoleRunner::Start(const TCommand& command, int workingFolder)
     // Nothing is ever written to the tool.
     Process->setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
-    Process->setChildProcessModifier([workingFolder] {
+    Process->setChildProcessModifier([workingFolder, parent = ::getpid()] {
         ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+        // The command dies with this program when that is killed or crashes: in a group
+        // of its own, the terminal's signals miss it. Had the program died before this
+        // call, no signal would come: the command does not start then.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+#else
+        Q_UNUSED(parent);
+#endif
         // The folder itself, wherever its path leads by now.
         if (workingFolder >= 0 && ::fchdir(workingFolder) != 0)
             ::_exit(127);

@@ -14,7 +14,10 @@
 //
 // The command runs in a process group of its own, so that stopping it also ends
 // whatever it started (the children of a wrapper script); a child that made a group or
-// a session of its own is found below it and ended too.
+// a session of its own is found below it and ended too. On Linux the command also dies
+// when this program is killed or crashes; as the system ties that to the thread that
+// started it, a runner lives on a thread that lasts as long as its commands (the
+// program's main thread).
 class TConsoleRunner : public QObject
 {
     Q_OBJECT

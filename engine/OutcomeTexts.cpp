@@ -58,6 +58,9 @@ QString SkipText(TSkipReason reason, const QString& detail)
 
 QString ToolCannotExtractText(const QString& codecId)
 {
+    // Every track entry holds a codec ID: one without is damaged, which is what to say.
+    if (codecId.isEmpty())
+        return QCoreApplication::translate("Outcome", "its track entry is damaged: it has no CodecID");
     return QCoreApplication::translate("Outcome", "mkvextract cannot extract %1 tracks").arg(codecId);
 }
 

@@ -22,7 +22,7 @@
 QString SkipText(TSkipReason reason, const QString& detail);
 
 // Why mkvextract leaves a track of this codec out: "mkvextract cannot extract
-// V_MPEG4/ISO/ASP tracks".
+// V_MPEG4/ISO/ASP tracks"; for a track without a codec ID, that its entry is damaged.
 QString ToolCannotExtractText(const QString& codecId);
 
 // How a tool's call ended when it did not end well: "mkvextract ended with exit code

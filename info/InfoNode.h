@@ -41,6 +41,7 @@ enum class TNodeKind
     Uid,
     Edition,
     Chapter,
+    Damage, // what is damaged in the file: a track entry that lacks what every one holds
 };
 
 // One node of the information tree: its text, its children in order, its kind, and

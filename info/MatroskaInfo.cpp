@@ -50,6 +50,8 @@ TTrackInfo TrackInfo(const TMatroskaTrackEntry& track, int number, const std::ve
     info.TypeName = TrackTypeName(track.TrackType);
     info.CodecId = Latin1(track.CodecID);
     info.CodecName = codecNames.CodecFriendlyName(info.CodecId);
+    for (const std::string_view element : MissingTrackElements(track))
+        info.MissingElements.append(QString::fromLatin1(element.data(), static_cast<qsizetype>(element.size())));
     if (IsVfwTrack(&track))
         info.FourCC = Latin1(track.FourCC);
     if (IsAcmTrack(&track))

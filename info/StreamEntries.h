@@ -49,6 +49,9 @@ struct TTrackInfo
     std::uint64_t DefaultDuration = 0; // nanoseconds per frame; 0 when not given
     std::uint64_t CodecDelay = 0;      // nanoseconds
     std::uint64_t SeekPreRoll = 0;     // nanoseconds
+    // The elements every track entry holds that this one's lacks (MissingTrackElements):
+    // "CodecID"; empty for a sound entry.
+    QStringList MissingElements;
     // Video
     std::uint32_t PixelWidth = 0;
     std::uint32_t PixelHeight = 0;

@@ -70,6 +70,9 @@ TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codec
         TNodeKind::Track,
         index,
         track.Type};
+    // First, so that the lines after it, empty or odd, are read with it in mind.
+    if (!track.MissingElements.isEmpty())
+        Add(node, TNodeKind::Damage, DamagedTrackText(track));
     Add(node, TNodeKind::Codec, QCoreApplication::translate("InfoTree", "Codec : %1").arg(track.CodecName));
     if (!track.FourCC.isNull())
         Add(node, TNodeKind::FourCC,
@@ -94,6 +97,13 @@ TInfoNode TrackNode(const TTrackInfo& track, int index, const TCodecNames& codec
     else if (track.Type == TrackType::Audio)
         AddAudioNodes(node, track);
     return node;
+}
+
+QString DamagedTrackText(const TTrackInfo& track)
+{
+    //: %1 names the elements Matroska requires of a track that its entry lacks: "TrackType, CodecID".
+    return QCoreApplication::translate("InfoTree", "Damaged track entry : no %1")
+        .arg(track.MissingElements.join(QStringLiteral(", ")));
 }
 
 QString TrackItemText(const TTrackInfo& track)

@@ -35,16 +35,28 @@ void AddLines(const TInfoNode& node, int depth, QStringList& lines)
         AddLines(child, depth + 1, lines);
 }
 
-QByteArray Utf16LittleEndian(const QString& text)
+// The text form a platform's own programs read: a byte-order mark and CR LF where
+// they expect them (Windows), plain UTF-8 and LF elsewhere, so that grep and the like
+// find what the tree shows.
+#ifdef Q_OS_WIN
+constexpr char TextStart[] = "\xEF\xBB\xBF";
+constexpr char LineEnd[] = "\r\n";
+#else
+constexpr char TextStart[] = "";
+constexpr char LineEnd[] = "\n";
+#endif
+
+// The text in UTF-8. A lone surrogate, which UTF-8 cannot hold, becomes U+FFFD, where
+// Qt would write "?".
+QByteArray Utf8(QString text)
 {
-    // Code unit by code unit, so that every character, even a lone surrogate, is kept.
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
     }
-    return bytes;
+    return text.toUtf8();
 }
 
 } // namespace
@@ -69,9 +81,9 @@ QStringList TreeTextLines(const std::vector<TInfoNode>& topLevelNodes)
 
 void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& fileName)
 {
-    QByteArray bytes("\xFF\xFE", 2);
+    QByteArray bytes(TextStart);
     for (const QString& line : TreeTextLines(topLevelNodes))
-        bytes += Utf16LittleEndian(line + "\r\n");
+        bytes += Utf8(line) + LineEnd;
 
     SaveWholeFile(fileName, [&](QIODevice& file) {
         if (file.write(bytes) != bytes.size())

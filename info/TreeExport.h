@@ -17,8 +17,10 @@ QString DefaultXmlExportName(const QString& inputPath);
 // in which a line break (LF, CR, VT, FF, NEL, U+2028, U+2029) becomes U+FFFD.
 QStringList TreeTextLines(const std::vector<TInfoNode>& topLevelNodes);
 
-// Writes FF FE, then one line per node in pre-order (tabs by depth, CR LF), all in
-// UTF-16LE. Raises std::runtime_error naming the file and the reason on failure.
+// Writes one line per node in pre-order (tabs by depth) in UTF-8: each line ending
+// in LF, without a byte-order mark; on Windows after a byte-order mark, each line
+// ending in CR LF. A lone surrogate, which UTF-8 cannot hold, becomes U+FFFD.
+// Raises std::runtime_error naming the file and the reason on failure.
 void SaveTreeAsText(const std::vector<TInfoNode>& topLevelNodes, const QString& fileName);
 
 // The name SaveTreeAsXml writes to: the extension (from the last "." of the file-name

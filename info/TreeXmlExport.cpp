@@ -19,7 +19,7 @@ struct TKindAttribute
 };
 
 // The attribute of each kind of node, in the order of TNodeKind.
-constexpr std::array<TKindAttribute, 33> KindAttributes{{
+constexpr std::array<TKindAttribute, 34> KindAttributes{{
     {TNodeKind::Text, "text"},
     {TNodeKind::File, "file"},
     {TNodeKind::Size, "size"},
@@ -53,6 +53,7 @@ constexpr std::array<TKindAttribute, 33> KindAttributes{{
     {TNodeKind::Uid, "uid"},
     {TNodeKind::Edition, "chap"},
     {TNodeKind::Chapter, "text"},
+    {TNodeKind::Damage, "text"},
 }};
 
 constexpr bool InKindOrder()
@@ -60,7 +61,7 @@ constexpr bool InKindOrder()
     for (std::size_t i = 0; i < KindAttributes.size(); ++i)
         if (static_cast<std::size_t>(KindAttributes[i].Kind) != i)
             return false;
-    return KindAttributes.back().Kind == TNodeKind::Chapter;
+    return KindAttributes.back().Kind == TNodeKind::Damage;
 }
 static_assert(InKindOrder(), "one row per kind, in the order of TNodeKind");
 

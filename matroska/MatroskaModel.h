@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The records that TMatroskaReader fills from one file. Texts are the element's bytes,
@@ -183,6 +184,12 @@ struct TMatroskaTag
     TMatroskaTagTarget Targets;
     std::vector<TMatroskaSimpleTag> SimpleTags;
 };
+
+// The elements every TrackEntry must hold that this one lacks or holds as 0, by their
+// names, in this order: "TrackNumber", "TrackType", "CodecID". Some for an entry whose
+// children are damaged (a changed ID makes a child unknown, and it is passed over);
+// none for a sound entry.
+std::vector<std::string_view> MissingTrackElements(const TMatroskaTrackEntry& track);
 
 bool IsVfwTrack(const TMatroskaTrackEntry* track);
 bool IsAcmTrack(const TMatroskaTrackEntry* track);

@@ -703,6 +703,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>Nicht gelesen, jenseits der Grenzen des Lesers : %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Beschädigter Spureintrag : ohne %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1130,6 +1135,10 @@
         <source>; not written: %1</source>
         <translation>; nicht geschrieben: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>ihr Spureintrag ist beschädigt: er hat keine CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1309,7 +1318,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>und %n weitere</numerusform>
             <numerusform>und %n weitere</numerusform>
@@ -1321,6 +1330,19 @@
         <translation>
             <numerusform>%n Datei kann nicht gelesen werden: %1</numerusform>
             <numerusform>%n Dateien können nicht gelesen werden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Spur %1 ohne %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Datei ist beschädigt: %1</numerusform>
+            <numerusform>%n Dateien sind beschädigt: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1825,6 +1847,18 @@ Klicken Sie auf Einstellungen, um ihn zu wählen...</translation>
         <source>Event</source>
         <translation>Ereignis</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1897,16 +1931,16 @@ Klicken Sie auf Einstellungen, um ihn zu wählen...</translation>
         <translation>A&amp;usgabe :</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>Nicht gelesene Dateien</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>Auswahl von Ein- und Ausgabe</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>Wählen Sie Ihre Eingabedatei und einen Ausgabeordner...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>Nicht gelesene oder beschädigte Dateien</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>Sin leer, más allá de los límites del lector : %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Entrada de pista dañada : sin %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1130,6 +1135,10 @@
         <source>; not written: %1</source>
         <translation>; no escritos: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>su entrada de pista está dañada: no tiene CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1309,7 +1318,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
@@ -1321,6 +1330,19 @@
         <translation>
             <numerusform>%n archivo no se puede leer: %1</numerusform>
             <numerusform>%n archivos no se pueden leer: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>pista %1 sin %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n archivo está dañado: %1</numerusform>
+            <numerusform>%n archivos están dañados: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1825,6 +1847,18 @@ Pulse el botón Opciones para indicarla...</translation>
         <source>Event</source>
         <translation>Evento</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1897,16 +1931,16 @@ Pulse el botón Opciones para indicarla...</translation>
         <translation>Sa&amp;lida :</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>Archivos no leídos</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>Selección de entrada y salida</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>Seleccione su archivo de entrada y elija una carpeta de salida...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>Archivos no leídos o dañados</translation>
     </message>
 </context>
 <context>

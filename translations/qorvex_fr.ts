@@ -703,6 +703,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>Non lu, au-delà des limites du lecteur : %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Entrée de piste endommagée : sans %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1130,6 +1135,10 @@
         <source>; not written: %1</source>
         <translation>; non écrits&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>son entrée de piste est endommagée&#xa0;: elle n’a pas de CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1309,7 +1318,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
@@ -1321,6 +1330,19 @@
         <translation>
             <numerusform>%n fichier ne peut pas être lu&#xa0;: %1</numerusform>
             <numerusform>%n fichiers ne peuvent pas être lus&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>piste %1 sans %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n fichier est endommagé&#xa0;: %1</numerusform>
+            <numerusform>%n fichiers sont endommagés&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1825,6 +1847,18 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
         <source>Event</source>
         <translation>Événement</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1897,16 +1931,16 @@ Cliquez sur le bouton Paramètres pour l&apos;indiquer...</translation>
         <translation>S&amp;ortie&#xa0;:</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>Fichiers non lus</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>Choix de l&apos;entrée et de la sortie</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>Sélectionnez votre fichier d&apos;entrée et choisissez un dossier de sortie...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>Fichiers non lus ou endommagés</translation>
     </message>
 </context>
 <context>

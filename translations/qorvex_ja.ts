@@ -691,6 +691,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>読み込み上限を超えたため未読込 : %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>破損したトラック エントリ : %1 なし</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1097,6 +1102,10 @@
         <source>; not written: %1</source>
         <translation>。書き込みなし: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>トラック エントリが破損しています: CodecID がありません</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1271,7 +1280,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>ほか %n 個</numerusform>
         </translation>
@@ -1281,6 +1290,18 @@
         <extracomment>%1 names the files with why: &quot;notes.mkv (not a Matroska file), a.mkv (...)&quot;.</extracomment>
         <translation>
             <numerusform>%n 個のファイルを読み込めません: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>トラック %1 に %2 がありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルが破損しています: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1781,6 +1802,18 @@ Click on Settings Button to browse it...</source>
         <source>Event</source>
         <translation>イベント</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1853,16 +1886,16 @@ Click on Settings Button to browse it...</source>
         <translation>出力(&amp;O) :</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>読み込めなかったファイル</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>入力と出力の選択</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>入力ファイルを選び、出力フォルダーを指定してください...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>読み込めなかったファイルまたは破損したファイル</translation>
     </message>
 </context>
 <context>

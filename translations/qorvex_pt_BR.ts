@@ -703,6 +703,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>Não lido, além dos limites do leitor: %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Entrada de faixa danificada: sem %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1130,6 +1135,10 @@
         <source>; not written: %1</source>
         <translation>; não gravados: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>sua entrada de faixa está danificada: não tem CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1309,7 +1318,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>e mais %n</numerusform>
             <numerusform>e mais %n</numerusform>
@@ -1321,6 +1330,19 @@
         <translation>
             <numerusform>%n arquivo não pode ser lido: %1</numerusform>
             <numerusform>%n arquivos não podem ser lidos: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>faixa %1 sem %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n arquivo está danificado: %1</numerusform>
+            <numerusform>%n arquivos estão danificados: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1825,6 +1847,18 @@ Clique no botão Opções para procurá-la...</translation>
         <source>Event</source>
         <translation>Evento</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1897,16 +1931,16 @@ Clique no botão Opções para procurá-la...</translation>
         <translation>&amp;Saída:</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>Arquivos não lidos</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>Seleção de entrada e saída</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>Selecione o arquivo de entrada e escolha uma pasta de saída...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>Arquivos não lidos ou danificados</translation>
     </message>
 </context>
 <context>

@@ -715,6 +715,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>Не прочитано, за пределами ограничений чтения: %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>Повреждённая запись дорожки: нет %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1163,6 +1168,10 @@
         <source>; not written: %1</source>
         <translation>; не записано: %1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>запись дорожки повреждена: в ней нет CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1347,7 +1356,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
@@ -1361,6 +1370,20 @@
             <numerusform>Не удаётся прочитать %n файл: %1</numerusform>
             <numerusform>Не удаётся прочитать %n файла: %1</numerusform>
             <numerusform>Не удаётся прочитать %n файлов: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>в дорожке %1 нет %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n файл повреждён: %1</numerusform>
+            <numerusform>%n файла повреждены: %1</numerusform>
+            <numerusform>%n файлов повреждены: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1869,6 +1892,18 @@ Click on Settings Button to browse it...</source>
         <source>Event</source>
         <translation>Событие</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1941,16 +1976,16 @@ Click on Settings Button to browse it...</source>
         <translation>Выходная &amp;папка:</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>Непрочитанные файлы</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>Выбор входного файла и выходной папки</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>Выберите входной файл и выходную папку...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>Непрочитанные или повреждённые файлы</translation>
     </message>
 </context>
 <context>

@@ -691,6 +691,11 @@
         <extracomment>%1 lists what was passed over with counts: &quot;3616 tracks, 12 tags&quot;.</extracomment>
         <translation>超出读取器限制而未读取 : %1</translation>
     </message>
+    <message>
+        <source>Damaged track entry : no %1</source>
+        <extracomment>%1 names the elements Matroska requires of a track that its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>损坏的轨道条目 : 缺少 %1</translation>
+    </message>
 </context>
 <context>
     <name>InputJob</name>
@@ -1097,6 +1102,10 @@
         <source>; not written: %1</source>
         <translation>；未写入：%1</translation>
     </message>
+    <message>
+        <source>its track entry is damaged: it has no CodecID</source>
+        <translation>其轨道条目已损坏：没有 CodecID</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeFiles</name>
@@ -1271,7 +1280,7 @@
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <extracomment>The files not read past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
+        <extracomment>The files past those named: &quot;notes.mkv (not a Matroska file), and 4 more&quot;.</extracomment>
         <translation>
             <numerusform>以及另外 %n 个</numerusform>
         </translation>
@@ -1281,6 +1290,18 @@
         <extracomment>%1 names the files with why: &quot;notes.mkv (not a Matroska file), a.mkv (...)&quot;.</extracomment>
         <translation>
             <numerusform>%n 个文件无法读取：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>track %1 lacks %2</source>
+        <extracomment>%1 is a track&apos;s number, %2 the elements its entry lacks: &quot;TrackType, CodecID&quot;.</extracomment>
+        <translation>轨道 %1 缺少 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files are damaged: %1</source>
+        <extracomment>%1 names the files with what is damaged: &quot;a.mkv (track 1 lacks CodecID)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n 个文件已损坏：%1</numerusform>
         </translation>
     </message>
 </context>
@@ -1781,6 +1802,18 @@ Click on Settings Button to browse it...</source>
         <source>Event</source>
         <translation>事件</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>TInputPage</name>
@@ -1853,16 +1886,16 @@ Click on Settings Button to browse it...</source>
         <translation>输出(&amp;O) :</translation>
     </message>
     <message>
-        <source>Files not read</source>
-        <translation>未能读取的文件</translation>
-    </message>
-    <message>
         <source>Input and Output Selection</source>
         <translation>选择输入和输出</translation>
     </message>
     <message>
         <source>Select your input file and choose an output folder...</source>
         <translation>请选择输入文件，并指定输出文件夹...</translation>
+    </message>
+    <message>
+        <source>Files not read or damaged</source>
+        <translation>未读取或已损坏的文件</translation>
     </message>
 </context>
 <context>

@@ -24,13 +24,16 @@ QString ReadingText(const TInputQueue& queue);
 // The notice under the tree for files that could not be read, each named with why
 // (OutcomeWords): "2 files cannot be read: notes.mkv (not a Matroska file),
 // missing.mkv (No such file or directory)", the first few only, then "and 5 more";
-// the details name every file, one a line. Both empty when every file was read.
+// then, on a line of its own, the files read that are damaged, each named with what
+// is: "1 file is damaged: a.mkv (track 1 lacks TrackType, CodecID)". The details name
+// every file, one a line. Both empty when every file was read whole.
 struct TNotReadNotice
 {
     QString Text;
     QString Details;
 };
-TNotReadNotice NotReadNotice(const std::vector<std::shared_ptr<const TMatroskaInfo>>& notRead);
+TNotReadNotice NotReadNotice(const std::vector<std::shared_ptr<const TMatroskaInfo>>& notRead,
+                             const std::vector<std::shared_ptr<const TMatroskaInfo>>& read = {});
 
 // What a run is planned for: every file of the queue handed on, read or not, in queue
 // order, so that its summary counts them all and names those not read.

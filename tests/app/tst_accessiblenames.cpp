@@ -1,6 +1,7 @@
 // Every control a keyboard reaches has a name a screen reader can say, and no two
 // mnemonics of one page or dialog ask for the same key.
 #include "ConflictDialog.h"
+#include "EventLog.h"
 #include "MainFormFixture.h"
 #include "SetForm.h"
 
@@ -42,11 +43,14 @@ QString MnemonicText(const QWidget& widget)
     return {};
 }
 
-// The problems of the shown widgets of a window: a focusable one without an
-// accessible name, a mnemonic that two of them use.
-QStringList Problems(const QWidget& window)
+// The problems of a window and its shown widgets: a window or a focusable widget
+// without an accessible name, a mnemonic that two of them use.
+QStringList Problems(QWidget& window)
 {
     QStringList problems;
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+        !accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+        problems << Described(window) + QStringLiteral(" has no accessible name");
     QMap<QKeySequence, QString> mnemonics;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible())
@@ -80,6 +84,8 @@ private slots:
     void everyControlIsNamedAndKeysAreUnique();
     void tabGoesThroughThePageThenItsButtons_data();
     void tabGoesThroughThePageThenItsButtons();
+    void eventLogIconsAreNamed_data();
+    void eventLogIconsAreNamed();
 };
 
 void TAccessibleNamesTest::everyControlIsNamedAndKeysAreUnique_data()
@@ -167,6 +173,35 @@ void TAccessibleNamesTest::tabGoesThroughThePageThenItsButtons()
         if (reachable(*widget))
             reached << widget->objectName();
     QCOMPARE(reached, order);
+}
+
+void TAccessibleNamesTest::eventLogIconsAreNamed_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("information") << 0 << "Information";
+    QTest::newRow("error") << 1 << "Error";
+    QTest::newRow("warning") << 2 << "Warning";
+}
+
+// A row's icon says what kind of event it is: a screen reader says it in words.
+void TAccessibleNamesTest::eventLogIconsAreNamed()
+{
+    QFETCH(int, icon);
+    QFETCH(QString, name);
+    Wizard().ShowPage(2);
+    QTreeWidget& log = Log();
+    LogEvent(log, QStringLiteral("an event"), icon);
+
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&log);
+    QVERIFY(view && view->tableInterface());
+    QAccessibleTableInterface& table = *view->tableInterface();
+    // The view lays its new row out once the event loop runs.
+    const int row = log.topLevelItemCount() - 1;
+    QTRY_VERIFY(table.rowCount() > row);
+    QAccessibleInterface* cell = table.cellAt(row, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TAccessibleNamesTest)

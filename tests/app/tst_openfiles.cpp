@@ -1,4 +1,6 @@
+#include "EbmlWriter.h"
 #include "MainFormFixture.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,6 +57,7 @@ private slots:
     void dropOfFilesAndAFolderMakesAQueue();
     void refusedFileGetsAWarningAndNoRoot();
     void filesNotReadAreNamedUnderTheTree();
+    void damagedFilesAreNamedUnderTheTree();
     void treeMenuAddsAndRemovesFiles();
     void ticksStayWhenTheQueueChanges();
     void countWhileReading();
@@ -261,6 +264,19 @@ void TOpenFilesTest::filesNotReadAreNamedUnderTheTree()
     QCOMPARE(Control<QGroupBox>("gbInfo").title(), QStringLiteral("Information"));
 }
 
+// A file read with a damaged track entry is named in the same notice.
+void TOpenFilesTest::damagedFilesAreNamedUnderTheTree()
+{
+    const ebml::Bytes bytes = ebml::DamagedTrackFile();
+    const QString damaged = Root->filePath(QStringLiteral("damaged.mkv"));
+    QVERIFY(WriteFile(damaged, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    const QLabel& notice = Control<QLabel>("lbNotRead");
+    Form->OpenInputs({damaged});
+    WaitForInputs();
+    QVERIFY(!notice.isHidden());
+    QCOMPARE(notice.text(), QStringLiteral("1 file is damaged: damaged.mkv (track 1 lacks TrackType, CodecID)"));
+}
+
 void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
 {
     OpenByDialog(Media("movie.mkv"));
@@ -452,10 +468,8 @@ void TOpenFilesTest::exports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     if (action == QStringLiteral("xtFile1")) {
-        const QString text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
-        QVERIFY(bytes.startsWith("\xFF\xFE"));
-        QVERIFY(text.startsWith(QStringLiteral("movie.mkv\r\n\tSize : ")));
-        QVERIFY(text.contains(QStringLiteral("\r\n\tTotal Tracks : 4\r\n\t\tTrack 1 [Video]\r\n")));
+        QVERIFY(bytes.startsWith("movie.mkv\n\tSize : "));
+        QVERIFY(bytes.contains("\n\tTotal Tracks : 4\n\t\tTrack 1 [Video]\n"));
         return;
     }
     QXmlStreamReader xml(bytes);

@@ -473,6 +473,27 @@ private slots:
         QCOMPARE(ReadFile(QDir(Out).filePath("rules-1_Track2.ac3")), QByteArray("mine"));
     }
 
+    // Conflicts stop the run before it names the inputs it refuses: each of them is
+    // named beside the conflicts.
+    void conflictsNameEveryRefusedInput()
+    {
+        const QStringList arguments{"-t", "audio:jpn", "-o", Out, In};
+        QCOMPARE(RunExtract(arguments).ExitCode, 0);
+        QVERIFY(WriteFile(QDir(Out).filePath("rules-1_Track2.ac3"), "mine"));
+        const QStringList refused{QDir(In).filePath("notes-1.mkv"), QDir(In).filePath("notes-2.mkv")};
+        for (const QString& path : refused)
+            QVERIFY(QFile::copy(MediaPath("subtitles.srt"), path));
+
+        const TCommandRun run = RunExtract(arguments);
+        QCOMPARE(run.ExitCode, 4);
+        const QStringList lines = run.ErrorLines().filter(": refused: ");
+        QCOMPARE(lines.size(), refused.size());
+        for (qsizetype i = 0; i < refused.size(); ++i)
+            QVERIFY2(lines[i].startsWith("qorvex-extract: " + refused[i] + ": refused: "), run.Errors.constData());
+        QVERIFY(run.ErrorLines().contains("  " + Out + "/rules-1_Track2.ac3 (track 2 of " + QDir(In).filePath("rules-1.mkv")
+                                          + "): it exists already"));
+    }
+
     void conflictPolicies_data()
     {
         QTest::addColumn<QString>("policy");
@@ -524,6 +545,24 @@ private slots:
         QTest::newRow("not Matroska") << QStringList{"-t", "audio:pt"} << "notes.mkv"
                                       << QStringList{"IN/notes.mkv: refused: "}
                                       << QStringList{"rules-2_Track1.flac", "rules-3_Track1.aac"};
+    }
+
+    // A track entry without a codec ID is damaged: the plan says so, rather than name an
+    // empty codec; the file's sound track still goes ahead.
+    void aDamagedTrackEntryIsNamed()
+    {
+        const ebml::Bytes bytes = ebml::DamagedTrackFile();
+        const QString input = Root->filePath("damaged.mkv");
+        QVERIFY(WriteFile(input, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+        const TCommandRun run = RunExtract({"-t", "all", "--dry-run", "-o", Out, input});
+        QCOMPARE(run.ExitCode, 1);
+        const QStringList lines = run.OutputLines();
+        QVERIFY2(lines.contains("  track 2 -> " + Out + "/damaged_Track2.srt (native)"), run.Output.constData());
+        const QStringList notWritten = lines.filter("not written");
+        QCOMPARE(notWritten.size(), 1);
+        QVERIFY2(notWritten[0].startsWith("  track 1 -> ")
+                     && notWritten[0].endsWith("(not written: its track entry is damaged: it has no CodecID)"),
+                 run.Output.constData());
     }
 
     // A FLAC track without its codec private data, which mkvextract fails (the engine's

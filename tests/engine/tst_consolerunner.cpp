@@ -3,9 +3,12 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace
 {
@@ -75,6 +78,7 @@ private slots:
     void StopEndsTheWholeProcessGroup_data();
     void StopEndsTheWholeProcessGroup();
     void DestructionEndsTheWholeProcessGroup();
+    void TheCommandDiesWithAKilledProgram();
 };
 
 void TConsoleRunnerTest::ToolOutputLineByLine()
@@ -200,6 +204,24 @@ void TConsoleRunnerTest::DestructionEndsTheWholeProcessGroup()
         QTRY_VERIFY(!child.isEmpty());
     }
     QTRY_VERIFY(!IsAlive(child));
+}
+
+// A program killed outright (SIGKILL, a crash) cannot stop its command: the command
+// must end by itself then, rather than run on alone.
+void TConsoleRunnerTest::TheCommandDiesWithAKilledProgram()
+{
+    QProcess parent;
+    parent.start(QStringLiteral(QORVEX_RUNNER_PARENT), {"/bin/sh", "-c", "echo $$; exec sleep 60"});
+    QVERIFY(parent.waitForStarted(10000));
+    QTRY_VERIFY(parent.canReadLine());
+    const QByteArray child = parent.readLine().trimmed();
+    QVERIFY(IsAlive(child));
+    parent.kill();
+    QVERIFY(parent.waitForFinished(10000));
+    const bool ended = QTest::qWaitFor([&child] { return !IsAlive(child); }, 10000);
+    if (!ended)
+        ::kill(child.toInt(), SIGKILL);
+    QVERIFY(ended);
 }
 
 QTEST_GUILESS_MAIN(TConsoleRunnerTest)

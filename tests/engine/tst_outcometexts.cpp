@@ -38,6 +38,8 @@ private slots:
     void skipReasons();
     void refusals_data();
     void refusals();
+    void toolCannotExtract_data();
+    void toolCannotExtract();
     void toolEndings_data();
     void toolEndings();
     void inputOutcomes_data();
@@ -90,6 +92,22 @@ void TOutcomeTextsTest::refusals()
     QFETCH(TSkipReason, reason);
     QFETCH(bool, refusal);
     QCOMPARE(IsRefusal(reason), refusal);
+}
+
+void TOutcomeTextsTest::toolCannotExtract_data()
+{
+    QTest::addColumn<QString>("codecId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a codec") << "V_MPEG4/ISO/ASP" << "mkvextract cannot extract V_MPEG4/ISO/ASP tracks";
+    // Not "mkvextract cannot extract  tracks": the entry, not the tool, is at fault.
+    QTest::newRow("no codec ID") << "" << "its track entry is damaged: it has no CodecID";
+}
+
+void TOutcomeTextsTest::toolCannotExtract()
+{
+    QFETCH(QString, codecId);
+    QFETCH(QString, text);
+    QCOMPARE(ToolCannotExtractText(codecId), text);
 }
 
 void TOutcomeTextsTest::toolEndings_data()

@@ -177,6 +177,11 @@ private slots:
                                        << QStringList{"Codec : X", "Name : ", english, flags};
         QTest::newRow("type without a name") << ToByteArray(Track(1, 0x12, "X")) << "Track 1 []"
                                              << QStringList{"Codec : X", "Name : ", english, flags};
+        // A changed bit in their IDs hides TrackType and CodecID: the entry says so first.
+        QTest::newRow("damaged entry")
+            << ToByteArray(ebml::Element(TrackEntryId, Cat({UInt(TrackNumberId, 1), UInt(0x93, 2), String(0x87, "A_AC3")})))
+            << "Track 1 []"
+            << QStringList{"Damaged track entry : no TrackType, CodecID", "Codec : ", "Name : ", english, flags};
     }
 
     void trackNode()
@@ -192,6 +197,27 @@ private slots:
         QCOMPARE(countNode.Children.size(), 1u);
         QCOMPARE(countNode.Children[0].Text, trackText);
         QCOMPARE(Texts(countNode.Children[0].Children), children);
+    }
+
+    // Only the damaged entry is marked, by its kind, and the typed record names what it lacks.
+    void damagedTrackEntry()
+    {
+        const TMatroskaInfo info = ReadBytes(ToByteArray(ebml::DamagedTrackFile()), "damaged.mkv");
+        QCOMPARE(info.Outcome, TInfoOutcome::Read);
+        QCOMPARE(info.Tracks.size(), 2u);
+        QCOMPARE(info.Tracks[0].MissingElements, (QStringList{"TrackType", "CodecID"}));
+        QCOMPARE(info.Tracks[1].MissingElements, QStringList());
+        const auto tracks = std::find_if(info.Root.Children.begin(), info.Root.Children.end(),
+                                         [](const TInfoNode& node) { return node.Kind == TNodeKind::TotalTracks; });
+        QVERIFY(tracks != info.Root.Children.end());
+        QCOMPARE(tracks->Children.size(), 2u);
+        const auto damageNodes = [](const TInfoNode& track) {
+            return std::count_if(track.Children.begin(), track.Children.end(),
+                                 [](const TInfoNode& node) { return node.Kind == TNodeKind::Damage; });
+        };
+        QCOMPARE(tracks->Children[0].Children.front().Kind, TNodeKind::Damage);
+        QCOMPARE(damageNodes(tracks->Children[0]), 1);
+        QCOMPARE(damageNodes(tracks->Children[1]), 0);
     }
 
     void countNodes_data()

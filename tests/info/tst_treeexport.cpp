@@ -21,13 +21,14 @@ Q_DECLARE_METATYPE(TInfoNode)
 namespace
 {
 
-QByteArray Utf16Le(const QString& text)
+// The text export of lines written in UTF-8 with LF ends, as this platform has it:
+// on Windows after a byte-order mark and with CR LF ends.
+QByteArray PlatformText(QByteArray bytes)
 {
-    QByteArray bytes;
-    for (const QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
+#ifdef Q_OS_WIN
+    bytes.replace("\n", "\r\n");
+    bytes.prepend("\xEF\xBB\xBF");
+#endif
     return bytes;
 }
 
@@ -122,9 +123,10 @@ private slots:
             {2, "00:00:00.000 - Opening"},
             {2, "00:45:00.000 - Part Two"},
         };
-        QByteArray expected("\xFF\xFE", 2);
+        QByteArray expected;
         for (const auto& [tabs, text] : lines)
-            expected += Utf16Le(QString(tabs, '\t') + text + "\r\n");
+            expected += (QString(tabs, '\t') + text + "\n").toUtf8();
+        expected = PlatformText(expected);
 
         const QString path = Folder.filePath("sample_info.txt");
         SaveTreeAsText({fixture::SampleTree()}, path);
@@ -135,13 +137,14 @@ private slots:
     {
         QTest::addColumn<QString>("rootText");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("root only") << "a.mkv" << QByteArray("\xFF\xFE" "a\0.\0m\0k\0v\0\r\0\n\0", 16);
-        // Japanese, a character beyond U+FFFF and a lone surrogate stay as they are.
+        QTest::newRow("root only") << "a.mkv" << QByteArray("a.mkv\n");
+        // Japanese and a character beyond U+FFFF stay as they are; a lone surrogate,
+        // which UTF-8 cannot hold, becomes U+FFFD.
         QTest::newRow("any characters") << QString::fromUtf16(u"日\U0001F600\xD800")
-                                        << QByteArray("\xFF\xFE\xE5\x65\x3D\xD8\x00\xDE\x00\xD8\r\0\n\0", 14);
+                                        << QByteArray("\xE6\x97\xA5\xF0\x9F\x98\x80\xEF\xBF\xBD\n");
         // A line break inside a text would start a line that is no node: U+FFFD stands for it.
         QTest::newRow("line breaks") << QString::fromUtf16(u"a\nb\r\u2028\tc")
-                                     << QByteArray("\xFF\xFE" "a\0\xFD\xFF" "b\0\xFD\xFF\xFD\xFF\t\0c\0\r\0\n\0", 20);
+                                     << QByteArray("a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD\tc\n");
     }
 
     void textFile()
@@ -150,14 +153,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = Folder.filePath("one.txt");
         SaveTreeAsText({TInfoNode{rootText, {}}}, path);
-        QCOMPARE(ReadFile(path), bytes);
+        QCOMPARE(ReadFile(path), PlatformText(bytes));
     }
 
-    void emptyTreeGivesTheByteOrderMarkAlone()
+    void emptyTreeGivesAnEmptyText()
     {
         const QString path = Folder.filePath("empty.txt");
         SaveTreeAsText({}, path);
-        QCOMPARE(ReadFile(path), QByteArray("\xFF\xFE"));
+        QCOMPARE(ReadFile(path), PlatformText({}));
     }
 
     void textReplacesALongerFile()
@@ -165,7 +168,7 @@ private slots:
         const QString path = Folder.filePath("replaced.txt");
         QVERIFY(fixture::WriteFile(path, QByteArray(1000, 'x')));
         SaveTreeAsText({Leaf("a")}, path);
-        QCOMPARE(ReadFile(path), QByteArray("\xFF\xFE" "a\0\r\0\n\0", 8));
+        QCOMPARE(ReadFile(path), PlatformText("a\n"));
     }
 
     // The tree that the information pass makes of the sample, whose nodes know their kinds.
@@ -309,6 +312,7 @@ private slots:
         row("uid", TNodeKind::Uid, "uid");
         row("edition", TNodeKind::Edition, "chap");
         row("chapter", TNodeKind::Chapter, "text");
+        row("damage", TNodeKind::Damage, "text");
         // A track's node: the type's word and the track's number, its index plus 1.
         const auto track = [](const char* name, std::uint8_t type, int index, const char* attribute) {
             QTest::newRow(name) << TInfoNode{"x", {}, TNodeKind::Track, index, type} << attribute;

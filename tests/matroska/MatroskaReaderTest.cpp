@@ -386,6 +386,39 @@ void TMatroskaReaderTest::readsTrackEntries()
 }
 
 // Every UID in all its 64 bits, the highest set.
+void TMatroskaReaderTest::namesMissingTrackElements_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QStringList>("missing");
+    const Bytes number = UInt(0xD7, 1);
+    const Bytes type = UInt(0x83, 2);
+    const Bytes codec = String(0x86, "A_AC3");
+    QTest::newRow("sound") << ToQBytes(TrackEntry({number, type, codec})) << QStringList();
+    QTest::newRow("sound, the usual order") << ToQBytes(TrackEntry({codec, type, number})) << QStringList();
+    QTest::newRow("empty") << ToQBytes(TrackEntry({})) << QStringList{"TrackNumber", "TrackType", "CodecID"};
+    // One bit changed in a child's ID: the child is unknown and passed over.
+    QTest::newRow("CodecID's ID damaged") << ToQBytes(TrackEntry({number, type, String(0x87, "A_AC3")}))
+                                          << QStringList{"CodecID"};
+    QTest::newRow("TrackType's ID damaged") << ToQBytes(TrackEntry({number, UInt(0x93, 2), codec}))
+                                            << QStringList{"TrackType"};
+    QTest::newRow("zeros") << ToQBytes(TrackEntry({UInt(0xD7, 0), UInt(0x83, 0), codec}))
+                           << QStringList{"TrackNumber", "TrackType"};
+    QTest::newRow("blank CodecID") << ToQBytes(TrackEntry({number, type, String(0x86, " ")})) << QStringList{"CodecID"};
+}
+
+void TMatroskaReaderTest::namesMissingTrackElements()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, missing);
+    const TParseOutcome outcome = ParseBytes(MatroskaFile({Tracks({ToBytes(entry)}), Cluster()}));
+    QVERIFY(outcome.Result);
+    QCOMPARE(outcome.Reader->Tracks.size(), 1u);
+    QStringList names;
+    for (const std::string_view name : MissingTrackElements(outcome.Reader->Tracks[0]))
+        names.append(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    QCOMPARE(names, missing);
+}
+
 void TMatroskaReaderTest::readsUidsInAllBits()
 {
     constexpr std::uint64_t uid = 0xFEDCBA9876543210;

@@ -24,6 +24,8 @@ private slots:
     void convertsTheDuration();
     void readsTrackEntries();
     void readsUidsInAllBits();
+    void namesMissingTrackElements_data();
+    void namesMissingTrackElements();
     void derivesCodecTags_data();
     void derivesCodecTags();
     void keepsTheVideoOrAudioReadLast_data();

@@ -149,4 +149,16 @@ inline Bytes OneTrackFile(std::uint64_t trackType, std::string_view codecId, std
                                               Master(0x1F43B675, {UInt(0xE7, 0), block})})});
 }
 
+// A Matroska file of two tracks whose first entry is damaged: one bit changed in the
+// IDs of its TrackType and CodecID makes them elements no reader knows. The second is
+// a sound subtitle track.
+inline Bytes DamagedTrackFile()
+{
+    const Bytes damaged = Cat({UInt(0xD7, 1), UInt(0x73C5, 1), UInt(0x93, 2), String(0x87, "A_AC3")});
+    const Bytes sound = Cat({UInt(0xD7, 2), UInt(0x73C5, 2), UInt(0x83, 0x11), String(0x86, "S_TEXT/UTF8")});
+    return Cat({Header(), Master(0x18538067, {Master(0x1549A966, {UInt(0x2AD7B1, 1000000)}),
+                                              Master(0x1654AE6B, {Element(0xAE, damaged), Element(0xAE, sound)}),
+                                              Cluster()})});
+}
+
 } // namespace ebml

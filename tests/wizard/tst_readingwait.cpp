@@ -1,6 +1,7 @@
 // A run asked for while the queue still reads: it waits, then covers every file of a
 // real folder, those read and those not; and what pages 1 and 2 say of the queue.
 #include "CodecNames.h"
+#include "EbmlWriter.h"
 #include "InputQueue.h"
 #include "MatroskaInfo.h"
 #include "PoolHold.h"
@@ -31,6 +32,7 @@ private slots:
     void runWaitsForTheChoices();
     void notice_data();
     void notice();
+    void noticeNamesDamagedFiles();
     void captionCountsFilesNotRead();
 
 private:
@@ -218,6 +220,29 @@ void TReadingWaitTest::notice()
     QCOMPARE(details.size(), names.size());
     for (int i = 0; i < names.size(); ++i)
         QVERIFY2(details[i].startsWith(QDir::toNativeSeparators(Dir->filePath(names[i])) + ": "), qPrintable(details[i]));
+}
+
+// A file read whose track entry is damaged is named with what is damaged, on a line
+// after the files not read.
+void TReadingWaitTest::noticeNamesDamagedFiles()
+{
+    const ebml::Bytes bytes = ebml::DamagedTrackFile();
+    const QString damaged = Dir->filePath("damaged.mkv");
+    QVERIFY(WriteFile(damaged, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))));
+    const auto read = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(damaged, TCodecNames()));
+    QCOMPARE(read->Outcome, TInfoOutcome::Read);
+    const auto missing = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(Dir->filePath("missing.mkv"), TCodecNames()));
+    const auto good = std::make_shared<TMatroskaInfo>(ReadMatroskaInfo(MediaPath("movie.mkv"), TCodecNames()));
+
+    TNotReadNotice notice = NotReadNotice({}, {good, read});
+    QCOMPARE(notice.Text, "1 file is damaged: damaged.mkv (track 1 lacks TrackType, CodecID)");
+    QCOMPARE(notice.Details, QDir::toNativeSeparators(damaged) + ": track 1 lacks TrackType, CodecID");
+
+    notice = NotReadNotice({missing}, {read});
+    QCOMPARE(notice.Text.split('\n'), (QStringList{"1 file cannot be read: missing.mkv (No such file or directory)",
+                                                   "1 file is damaged: damaged.mkv (track 1 lacks TrackType, CodecID)"}));
+    QCOMPARE(notice.Details.count('\n'), 1);
+    QCOMPARE(NotReadNotice({}, {good}).Text, QString());
 }
 
 void TReadingWaitTest::captionCountsFilesNotRead()
