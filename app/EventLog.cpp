@@ -11,12 +11,22 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 
 namespace
 {
 
 enum TEventLogColumn { KIconColumn, KTimeColumn, KEventColumn };
+
+std::optional<QStyle::StandardPixmap> LogIconPixmap(TLogIcon icon)
+{
+    switch (icon) {
+    case liInformation: return QStyle::SP_MessageBoxInformation;
+    case liError: return QStyle::SP_MessageBoxCritical;
+    case liWarning: return QStyle::SP_MessageBoxWarning;
+    }
+    return std::nullopt;
+}
 
 // Sizes a row for its text wrapped at its column's width, which the view does not
 // do by itself: a tool's error line or a failed command line is longer than the
@@ -123,14 +133,11 @@ void SetUpEventLog(QTreeWidget& view)
     new TNewestRowFollower(view);
 }
 
-void LogEvent(QTreeWidget& view, const QString& message, int icon)
+void LogEvent(QTreeWidget& view, const QString& message, TLogIcon icon)
 {
-    static constexpr QStyle::StandardPixmap KIcons[] = {
-        QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning};
-
     auto* row = new QTreeWidgetItem(&view);
-    if (icon >= 0 && icon < int(std::size(KIcons)))
-        row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon], nullptr, &view));
+    if (const std::optional<QStyle::StandardPixmap> pixmap = LogIconPixmap(icon))
+        row->setIcon(KIconColumn, view.style()->standardIcon(*pixmap, nullptr, &view));
     row->setText(KTimeColumn, EventTimeText(QTime::currentTime(), QLocale::system()));
     row->setText(KEventColumn, message);
     for (QObject* child : view.children())

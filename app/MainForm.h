@@ -45,8 +45,8 @@ public:
     // to close while it is. The window's own run answers until another query is given.
     void SetProcessRunningQuery(std::function<bool()> query);
 
-    // Appends a row to the event log of page 3 (0 information, 1 error, 2 warning).
-    void LogEvent(const QString& message, int icon);
+    // Appends a row to the event log of page 3.
+    void LogEvent(const QString& message, TLogIcon icon);
 
     // Files and folders to open, as a drop or the command line gives them: they
     // replace the queue. Relative paths are taken from the working folder.

@@ -231,10 +231,10 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
     std::vector<TInfoTreeFile> files;
     for (const TSettledInput& input : batch) {
         if (!input.Info) {
-            LogEvent(input.Refusal, 2);
+            LogEvent(input.Refusal, liWarning);
             continue;
         }
-        LogEvent(tr("%1 opened...").arg(FileNamePart(input.Path)), 0);
+        LogEvent(tr("%1 opened...").arg(FileNamePart(input.Path)), liInformation);
         files.push_back({input.Id, input.Info});
     }
     TInfoTreeModel& model = *Page1->InfoTree;

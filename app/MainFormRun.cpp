@@ -24,21 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-
-TMessageKind MessageKind(TMessageBox::TIcon icon)
-{
-    switch (icon) {
-    case TMessageBox::Information: return TMessageKind::Information;
-    case TMessageBox::Warning: return TMessageKind::Warning;
-    case TMessageBox::Error: return TMessageKind::Error;
-    }
-    return TMessageKind::Information;
-}
-
-} // namespace
-
 void TMainForm::ConnectRun()
 {
     QListWidget& list = *Page2->StreamsCheckListBox;
@@ -184,8 +169,7 @@ void TMainForm::ShowUncatChoice()
 
 void TMainForm::ShowRunMessage(const TMessageBox& box)
 {
-    Dialogs.ShowMessage(this, MessageKind(box.Icon), box.Text,
-                        box.Button == TMessageBox::Yes ? TMessageButtons::Yes : TMessageButtons::Ok);
+    Dialogs.ShowMessage(this, box.Icon, box.Text, box.Button);
 }
 
 void TMainForm::ShowProgress(int position, const QString& label)
