@@ -89,7 +89,7 @@ TMainForm::~TMainForm()
             Settings.WindowGeometry = normalGeometry();
         Settings.WindowMaximized = isMaximized();
     }
-    Settings.XmlChapters = Page2->rbXML->isChecked();
+    Settings.XmlChapters = StreamChoices.ChapterFormat() == TChapterFormat::Xml;
     // The main window may already be gone from the screen: the box stands alone.
     RunUserAction(Dialogs, nullptr, [this] { SettingsFile.Write(Settings); });
 }
