@@ -11,12 +11,30 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 
 namespace
 {
 
 enum TEventLogColumn { KIconColumn, KTimeColumn, KEventColumn };
+
+// An icon's picture, with the word a screen reader says for it.
+struct TLogIconLook
+{
+    QStyle::StandardPixmap Picture;
+    const char* Name;
+};
+
+std::optional<TLogIconLook> LogIconLook(TLogIcon icon)
+{
+    switch (icon) {
+    case liInformation:
+        return TLogIconLook{QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("TEventLog", "Information")};
+    case liError: return TLogIconLook{QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("TEventLog", "Error")};
+    case liWarning: return TLogIconLook{QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("TEventLog", "Warning")};
+    }
+    return std::nullopt;
+}
 
 // Sizes a row for its text wrapped at its column's width, which the view does not
 // do by itself: a tool's error line or a failed command line is longer than the
@@ -123,22 +141,12 @@ void SetUpEventLog(QTreeWidget& view)
     new TNewestRowFollower(view);
 }
 
-void LogEvent(QTreeWidget& view, const QString& message, int icon)
+void LogEvent(QTreeWidget& view, const QString& message, TLogIcon icon)
 {
-    // Each icon with the word a screen reader says for it.
-    static constexpr struct
-    {
-        QStyle::StandardPixmap Picture;
-        const char* Name;
-    } KIcons[] = {{QStyle::SP_MessageBoxInformation, QT_TRANSLATE_NOOP("TEventLog", "Information")},
-                  {QStyle::SP_MessageBoxCritical, QT_TRANSLATE_NOOP("TEventLog", "Error")},
-                  {QStyle::SP_MessageBoxWarning, QT_TRANSLATE_NOOP("TEventLog", "Warning")}};
-
     auto* row = new QTreeWidgetItem(&view);
-    if (icon >= 0 && icon < int(std::size(KIcons))) {
-        row->setIcon(KIconColumn, view.style()->standardIcon(KIcons[icon].Picture, nullptr, &view));
-        row->setData(KIconColumn, Qt::AccessibleTextRole,
-                     QCoreApplication::translate("TEventLog", KIcons[icon].Name));
+    if (const std::optional<TLogIconLook> look = LogIconLook(icon)) {
+        row->setIcon(KIconColumn, view.style()->standardIcon(look->Picture, nullptr, &view));
+        row->setData(KIconColumn, Qt::AccessibleTextRole, QCoreApplication::translate("TEventLog", look->Name));
     }
     row->setText(KTimeColumn, EventTimeText(QTime::currentTime(), QLocale::system()));
     row->setText(KEventColumn, message);

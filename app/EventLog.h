@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageKinds.h"
+
 #include <QString>
 
 class QLocale;
@@ -18,7 +20,7 @@ QString TimeSeparator(const QLocale& locale);
 // (60 pixels) and "Event" (400 pixels), and its scrolling to the newest row.
 void SetUpEventLog(QTreeWidget& view);
 
-// Appends one row: the icon (0 information, 1 error, 2 warning, none for any other
-// value), the current local time and the message. The view scrolls to its newest row
-// once the rows of the moment are in; no row is selected.
-void LogEvent(QTreeWidget& view, const QString& message, int icon);
+// Appends one row: the icon (none for a value TLogIcon does not name), the current
+// local time and the message. The view scrolls to its newest row once the rows of the
+// moment are in; no row is selected.
+void LogEvent(QTreeWidget& view, const QString& message, TLogIcon icon);

@@ -89,7 +89,7 @@ TMainForm::~TMainForm()
             Settings.WindowGeometry = normalGeometry();
         Settings.WindowMaximized = isMaximized();
     }
-    Settings.XmlChapters = Page2->rbXML->isChecked();
+    Settings.XmlChapters = StreamChoices.ChapterFormat() == TChapterFormat::Xml;
     // The main window may already be gone from the screen: the box stands alone.
     RunUserAction(Dialogs, nullptr, [this] { SettingsFile.Write(Settings); });
 }
@@ -99,7 +99,7 @@ void TMainForm::SetProcessRunningQuery(std::function<bool()> query)
     ProcessRunning = std::move(query);
 }
 
-void TMainForm::LogEvent(const QString& message, int icon)
+void TMainForm::LogEvent(const QString& message, TLogIcon icon)
 {
     ::LogEvent(*Page3->ETAListView, message, icon);
 }
@@ -125,9 +125,9 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    LogEvent(tr("QORVEX Wizard %1 loaded...").arg(QStringLiteral(QORVEX_VERSION)), 0);
+    LogEvent(tr("QORVEX Wizard %1 loaded...").arg(QStringLiteral(QORVEX_VERSION)), liInformation);
     if (const QString note = SettingsFile.UnreadableFileNote(); !note.isEmpty())
-        LogEvent(note, 2);
+        LogEvent(note, liWarning);
 }
 
 bool TMainForm::FormCloseQuery()

@@ -3,6 +3,7 @@
 #include "CodecNames.h"
 #include "RunMessages.h"
 #include "SelectionChoices.h"
+#include "StreamChoiceList.h"
 #include "WizardSettings.h"
 
 #include <QWidget>
@@ -45,8 +46,8 @@ public:
     // to close while it is. The window's own run answers until another query is given.
     void SetProcessRunningQuery(std::function<bool()> query);
 
-    // Appends a row to the event log of page 3 (0 information, 1 error, 2 warning).
-    void LogEvent(const QString& message, int icon);
+    // Appends a row to the event log of page 3.
+    void LogEvent(const QString& message, TLogIcon icon);
 
     // Files and folders to open, as a drop or the command line gives them: they
     // replace the queue. Relative paths are taken from the working folder.
@@ -104,8 +105,9 @@ private:
 
     // Page 2 and the run of page 3 (MainFormRun.cpp).
     void ConnectRun();
-    TSelection TickedSelection() const;
     TWizardRequest ExtractionRequest() const;
+    void ShowStreamChoices();
+    void ShowTicks();
     void StreamsCheckListBoxClick();
     void CheckAll1Click();
     void CheckNone1Click();
@@ -143,9 +145,9 @@ private:
     std::unique_ptr<TReadingWait> ReadingWait;
     // The file whose root is selected: edInput names it.
     quint64 ShownFile = 0;
-    // What each row of page 2's list adds to the selection, in list order: the rows of
-    // the one file's stream list, or the rules for several files.
-    std::vector<TSelectionChoice> Choices;
+    // Page 2's choices and ticks: the rows of the one file's stream list, or the rules
+    // for several files. The list shows it.
+    TStreamChoiceList StreamChoices;
     // The queue changed since page 2's choices were asked for.
     bool StreamListStale = false;
     // They kill their tools when they go, at the latest when the program ends.

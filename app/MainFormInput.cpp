@@ -27,7 +27,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
@@ -231,10 +230,10 @@ void TMainForm::ShowSettledInputs(const std::vector<TSettledInput>& batch)
     std::vector<TInfoTreeFile> files;
     for (const TSettledInput& input : batch) {
         if (!input.Info) {
-            LogEvent(input.Refusal, 2);
+            LogEvent(input.Refusal, liWarning);
             continue;
         }
-        LogEvent(tr("%1 opened...").arg(FileNamePart(input.Path)), 0);
+        LogEvent(tr("%1 opened...").arg(FileNamePart(input.Path)), liInformation);
         files.push_back({input.Id, input.Info});
     }
     TInfoTreeModel& model = *Page1->InfoTree;
@@ -306,27 +305,8 @@ void TMainForm::RequestStreamList()
 // One file: its streams; several: the rules that apply to all of them.
 void TMainForm::FillStreamList(const std::vector<TSelectionChoice>& choices, int files)
 {
-    // A choice still offered keeps its tick, whatever its count is now: files read or
-    // removed since the user ticked it change the counts, not the user's choice.
-    QListWidget& list = *Page2->StreamsCheckListBox;
-    std::vector<TSelection> ticked;
-    for (int row = 0; row < list.count() && row < static_cast<int>(Choices.size()); ++row)
-        if (list.item(row)->checkState() == Qt::Checked)
-            ticked.push_back(Choices[row].Part);
-    Choices = choices;
-    {
-        // One update at the end rather than one per item.
-        const QSignalBlocker blocker(list);
-        list.clear();
-        for (const TSelectionChoice& choice : Choices) {
-            auto* item = new QListWidgetItem(choice.Text);
-            item->setToolTip(choice.ToolTip);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            const bool wasTicked = std::find(ticked.begin(), ticked.end(), choice.Part) != ticked.end();
-            item->setCheckState(wasTicked ? Qt::Checked : Qt::Unchecked);
-            list.addItem(item);
-        }
-    }
+    StreamChoices.Refill(choices);
+    ShowStreamChoices();
     Page2->Header->SetComment(StreamListComment(files));
     StreamsCheckListBoxClick();
 }

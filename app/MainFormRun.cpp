@@ -24,26 +24,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
-
-TMessageKind MessageKind(TMessageBox::TIcon icon)
-{
-    switch (icon) {
-    case TMessageBox::Information: return TMessageKind::Information;
-    case TMessageBox::Warning: return TMessageKind::Warning;
-    case TMessageBox::Error: return TMessageKind::Error;
-    }
-    return TMessageKind::Information;
-}
-
-} // namespace
-
 void TMainForm::ConnectRun()
 {
     QListWidget& list = *Page2->StreamsCheckListBox;
     // Every change of a tick, by mouse or keyboard.
-    connect(&list, &QListWidget::itemChanged, this, &TMainForm::StreamsCheckListBoxClick);
+    connect(&list, &QListWidget::itemChanged, this, [this, &list](QListWidgetItem* item) {
+        StreamChoices.SetTicked(list.row(item), item->checkState() == Qt::Checked);
+        StreamsCheckListBoxClick();
+    });
+    StreamChoices.SetChapterFormat(Page2->rbXML->isChecked() ? TChapterFormat::Xml : TChapterFormat::Simple);
+    connect(Page2->rbXML, &QRadioButton::toggled, this, [this](bool xml) {
+        StreamChoices.SetChapterFormat(xml ? TChapterFormat::Xml : TChapterFormat::Simple);
+    });
     connect(Page2->CheckAll1, &QAction::triggered, this, &TMainForm::CheckAll1Click);
     connect(Page2->CheckNone1, &QAction::triggered, this, &TMainForm::CheckNone1Click);
     connect(Page2->btCheckAll, &QPushButton::clicked, this, &TMainForm::CheckAll1Click);
@@ -70,30 +62,20 @@ void TMainForm::ConnectRun()
     SetProcessRunningQuery([this] { return Run->IsRunning() || Uncat->IsRunning(); });
 }
 
-TSelection TMainForm::TickedSelection() const
-{
-    const QListWidget& list = *Page2->StreamsCheckListBox;
-    std::vector<TSelectionChoice> ticked;
-    for (int row = 0; row < list.count() && row < static_cast<int>(Choices.size()); ++row)
-        if (list.item(row)->checkState() == Qt::Checked)
-            ticked.push_back(Choices[row]);
-    return CombineChoices(ticked, Page2->rbOGM->isChecked() ? TChapterFormat::Simple : TChapterFormat::Xml);
-}
-
 TWizardRequest TMainForm::ExtractionRequest() const
 {
     TWizardRequest request;
     request.Settings = Settings;
     request.OutputFolder = OutputFolder;
     request.Files = RunFiles(*Inputs);
-    request.Selection = TickedSelection();
+    request.Selection = StreamChoices.Selection();
     return request;
 }
 
 void TMainForm::StreamsCheckListBoxClick()
 {
     Wizard->SetButtonEnabled(KPage2, TWizardButton::Next, !ReadingWait->IsWaiting() && !StreamList->IsPending()
-                                                              && TickedSelection().SelectsAnything());
+                                                              && StreamChoices.Selection().SelectsAnything());
 }
 
 // Page 2 says when files are still read, and that Next waits for them.
@@ -122,14 +104,34 @@ void TMainForm::CheckNone1Click()
 
 void TMainForm::TickEveryItem(bool ticked)
 {
-    QListWidget& list = *Page2->StreamsCheckListBox;
-    {
-        // One update at the end rather than one per item.
-        const QSignalBlocker blocker(list);
-        for (int row = 0; row < list.count(); ++row)
-            list.item(row)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    }
+    StreamChoices.TickAll(ticked);
+    ShowTicks();
     StreamsCheckListBoxClick();
+}
+
+// The list anew, a row per choice, ticked as the choices are.
+void TMainForm::ShowStreamChoices()
+{
+    QListWidget& list = *Page2->StreamsCheckListBox;
+    // One update at the end rather than one per item.
+    const QSignalBlocker blocker(list);
+    list.clear();
+    for (const TSelectionChoice& choice : StreamChoices.Choices()) {
+        auto* item = new QListWidgetItem(choice.Text);
+        item->setToolTip(choice.ToolTip);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(StreamChoices.IsTicked(list.count()) ? Qt::Checked : Qt::Unchecked);
+        list.addItem(item);
+    }
+}
+
+void TMainForm::ShowTicks()
+{
+    QListWidget& list = *Page2->StreamsCheckListBox;
+    // One update at the end rather than one per item.
+    const QSignalBlocker blocker(list);
+    for (int row = 0; row < list.count(); ++row)
+        list.item(row)->setCheckState(StreamChoices.IsTicked(row) ? Qt::Checked : Qt::Unchecked);
 }
 
 void TMainForm::Page2NextButtonClick()
@@ -184,8 +186,7 @@ void TMainForm::ShowUncatChoice()
 
 void TMainForm::ShowRunMessage(const TMessageBox& box)
 {
-    Dialogs.ShowMessage(this, MessageKind(box.Icon), box.Text,
-                        box.Button == TMessageBox::Yes ? TMessageButtons::Yes : TMessageButtons::Ok);
+    Dialogs.ShowMessage(this, box.Icon, box.Text, box.Button);
 }
 
 void TMainForm::ShowProgress(int position, const QString& label)

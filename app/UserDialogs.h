@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConflictList.h"
+#include "MessageKinds.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,8 +12,6 @@
 class QSize;
 class QWidget;
 
-enum class TMessageKind { Information, Warning, Error, Confirmation };
-enum class TMessageButtons { Ok, Yes, YesNo };
 enum class TMessageAnswer { Ok, Yes, No };
 
 // Every message box and every file or folder dialog of the program goes through this

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageKinds.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -8,20 +10,9 @@
 // A message box.
 struct TMessageBox
 {
-    enum TIcon { Information, Warning, Error };
-    enum TButton { Ok, Yes };
-
-    TIcon Icon = Information;
-    TButton Button = Ok;
+    TMessageKind Icon = TMessageKind::Information;
+    TMessageButtons Button = TMessageButtons::Ok;
     QString Text;
-};
-
-// The icons of the event log.
-enum TLogIcon
-{
-    liInformation = 0,
-    liError = 1,
-    liWarning = 2,
 };
 
 // How a run of page 3 ended.

@@ -44,12 +44,6 @@ constexpr TAttachmentClassRow KAttachmentClasses[] = {
 // Globs shown in a choice's text; the rest stand behind "…".
 constexpr qsizetype KShownGlobs = 4;
 
-QString CountText(int files, int total)
-{
-    //: After a choice: in how many of the input files it is.
-    return QCoreApplication::translate("SelectionChoices", " — %1 of %n files", nullptr, total).arg(files);
-}
-
 bool HasExtension(const TAttachmentClassRow& row, const QString& extension)
 {
     return !extension.isEmpty()
@@ -293,8 +287,14 @@ std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files)
 
     const int total = static_cast<int>(files.size());
     for (TSelectionChoice& choice : choices)
-        choice.Text += CountText(choice.Files, total);
+        choice.Text += ChoiceCountText(choice.Files, total);
     return choices;
+}
+
+QString ChoiceCountText(int files, int total)
+{
+    //: After a choice: in how many of the input files it is.
+    return QCoreApplication::translate("SelectionChoices", " — %1 of %n files", nullptr, total).arg(files);
 }
 
 TSelection CombineChoices(const std::vector<TSelectionChoice>& ticked, TChapterFormat chapterFormat)

@@ -29,6 +29,10 @@ struct TSelectionChoice
 std::vector<TSelectionChoice> SelectionChoices(const std::vector<TMatroskaInfo>& files);
 std::vector<TSelectionChoice> SelectionChoices(const TInfoRefs& files);
 
+// What follows a choice's text when it is offered for several files: in how many of
+// them it selects something, " — 12 of 15 files".
+QString ChoiceCountText(int files, int total);
+
 // The rows of page 2's check list. For one file: one per track, attachment and chapter
 // edition, each named as StreamTexts.h names it, with its details as tooltip; then tags and the cue sheet when the file
 // has them (a cue sheet needs chapters and tags), the timestamps of the ticked tracks

@@ -81,7 +81,7 @@ bool HasCues(const TMatroskaInfo& file)
 void AddWholeFileChoices(const TInfoRefs& files, bool counted, std::vector<TSelectionChoice>& choices)
 {
     const auto countText = [&](int count) {
-        return counted ? QCoreApplication::translate("SelectionChoices", " — %1 of %n files", nullptr, int(files.size())).arg(count) : QString();
+        return counted ? ChoiceCountText(count, static_cast<int>(files.size())) : QString();
     };
     if (const int count = CountFiles(files, HasCuesheet); count > 0) {
         choices.push_back(Choice(QCoreApplication::translate("StreamListChoices", "Cue sheet") + countText(count), count));

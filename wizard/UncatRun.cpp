@@ -19,13 +19,13 @@ bool TUncatRun::Start(const QString& toolFolder, const QString& inputPath)
     if (IsRunning())
         return false;
     if (toolFolder.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText()});
+        emit MessageBoxRequested({TMessageKind::Warning, TMessageButtons::Ok, MissingToolFolderText()});
         return false;
     }
     const TUncatSearch search{toolFolder, ProgramFolder};
     const QString tool = FindUncatTool(search);
     if (tool.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Yes, MissingUncatText(search)});
+        emit MessageBoxRequested({TMessageKind::Warning, TMessageButtons::Yes, MissingUncatText(search)});
         return false;
     }
     ErrorLinesLogged = false;
@@ -69,7 +69,7 @@ void TUncatRun::RunnerTerminated(const TCommandEnd& end)
     switch (end.Outcome) {
     case TCommandOutcome::FailedToStart:
         emit EventLogged(ending, liError);
-        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, ending});
+        emit MessageBoxRequested({TMessageKind::Error, TMessageButtons::Ok, ending});
         break;
     case TCommandOutcome::Crashed:
         emit EventLogged(ending, liError);

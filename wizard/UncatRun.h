@@ -32,7 +32,7 @@ public:
     bool ToolFound(const QString& toolFolder) const;
 
 signals:
-    void EventLogged(const QString& message, int icon);
+    void EventLogged(const QString& message, TLogIcon icon);
     void ProgressChanged(int position, const QString& label);
     void MessageBoxRequested(const TMessageBox& box);
     void RunStarted();

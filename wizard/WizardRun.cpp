@@ -14,7 +14,7 @@
 namespace
 {
 
-int OutcomeIcon(TInputOutcome outcome)
+TLogIcon OutcomeIcon(TInputOutcome outcome)
 {
     switch (outcome) {
     case TInputOutcome::Done:
@@ -54,7 +54,7 @@ TRunEnd SeveralFilesEnd(const TRunReport& report)
     return TRunEnd::Complete;
 }
 
-int SummaryIcon(const TRunReport& report, TRunEnd end)
+TLogIcon SummaryIcon(const TRunReport& report, TRunEnd end)
 {
     if (report.Counts().Failed > 0)
         return liError;
@@ -80,17 +80,17 @@ bool TWizardRun::Plan(const TWizardRequest& request)
     if (IsRunning())
         return false;
     if (request.Settings.ToolFolder.isEmpty()) {
-        emit MessageBoxRequested({TMessageBox::Warning, TMessageBox::Ok, MissingToolFolderText()});
+        emit MessageBoxRequested({TMessageKind::Warning, TMessageButtons::Ok, MissingToolFolderText()});
         return false;
     }
     if (const QString refusal = TrackPatternRefusal(request.Settings); !refusal.isEmpty()) {
         emit MessageBoxRequested(
-            {TMessageBox::Warning, TMessageBox::Ok,
+            {TMessageKind::Warning, TMessageButtons::Ok,
              refusal + QCoreApplication::translate("WizardRun", "\r\nClick on Settings Button to change it...")});
         return false;
     }
     if (!request.Selection.SelectsAnything()) {
-        emit MessageBoxRequested({TMessageBox::Information, TMessageBox::Ok,
+        emit MessageBoxRequested({TMessageKind::Information, TMessageButtons::Ok,
                                   QCoreApplication::translate("WizardRun", "Check one Track at least...")});
         return false;
     }
@@ -217,7 +217,7 @@ void TWizardRun::Finished(const TRunReport& report)
     if (!report.Refusal.isEmpty()) {
         end = TRunEnd::Failed;
         emit EventLogged(report.Refusal, liError);
-        emit MessageBoxRequested({TMessageBox::Error, TMessageBox::Ok, report.Refusal});
+        emit MessageBoxRequested({TMessageKind::Error, TMessageButtons::Ok, report.Refusal});
         emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction failed."), liError);
     } else if (report.Aborted) {
         end = TRunEnd::Aborted;

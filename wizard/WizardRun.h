@@ -44,7 +44,7 @@ public:
     bool IsRunning() const { return Batch.IsRunning(); }
 
 signals:
-    void EventLogged(const QString& message, int icon);
+    void EventLogged(const QString& message, TLogIcon icon);
     void ProgressChanged(int position, const QString& label);
     void MessageBoxRequested(const TMessageBox& box);
     void RunStarted();  // page 3's Back and Finish off, its abort button on

@@ -4,6 +4,7 @@
 #include "Formatting.h"
 #include "LogRow.h"
 #include "MainFormFixture.h"
+#include "MessageKinds.h"
 #include "TestFiles.h"
 
 #include <QLineEdit>
@@ -11,8 +12,8 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-inline const TLogRow Running{"Extraction is running...", 0};
-inline const TLogRow Complete{"Extraction complete successfully.", 0};
+inline const TLogRow Running{"Extraction is running...", liInformation};
+inline const TLogRow Complete{"Extraction complete successfully.", liInformation};
 
 // The main window with a real mkvextract, an output folder, and ways to read page 3's
 // event log.
@@ -69,13 +70,15 @@ protected:
         return QTest::qWaitFor([this] { return Button(TWizardButton::Finish).isEnabled(); }, 120000);
     }
 
+    // The row's icon; -1 when it shows none of the log's.
     int LogIcon(int row) const
     {
         const QImage image = Log().topLevelItem(row)->icon(0).pixmap(16).toImage();
-        const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical,
-                                                QStyle::SP_MessageBoxWarning};
-        for (int icon = 0; icon < 3; ++icon)
-            if (image == Log().style()->standardIcon(icons[icon], nullptr, &Log()).pixmap(16).toImage())
+        const std::pair<TLogIcon, QStyle::StandardPixmap> icons[] = {{liInformation, QStyle::SP_MessageBoxInformation},
+                                                                     {liError, QStyle::SP_MessageBoxCritical},
+                                                                     {liWarning, QStyle::SP_MessageBoxWarning}};
+        for (const auto& [icon, pixmap] : icons)
+            if (image == Log().style()->standardIcon(pixmap, nullptr, &Log()).pixmap(16).toImage())
                 return icon;
         return -1;
     }
@@ -91,7 +94,7 @@ protected:
     // The row of a file written into the output folder.
     TLogRow Written(const QString& name) const
     {
-        return {QStringLiteral("%1 written (%2)").arg(name, SizeToText(QFileInfo(Out->filePath(name)).size())), 0};
+        return {QStringLiteral("%1 written (%2)").arg(name, SizeToText(QFileInfo(Out->filePath(name)).size())), liInformation};
     }
 
     // What is in the output folder, hidden entries too.

@@ -87,9 +87,9 @@ void TBatchWindowTest::nextWaitsForFilesStillRead()
     QVERIFY(WaitForRunEnd());
 
     QCOMPARE(OutputEntries(), QStringList({"rules-1_Chapters.txt", "rules-3 copy_Chapters.txt"}));
-    QVERIFY(LogFrom(0).contains({"missing.mkv: refused: No such file or directory", 2}));
+    QVERIFY(LogFrom(0).contains({"missing.mkv: refused: No such file or directory", liWarning}));
     QCOMPARE(LogText(Log().topLevelItemCount() - 1), "Extracted 2 files from 4 inputs: 2 done, 2 skipped.");
-    QCOMPARE(LogIcon(Log().topLevelItemCount() - 1), 2);
+    QCOMPARE(LogIcon(Log().topLevelItemCount() - 1), liWarning);
     const TProcessPage& page = Control<TProcessPage>("Page3");
     QCOMPARE(page.Header->Caption(), QStringLiteral("Process Complete with Warnings"));
     QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 100);

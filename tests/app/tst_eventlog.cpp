@@ -55,9 +55,9 @@ void TEventLogTest::rowIcon_data()
 {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("standardPixmap"); // -1: no icon
-    QTest::newRow("information") << 0 << int(QStyle::SP_MessageBoxInformation);
-    QTest::newRow("error") << 1 << int(QStyle::SP_MessageBoxCritical);
-    QTest::newRow("warning") << 2 << int(QStyle::SP_MessageBoxWarning);
+    QTest::newRow("information") << int(liInformation) << int(QStyle::SP_MessageBoxInformation);
+    QTest::newRow("error") << int(liError) << int(QStyle::SP_MessageBoxCritical);
+    QTest::newRow("warning") << int(liWarning) << int(QStyle::SP_MessageBoxWarning);
     QTest::newRow("3") << 3 << -1;
     QTest::newRow("5") << 5 << -1;
     QTest::newRow("-1") << -1 << -1;
@@ -70,7 +70,7 @@ void TEventLogTest::rowIcon()
 
     QTreeWidget view;
     SetUpEventLog(view);
-    LogEvent(view, QStringLiteral("Something happened"), icon);
+    LogEvent(view, QStringLiteral("Something happened"), TLogIcon(icon));
 
     QCOMPARE(view.topLevelItemCount(), 1);
     const QTreeWidgetItem& row = *view.topLevelItem(0);
@@ -90,8 +90,8 @@ void TEventLogTest::rowsAreAppendedInOrder()
     QTreeWidget view;
     SetUpEventLog(view);
     const QString cyrillicAndChinese = QStringLiteral("фильм 电影.mkv opened...");
-    LogEvent(view, QStringLiteral("first"), 0);
-    LogEvent(view, cyrillicAndChinese, 2);
+    LogEvent(view, QStringLiteral("first"), liInformation);
+    LogEvent(view, cyrillicAndChinese, liWarning);
 
     QCOMPARE(view.topLevelItemCount(), 2);
     QCOMPARE(view.topLevelItem(0)->text(2), QStringLiteral("first"));
@@ -107,7 +107,7 @@ void TEventLogTest::scrollsToTheNewestRow()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     for (int row = 0; row < 40; ++row)
-        LogEvent(view, QStringLiteral("row %1").arg(row), 0);
+        LogEvent(view, QStringLiteral("row %1").arg(row), liInformation);
 
     const auto newestRowShown = [&view] {
         const QRect row = view.visualItemRect(view.topLevelItem(39));

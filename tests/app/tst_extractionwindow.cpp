@@ -207,7 +207,7 @@ void TExtractionWindowTest::abortThenRunAgain()
 
     Control<QPushButton>("btAbort").click();
     QVERIFY(WaitForRunEnd());
-    QCOMPARE(LogFrom(logStart), (TLogRows{Running, {"Extraction aborted.", 2}}));
+    QCOMPARE(LogFrom(logStart), (TLogRows{Running, {"Extraction aborted.", liWarning}}));
     // Nothing partial is left, nor the folder the tool wrote into.
     QCOMPARE(OutputEntries(), QStringList());
     QCOMPARE(Control<QProgressBar>("ProgressBar").value(), 10);
@@ -287,8 +287,8 @@ void TExtractionWindowTest::uncat()
     QVERIFY(WaitForRunEnd());
 
     const TLogRows log = LogFrom(logStart);
-    QCOMPARE(log.front(), (TLogRow{"Uncat is running...", 0}));
-    QCOMPARE(log.back(), (TLogRow{"Uncat operation finished.", 0}));
+    QCOMPARE(log.front(), (TLogRow{"Uncat is running...", liInformation}));
+    QCOMPARE(log.back(), (TLogRow{"Uncat operation finished.", liInformation}));
     // A run that ends well leaves the bar full.
     QCOMPARE(positions, (QList<int>{40, 100}));
     QCOMPARE(ReadFile(Root->filePath("argument")), Media("movie.mkv").toUtf8());

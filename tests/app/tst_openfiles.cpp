@@ -317,37 +317,36 @@ void TOpenFilesTest::treeMenuAddsAndRemovesFiles()
     QVERIFY(!Control<QMenu>("SaveInfosas1").menuAction()->isEnabled());
 }
 
+// Wiring only; which ticks a refill keeps is the wizard's TStreamChoiceList's to say:
+// a tick reaches the model, and the ticks it keeps when the queue changes reach the list.
 void TOpenFilesTest::ticksStayWhenTheQueueChanges()
 {
     QListWidget& streams = Control<QListWidget>("StreamsCheckListBox");
-    // The ticked rules, without their counts.
     const auto ticks = [&streams] {
         QStringList ticked;
         for (int row = 0; row < streams.count(); ++row)
             if (streams.item(row)->checkState() == Qt::Checked)
-                ticked.append(streams.item(row)->text().section(QStringLiteral(" — "), 0, 0));
+                ticked.append(streams.item(row)->text());
         return ticked;
     };
     OpenByDialog({Media("movie.mkv"), Media("audio.mka")});
     Wizard().ShowPage(1);
-    QListWidgetItem* audio = streams.findItems(QStringLiteral("Audio: "), Qt::MatchStartsWith).value(0);
+    QListWidgetItem* audio = streams.findItems(QStringLiteral("Audio: Japanese (jpn) — 1 of 2 files"), Qt::MatchExactly).value(0);
     QVERIFY(audio);
     audio->setCheckState(Qt::Checked);
-    const QStringList ticked = ticks();
-    QCOMPARE(ticked.size(), 1);
+    QCOMPARE(ticks(), QStringList(audio->text()));
+    QVERIFY(Button(TWizardButton::Next).isEnabled());
 
     // A file added and one removed again: the rule keeps its tick, with the new count.
     Dialogs.Files.push_back({Media("subtitles.mks")});
     Control<QAction>("AddFiles1").trigger();
     WaitForInputs();
-    QCOMPARE(ticks(), ticked);
-    QVERIFY(streams.findItems(ticked.first() + QStringLiteral(" — "), Qt::MatchStartsWith).value(0)->text().endsWith(
-        QStringLiteral(" of 3 files")));
+    QCOMPARE(ticks(), QStringList("Audio: Japanese (jpn) — 1 of 3 files"));
     QVERIFY(Button(TWizardButton::Next).isEnabled());
     Tree().setCurrentIndex(TreeRoot(2));
     Control<QAction>("RemoveFile1").trigger();
     WaitForInputs();
-    QCOMPARE(ticks(), ticked);
+    QCOMPARE(ticks(), QStringList("Audio: Japanese (jpn) — 1 of 2 files"));
 
     // Other files replace the queue: nothing is ticked.
     OpenByDialog({Media("movie.mkv"), Media("audio.mka")});

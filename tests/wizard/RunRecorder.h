@@ -14,7 +14,7 @@ public:
     explicit TRunRecorder(TRun& run)
         : Finished(&run, &TRun::RunFinished)
     {
-        QObject::connect(&run, &TRun::EventLogged, [this](const QString& message, int icon) {
+        QObject::connect(&run, &TRun::EventLogged, [this](const QString& message, TLogIcon icon) {
             Log.append({message, icon});
         });
         QObject::connect(&run, &TRun::ProgressChanged, [this](int position, const QString& label) {

@@ -141,10 +141,10 @@ void TUncatRunTest::ToolMissing_data()
                             "Put it in one of these folders, or set the MKVToolNix folder in the settings to the "
                             "folder that holds it...";
     // The MKVToolNix folder is asked for first, as for an extraction.
-    QTest::newRow("no MKVToolNix folder") << "" << false << int(TMessageBox::Ok)
+    QTest::newRow("no MKVToolNix folder") << "" << false << int(TMessageButtons::Ok)
                                           << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
-    QTest::newRow("nothing there") << ToolFolder << false << int(TMessageBox::Yes) << noUncat;
-    QTest::newRow("a folder named uncat") << ToolFolder << true << int(TMessageBox::Yes) << noUncat;
+    QTest::newRow("nothing there") << ToolFolder << false << int(TMessageButtons::Yes) << noUncat;
+    QTest::newRow("a folder named uncat") << ToolFolder << true << int(TMessageButtons::Yes) << noUncat;
 }
 
 void TUncatRunTest::ToolMissing()
@@ -161,7 +161,7 @@ void TUncatRunTest::ToolMissing()
     QVERIFY(!run.ToolFound(toolFolder));
     QVERIFY(!run.Start(toolFolder, InputPath));
     QCOMPARE(recorder.Boxes.size(), 1);
-    QCOMPARE(recorder.Boxes.front().Icon, TMessageBox::Warning);
+    QCOMPARE(recorder.Boxes.front().Icon, TMessageKind::Warning);
     QCOMPARE(int(recorder.Boxes.front().Button), button);
     QCOMPARE(recorder.Boxes.front().Text, text);
     QVERIFY(recorder.Log.isEmpty());

@@ -256,7 +256,7 @@ void TWizardRunTest::failures()
     QCOMPARE(Recorder->Log, log);
     QCOMPARE(Recorder->Boxes.size(), box ? 1 : 0);
     if (box) {
-        QCOMPARE(Recorder->Boxes[0].Icon, TMessageBox::Error);
+        QCOMPARE(Recorder->Boxes[0].Icon, TMessageKind::Error);
         QCOMPARE(Recorder->Boxes[0].Text, log[1].Message);
     }
     QCOMPARE(QDir(Out->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -337,14 +337,14 @@ void TWizardRunTest::planRefusals_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
     QTest::newRow("no MKVToolNix folder")
-        << false << "" << true << int(TMessageBox::Warning)
+        << false << "" << true << int(TMessageKind::Warning)
         << "The Wizard cannot find the MKVToolnix directory.\r\nClick on Settings Button to browse it...";
     // A settings file edited by hand may hold one.
     QTest::newRow("a pattern that cannot be used")
-        << true << "../{file}.{ext}" << true << int(TMessageBox::Warning)
+        << true << "../{file}.{ext}" << true << int(TMessageKind::Warning)
         << "The pattern of the tracks' names cannot be used: the name pattern \"../{file}.{ext}\" has a \"..\" folder: "
            "names are made inside the output folder.\r\nClick on Settings Button to change it...";
-    QTest::newRow("nothing ticked") << true << "" << false << int(TMessageBox::Information) << "Check one Track at least...";
+    QTest::newRow("nothing ticked") << true << "" << false << int(TMessageKind::Information) << "Check one Track at least...";
 }
 
 void TWizardRunTest::planRefusals()
@@ -367,7 +367,7 @@ void TWizardRunTest::planRefusals()
     QVERIFY(!WizardRun->Plan(request));
     QCOMPARE(Recorder->Boxes.size(), 1);
     QCOMPARE(int(Recorder->Boxes[0].Icon), icon);
-    QCOMPARE(Recorder->Boxes[0].Button, TMessageBox::Ok);
+    QCOMPARE(Recorder->Boxes[0].Button, TMessageButtons::Ok);
     QCOMPARE(Recorder->Boxes[0].Text, text);
     QVERIFY(Recorder->Log.isEmpty());
 }
