@@ -41,12 +41,12 @@ inline constexpr int ElementDepth = 128;
 inline constexpr std::uint64_t ElementHeaders = 8'000'000;
 inline constexpr std::uint64_t ModelBytes = 32 << 20;
 
-// The native writers' reads of blocks. Past one of these a track is not read there
-// (nor its Cues used): its frames are left to mkvextract.
-// The Cues, read in memory.
+// The native writers' reads of blocks. Larger Cues are not used: the Clusters are
+// walked instead.
 inline constexpr std::uint64_t CuesBytes = 256 << 20;
 // The frames held at once of one track, and so any block, CodecPrivate or
-// compression setting of it; a text track is far smaller.
+// compression setting of it; a text track is far smaller. Past it, and past the
+// time below, the track is not read there: its frames are left to mkvextract.
 inline constexpr std::size_t TrackBytes = 512 << 20;
 // Times and durations, in nanoseconds: beyond about 73 years they are damage, and
 // within this bound the sum or difference of any two fits.
