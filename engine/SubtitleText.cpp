@@ -97,9 +97,11 @@ struct TAssEvent
 
 std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
 {
-    if (track.CodecPrivate.empty())
+    // The tool reads the header up to a NUL.
+    const std::string_view headerText = UpToNul(track.CodecPrivate);
+    if (headerText.empty())
         return TSubtitleGiveWay{"the track has no header"};
-    const std::string header = WithoutTrailingLineFeeds(CrLfAsLf(WithoutLeadingBom(Text(track.CodecPrivate)))) + '\n';
+    const std::string header = WithoutTrailingLineFeeds(CrLfAsLf(WithoutLeadingBom(std::string(headerText)))) + '\n';
     const std::size_t events = header.find("[Events]");
     const bool eventsLine = events != std::string::npos && (events == 0 || header[events - 1] == '\n')
         && header.find("[Events]", events + 1) == std::string::npos;

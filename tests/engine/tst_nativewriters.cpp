@@ -228,6 +228,9 @@ private slots:
             << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 250'000'000)},
                           {Cluster(0, {Simple(0, "simple"), Group(1000, "group", std::nullopt)})}))
             << "S_TEXT/UTF8" << true;
+        QTest::newRow("srt: a default duration of part of a millisecond")
+            << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 10'500'000)}, {Cluster(0, {Simple(95, "a"), Simple(195, "b")})}, 100'000))
+            << "S_TEXT/UTF8" << true;
         QTest::newRow("srt: default duration beyond 32 bits")
             << FileBytes(File({"S_TEXT/UTF8", {}, ebml::UInt(0x23E383, 5'000'000'000)},
                           {Cluster(0, {Simple(0, "five seconds"), Simple(1000, "again")})}))
@@ -375,6 +378,16 @@ private slots:
             << FileBytes(File(ass, {Cluster(0, {AssEvents({"1", "2147483648"})})})) << "S_TEXT/ASS" << false;
         QTest::newRow("ass: a read order that is not a number")
             << FileBytes(File(ass, {Cluster(0, {Group(0, "x,0,Default,,0,0,0,,bad", 10)})})) << "S_TEXT/ASS" << false;
+        QTest::newRow("ass: header cut at a NUL, a lone CR")
+            << FileBytes(File({"S_TEXT/ASS", "[Script Info]\r\nTitle: lone\rcr \xFF\r\n" + AssHeader.substr(AssHeader.find("\r\n[Events]"))
+                                                 + std::string("\0junk", 5), {}},
+                              {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,a \xFF b", 10)})}))
+            << "S_TEXT/ASS" << true;
+        // mkvextract writes an [Events] section of its own then.
+        QTest::newRow("ass: a NUL before the [Events] section gives way")
+            << FileBytes(File({"S_TEXT/ASS", std::string("[Script Info]\r\nTitle: x\0y\r\n", 27) + AssHeader.substr(AssHeader.find("\r\n[Events]")), {}},
+                              {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,a", 10)})}))
+            << "S_TEXT/ASS" << false;
         QTest::newRow("ass: no [Events] section")
             << FileBytes(File({"S_TEXT/ASS", "[Script Info]\r\n", {}}, {Cluster(0, {Group(0, "0,0,Default,,0,0,0,,t", 10)})}))
             << "S_TEXT/ASS" << false;
@@ -401,6 +414,10 @@ private slots:
                                                 Group(-5, Text("d"), 20), Group(-4, Text("e"), 20), Group(-25, Text("f"), 10),
                                                 Group(10005, Text("g"), 20000)})},
                               100'000))
+            << "S_TEXT/WEBVTT" << true;
+        QTest::newRow("webvtt: a default duration of part of a millisecond")
+            << FileBytes(File({"S_TEXT/WEBVTT", "WEBVTT", ebml::UInt(0x23E383, 10'500'000)},
+                              {Cluster(0, {Simple(95, "a"), Simple(195, "b"), Simple(-95, "c")})}, 100'000))
             << "S_TEXT/WEBVTT" << true;
         QTest::newRow("webvtt: inline times moved by the cue's start")
             << FileBytes(File(vtt, {Cluster(0, {Group(1000, Text("a <00:00:01.000>b <00:01.500>c <000:00:02.000>d <1:00:00.000>e"), 2000),
