@@ -14,11 +14,8 @@ public:
     // An argument as it stands: a word ("tracks", "-s") or a path.
     void AddWord(const QString& word);
 
-    bool IsEmpty() const { return ProgramPath.isEmpty(); }
     const QString& Program() const { return ProgramPath; }
     const QStringList& Arguments() const { return ArgumentList; }
-
-    bool operator==(const TCommand& other) const = default;
 
 private:
     QString ProgramPath;
