@@ -179,9 +179,9 @@ void TAccessibleNamesTest::eventLogIconsAreNamed_data()
 {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("name");
-    QTest::newRow("information") << 0 << "Information";
-    QTest::newRow("error") << 1 << "Error";
-    QTest::newRow("warning") << 2 << "Warning";
+    QTest::newRow("information") << int(liInformation) << "Information";
+    QTest::newRow("error") << int(liError) << "Error";
+    QTest::newRow("warning") << int(liWarning) << "Warning";
 }
 
 // A row's icon says what kind of event it is: a screen reader says it in words.
@@ -191,7 +191,7 @@ void TAccessibleNamesTest::eventLogIconsAreNamed()
     QFETCH(QString, name);
     Wizard().ShowPage(2);
     QTreeWidget& log = Log();
-    LogEvent(log, QStringLiteral("an event"), icon);
+    LogEvent(log, QStringLiteral("an event"), static_cast<TLogIcon>(icon));
 
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&log);
     QVERIFY(view && view->tableInterface());
