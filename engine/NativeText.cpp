@@ -6,7 +6,7 @@
 namespace
 {
 
-TNativeResult WriteText(TNativeWriter format, TNativeInput& input, const TPlannedOutput& output,
+TNativeResult WriteText(TTextFormat format, TNativeInput& input, const TPlannedOutput& output,
                         const TPlaceAt& target, const std::atomic<bool>& stop)
 {
     const TTrackFrames frames = input.TakeFrames(output.Source.TrackNumber, stop);
@@ -26,17 +26,17 @@ TNativeResult WriteText(TNativeWriter format, TNativeInput& input, const TPlanne
 TNativeResult WriteSrt(TNativeInput& input, const TPlannedOutput& output, const TPlaceAt& target,
                        const std::atomic<bool>& stop)
 {
-    return WriteText(TNativeWriter::SrtText, input, output, target, stop);
+    return WriteText(TTextFormat::Srt, input, output, target, stop);
 }
 
 TNativeResult WriteAss(TNativeInput& input, const TPlannedOutput& output, const TPlaceAt& target,
                        const std::atomic<bool>& stop)
 {
-    return WriteText(TNativeWriter::AssText, input, output, target, stop);
+    return WriteText(TTextFormat::Ass, input, output, target, stop);
 }
 
 TNativeResult WriteWebVtt(TNativeInput& input, const TPlannedOutput& output, const TPlaceAt& target,
                           const std::atomic<bool>& stop)
 {
-    return WriteText(TNativeWriter::WebVtt, input, output, target, stop);
+    return WriteText(TTextFormat::WebVtt, input, output, target, stop);
 }

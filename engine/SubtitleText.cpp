@@ -187,17 +187,15 @@ std::variant<std::string, TSubtitleGiveWay> Ass(const TTrackFrames& track)
 
 } // namespace
 
-std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track)
+std::variant<std::string, TSubtitleGiveWay> SubtitleText(TTextFormat format, const TTrackFrames& track)
 {
     switch (format) {
-    case TNativeWriter::SrtText:
+    case TTextFormat::Srt:
         return Srt(track);
-    case TNativeWriter::AssText:
+    case TTextFormat::Ass:
         return Ass(track);
-    case TNativeWriter::WebVtt:
+    case TTextFormat::WebVtt:
         return WebVttText(track);
-    case TNativeWriter::None:
-        break;
     }
     return TSubtitleGiveWay{"no native writer for the codec"};
 }

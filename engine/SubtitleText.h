@@ -15,4 +15,4 @@ struct TSubtitleGiveWay
     std::string Reason;
 };
 
-std::variant<std::string, TSubtitleGiveWay> SubtitleText(TNativeWriter format, const TTrackFrames& track);
+std::variant<std::string, TSubtitleGiveWay> SubtitleText(TTextFormat format, const TTrackFrames& track);
