@@ -30,28 +30,32 @@ TLogIcon OutcomeIcon(TInputOutcome outcome)
     return liError;
 }
 
-bool AnyRefused(const TRunReport& report)
+// Whether an input's outputs are in place: written, or there already.
+bool InPlace(const TInputReport& input)
 {
-    return std::any_of(report.Inputs.begin(), report.Inputs.end(),
-                       [](const TInputReport& input) { return IsRefusal(input.Skip); });
+    return input.Outcome == TInputOutcome::Done || input.Outcome == TInputOutcome::DoneWithWarnings
+        || input.Skip == TSkipReason::AllUnchanged;
 }
 
-TRunEnd SingleFileEnd(const TInputReport& input)
+// Judged from the same ending as qorvex-extract's status, so that a run that wrote
+// nothing asked of it is never "complete". Where qorvex-extract fails a batch for one
+// input failed or refused, the window says the others are in place: with warnings.
+TRunEnd EndOf(const TRunReport& report, bool severalFiles)
 {
-    if (input.Outcome == TInputOutcome::Failed || IsRefusal(input.Skip))
-        return TRunEnd::Failed;
-    return input.Outcome == TInputOutcome::DoneWithWarnings ? TRunEnd::CompleteWithWarnings : TRunEnd::Complete;
-}
-
-TRunEnd SeveralFilesEnd(const TRunReport& report)
-{
-    const TRunCounts counts = report.Counts();
-    const bool refused = AnyRefused(report);
-    if (counts.Done + counts.DoneWithWarnings == 0 && (counts.Failed > 0 || refused))
-        return TRunEnd::Failed;
-    if (counts.Failed > 0 || counts.DoneWithWarnings > 0 || refused || counts.FilesLeftOut > 0 || counts.FilesFailed > 0)
+    switch (RunEnding(report)) {
+    case TRunEnding::Done:
+        return TRunEnd::Complete;
+    case TRunEnding::DoneWithWarnings:
         return TRunEnd::CompleteWithWarnings;
-    return TRunEnd::Complete;
+    case TRunEnding::Aborted:
+        return TRunEnd::Aborted;
+    case TRunEnding::Refused:
+        return TRunEnd::Failed;
+    case TRunEnding::Failed:
+        break;
+    }
+    const bool anyInPlace = std::any_of(report.Inputs.begin(), report.Inputs.end(), InPlace);
+    return severalFiles && anyInPlace ? TRunEnd::CompleteWithWarnings : TRunEnd::Failed;
 }
 
 TLogIcon SummaryIcon(const TRunReport& report, TRunEnd end)
@@ -223,7 +227,7 @@ void TWizardRun::Finished(const TRunReport& report)
         end = TRunEnd::Aborted;
         emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction aborted."), liWarning);
     } else if (!SeveralFiles()) {
-        end = SingleFileEnd(report.Inputs.at(0));
+        end = EndOf(report, false);
         switch (end) {
         case TRunEnd::Failed:
             emit EventLogged(QCoreApplication::translate("WizardRun", "Extraction failed."), liError);
@@ -237,7 +241,7 @@ void TWizardRun::Finished(const TRunReport& report)
             break;
         }
     } else {
-        end = SeveralFilesEnd(report);
+        end = EndOf(report, true);
     }
     // The rows have their times: the summary needs no duration.
     if (SeveralFiles() && report.Refusal.isEmpty())

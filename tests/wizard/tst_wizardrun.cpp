@@ -42,6 +42,8 @@ private slots:
     void failures_data();
     void failures();
     void tracksLeftOut();
+    void nothingWrittenEndsWithWarnings();
+    void unchangedBesideRefusedEndsWithWarnings();
     void aborted_data();
     void aborted();
     void planRefusals_data();
@@ -140,7 +142,8 @@ void TWizardRunTest::oneFile()
 }
 
 // Several files: each file's rows and outcome, a summary at the end, and the label
-// naming the file at work.
+// naming the file at work. The chapters asked of a file that has none, with nothing
+// else written for it, make it end with warnings, as qorvex-extract's status 1.
 void TWizardRunTest::severalFiles()
 {
     TSelection selection;
@@ -158,7 +161,7 @@ void TWizardRunTest::severalFiles()
                                       {"rules-2.mkv: skipped: nothing in it matches the selection", liInformation},
                                       Written("rules-3_Chapters.txt"),
                                       {"rules-3.mka: done", liInformation},
-                                      {"Extracted 3 files from 3 inputs: 2 done, 1 skipped.", liInformation}}));
+                                      {"Extracted 3 files from 3 inputs: 2 done, 1 skipped.", liWarning}}));
     QStringList files;
     const QRegularExpression label(R"(^(\d) of 2: (\S+) — (\d+) %$)");
     // From the bar put back at the start to the end.
@@ -171,8 +174,8 @@ void TWizardRunTest::severalFiles()
     }
     QCOMPARE(files, QStringList({"rules-1.mkv", "rules-3.mka"}));
     // The end of each file shows it whole.
-    QCOMPARE(Recorder->Progress.back(), qMakePair(100, QString("Complete")));
-    QCOMPARE(Ended(), TRunEnd::Complete);
+    QCOMPARE(Recorder->Progress.back(), qMakePair(100, QString("Complete with warnings")));
+    QCOMPARE(Ended(), TRunEnd::CompleteWithWarnings);
     QCOMPARE(Recorder->Progress[Recorder->Progress.size() - 2], qMakePair(100, QString("2 of 2: rules-3.mka — 100 %")));
     QVERIFY(std::any_of(Recorder->Progress.begin(), Recorder->Progress.end(),
                         [](const auto& shown) { return shown.second == "1 of 2: rules-1.mkv — 100 %"; }));
@@ -273,6 +276,43 @@ void TWizardRunTest::tracksLeftOut()
     QCOMPARE(Recorder->Log, (TLogRows{Running, Written("movie_Track2.ac3"),
                                       {"not written: movie_Track1.m4v (mkvextract cannot extract V_MPEG4/ISO/ASP tracks)", liWarning},
                                       {"Extraction complete with warnings.", liWarning}}));
+}
+
+// The only ticked track cannot be written: the run ends as qorvex-extract's status 1
+// says, with warnings, never "complete".
+void TWizardRunTest::nothingWrittenEndsWithWarnings()
+{
+    TSelection selection;
+    selection.TrackRules = {TrackNumber(1)};
+    QVERIFY(Run(Request({"movie.mkv"}, selection)));
+    QCOMPARE(Ended(), TRunEnd::CompleteWithWarnings);
+    QCOMPARE(Recorder->Log.back(), (TLogRow{"Extraction complete with warnings.", liWarning}));
+    QCOMPARE(QDir(Out->path()).entryList(QDir::Files), QStringList());
+}
+
+// A run made again over its own outputs, beside a file that is not Matroska, ends as
+// the first did: inputs whose outputs are already in place count as done, the file
+// not read is a warning.
+void TWizardRunTest::unchangedBesideRefusedEndsWithWarnings()
+{
+    QTemporaryDir work;
+    const QString notes = work.filePath("notes.mkv");
+    QVERIFY(WriteFile(notes, "not Matroska"));
+    const TMatroskaInfo notRead = ReadMatroskaInfo(notes, CodecNames);
+    TSelection selection;
+    selection.Chapters = TChapterFormat::Simple;
+    TWizardRequest request = Request({"rules-1.mkv"}, selection);
+    request.Files.push_back(&notRead);
+    for (const TConflictPolicy policy : {TConflictPolicy::Refuse, TConflictPolicy::Rename}) {
+        Recorder.reset();
+        WizardRun = std::make_unique<TWizardRun>();
+        Recorder = std::make_unique<TRunRecorder>(*WizardRun);
+        QVERIFY(WizardRun->Plan(request));
+        WizardRun->Start(policy);
+        QVERIFY(Recorder->WaitFinished());
+        QCOMPARE(Ended(), TRunEnd::CompleteWithWarnings);
+    }
+    QCOMPARE(QDir(Out->path()).entryList(QDir::Files), QStringList{"rules-1_Chapters.txt"});
 }
 
 void TWizardRunTest::aborted_data()
