@@ -32,7 +32,7 @@ std::optional<TConflictPolicy> ShowConflictDialog(QWidget* parent, const TConfli
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
     for (const TConflictGroup& group : conflicts.Groups) {
-        auto* input = new QTreeWidgetItem(list, {QStringLiteral("%1 (%2)").arg(group.Input).arg(group.Lines.size())});
+        auto* input = new QTreeWidgetItem(list, {ConflictGroupTitle(group)});
         for (const QString& line : group.Lines)
             new QTreeWidgetItem(input, {line});
     }

@@ -162,6 +162,14 @@
         <source>An output of this extraction exists already or has the name of another</source>
         <translation>Eine Ausgabe dieser Extraktion ist schon vorhanden oder trägt den Namen einer anderen</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 — %n conflicts</source>
+        <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
+        <translation>
+            <numerusform>%1 — %n Konflikt</numerusform>
+            <numerusform>%1 — %n Konflikte</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EditionFlagText</name>

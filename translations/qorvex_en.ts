@@ -68,6 +68,14 @@
             <numerusform>%1: %2, in %n files.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 — %n conflicts</source>
+        <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
+        <translation>
+            <numerusform>%1 — %n conflict</numerusform>
+            <numerusform>%1 — %n conflicts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExtractCommand</name>

@@ -153,6 +153,13 @@
         <source>An output of this extraction exists already or has the name of another</source>
         <translation>この抽出の出力が既に存在するか、他の出力と同じ名前です</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 — %n conflicts</source>
+        <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
+        <translation>
+            <numerusform>%1 — 競合 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EditionFlagText</name>

@@ -171,6 +171,15 @@
         <source>An output of this extraction exists already or has the name of another</source>
         <translation>Один выходной файл этого извлечения уже существует или совпадает по имени с другим</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 — %n conflicts</source>
+        <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
+        <translation>
+            <numerusform>%1 — %n конфликт</numerusform>
+            <numerusform>%1 — %n конфликта</numerusform>
+            <numerusform>%1 — %n конфликтов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EditionFlagText</name>

@@ -153,6 +153,13 @@
         <source>An output of this extraction exists already or has the name of another</source>
         <translation>本次提取的某个输出已存在或与其他输出重名</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 — %n conflicts</source>
+        <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
+        <translation>
+            <numerusform>%1 — %n 个冲突</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EditionFlagText</name>

@@ -93,6 +93,13 @@ QString StreamLabel(const TPlannedOutput& output, const TMatroskaInfo* file)
     return OutputLabel(output);
 }
 
+QString ConflictGroupTitle(const TConflictGroup& group)
+{
+    //: %1 is an input file, %n how many of its outputs are in the way.
+    return QCoreApplication::translate("ConflictList", "%1 — %n conflicts", nullptr, int(group.Lines.size()))
+        .arg(group.Input);
+}
+
 TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& conflicts, const TInfoRefs& files)
 {
     TConflictList list;

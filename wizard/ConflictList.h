@@ -17,6 +17,9 @@ struct TConflictGroup
     QStringList Lines;
 };
 
+// The group's heading in the dialog: "/in/Show - S02E01.mkv — 2 conflicts".
+QString ConflictGroupTitle(const TConflictGroup& group);
+
 struct TConflictList
 {
     // "45 outputs exist already or have the name of another: 12 tracks, 33 attachments.",

@@ -427,6 +427,8 @@ void TWizardRunTest::conflictsAreListed()
                                 "1 track, 1 attachment.");
     QCOMPARE(conflicts.Groups.size(), std::size_t(1));
     QCOMPARE(conflicts.Groups[0].Input, MediaPath("movie.mkv"));
+    // The heading counts conflicts; a number in parentheses would read as a renamed file.
+    QCOMPARE(ConflictGroupTitle(conflicts.Groups[0]), MediaPath("movie.mkv") + " — 2 conflicts");
     QCOMPARE(conflicts.Groups[0].Lines,
              QStringList({"track 2 \"Surround\": " + Out->filePath("movie_Track2.ac3") + " — it exists already",
                           "attachment cover.jpg: " + Out->filePath("cover.jpg") + " — it exists already"}));
@@ -453,6 +455,7 @@ void TWizardRunTest::conflictsOfSeveralFiles()
     QCOMPARE(conflicts.Groups[0].Lines,
              QStringList("track 3: " + Out->filePath("movie_Track3.aac") + " — it exists already"));
     QCOMPARE(conflicts.Groups[1].Input, MediaPath("rules-1.mkv"));
+    QCOMPARE(ConflictGroupTitle(conflicts.Groups[1]), MediaPath("rules-1.mkv") + " — 1 conflict");
     QCOMPARE(conflicts.Groups[1].Lines,
              QStringList("track 3 \"Director's commentary\": " + Out->filePath("rules-1_Track3.aac")
                          + " — it exists already"));
