@@ -155,7 +155,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> Unverändert belassen: %1.</translation>
     </message>
     <message>
@@ -168,6 +168,13 @@
         <translation>
             <numerusform>%1 — %n Konflikt</numerusform>
             <numerusform>%1 — %n Konflikte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n Ausgabe gleich einer anderen dieser Extraktion</numerusform>
+            <numerusform>%n Ausgaben gleich einer anderen dieser Extraktion</numerusform>
         </translation>
     </message>
 </context>

@@ -76,6 +76,13 @@
             <numerusform>%1 — %n conflicts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n output the same as another of this run</numerusform>
+            <numerusform>%n outputs the same as another of this run</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExtractCommand</name>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> Se dejan tal como están: %1.</translation>
     </message>
     <message>
@@ -168,6 +168,13 @@
         <translation>
             <numerusform>%1 — %n conflicto</numerusform>
             <numerusform>%1 — %n conflictos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n salida igual a otra de esta extracción</numerusform>
+            <numerusform>%n salidas iguales a otra de esta extracción</numerusform>
         </translation>
     </message>
 </context>

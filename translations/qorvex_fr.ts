@@ -155,7 +155,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> Laissées telles quelles&#xa0;: %1.</translation>
     </message>
     <message>
@@ -168,6 +168,13 @@
         <translation>
             <numerusform>%1 — %n conflit</numerusform>
             <numerusform>%1 — %n conflits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n sortie identique à une autre de cette extraction</numerusform>
+            <numerusform>%n sorties identiques à une autre de cette extraction</numerusform>
         </translation>
     </message>
 </context>

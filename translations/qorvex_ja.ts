@@ -146,7 +146,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> 変更せずそのままにしたもの: %1。</translation>
     </message>
     <message>
@@ -158,6 +158,12 @@
         <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
         <translation>
             <numerusform>%1 — 競合 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>この抽出の別の出力と同じ出力 %n 件</numerusform>
         </translation>
     </message>
 </context>

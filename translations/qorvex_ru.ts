@@ -164,7 +164,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> Оставлены как есть, без изменений: %1.</translation>
     </message>
     <message>
@@ -178,6 +178,14 @@
             <numerusform>%1 — %n конфликт</numerusform>
             <numerusform>%1 — %n конфликта</numerusform>
             <numerusform>%1 — %n конфликтов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n выходной файл совпадает с другим из этого извлечения</numerusform>
+            <numerusform>%n выходных файла совпадают с другими из этого извлечения</numerusform>
+            <numerusform>%n выходных файлов совпадают с другими из этого извлечения</numerusform>
         </translation>
     </message>
 </context>

@@ -146,7 +146,7 @@
     </message>
     <message>
         <source> Left as they are, unchanged: %1.</source>
-        <extracomment>%1 says how many outputs are already in place: &quot;3 outputs already in place&quot;.</extracomment>
+        <extracomment>%1 says how many outputs are already in place, or the same as another: &quot;3 outputs already in place&quot;.</extracomment>
         <translation> 保持原样未改动：%1。</translation>
     </message>
     <message>
@@ -158,6 +158,12 @@
         <extracomment>%1 is an input file, %n how many of its outputs are in the way.</extracomment>
         <translation>
             <numerusform>%1 — %n 个冲突</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outputs the same as another of this run</source>
+        <translation>
+            <numerusform>%n 个输出与本次提取的另一个输出相同</numerusform>
         </translation>
     </message>
 </context>

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -145,13 +147,27 @@ TConflictList ListConflicts(const TPlan& plan, const std::vector<TConflict>& con
               ? QCoreApplication::translate("ConflictList", "%1: %2, in %n files.", nullptr, inputs)
                     .arg(outputs, kinds.join(QStringLiteral(", ")))
               : QCoreApplication::translate("ConflictList", "%1: %2.").arg(outputs, kinds.join(QStringLiteral(", ")));
-    // Outputs whose very bytes stand there already are no conflict: they are left as they are.
-    int unchanged = 0;
+    // Outputs whose very bytes stand there already, or that another output of the run
+    // writes there, are no conflict: they are left as they are.
+    QSet<QString> written;
     for (const TInputPlan& input : plan.Inputs)
-        unchanged += static_cast<int>(input.Unchanged.size());
-    if (unchanged > 0)
-        //: %1 says how many outputs are already in place: "3 outputs already in place".
+        for (const TPlannedOutput& output : input.Outputs)
+            written.insert(output.Path);
+    int inPlace = 0;
+    int sameInRun = 0;
+    for (const TInputPlan& input : plan.Inputs)
+        for (const TOutputAside& unchanged : input.Unchanged)
+            ++(written.contains(unchanged.Output.Path) ? sameInRun : inPlace);
+    QStringList unchanged;
+    if (inPlace > 0)
+        unchanged.append(InPlaceText(inPlace));
+    if (sameInRun > 0)
+        unchanged.append(QCoreApplication::translate("ConflictList", "%n outputs the same as another of this run",
+                                                     nullptr, sameInRun));
+    if (!unchanged.isEmpty())
+        //: %1 says how many outputs are already in place, or the same as another:
+        //: "3 outputs already in place".
         list.Summary += QCoreApplication::translate("ConflictList", " Left as they are, unchanged: %1.")
-                            .arg(InPlaceText(unchanged));
+                            .arg(QLocale().createSeparatedList(unchanged));
     return list;
 }

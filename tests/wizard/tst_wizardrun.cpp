@@ -52,6 +52,7 @@ private slots:
     void conflictsOfSeveralFiles();
     void skippedOutputsAreLogged();
     void sameAttachmentsAreUnchanged();
+    void attachmentsInPlaceAreUnchanged();
 
 private:
     const TMatroskaInfo& Info(const QString& name);
@@ -493,7 +494,7 @@ void TWizardRunTest::sameAttachmentsAreUnchanged()
     selection.Attachments.All = true;
     QVERIFY(WizardRun->Plan(Request({"movie.mkv", "rules-1.mkv"}, selection)));
     QCOMPARE(WizardRun->Conflicts().Summary, "An output of this extraction exists already or has the name of another: "
-                                             "1 attachment. Left as they are, unchanged: 1 output already in place.");
+                                             "1 attachment. Left as they are, unchanged: 1 output the same as another of this run.");
 
     WizardRun->Start(TConflictPolicy::Skip);
     QVERIFY(Recorder->WaitFinished());
@@ -501,6 +502,19 @@ void TWizardRunTest::sameAttachmentsAreUnchanged()
     QVERIFY2(Recorder->Log.contains(unchanged), qPrintable(Recorder->Log.back().Message));
     QCOMPARE(Recorder->Log.back().Message, "Extracted 2 files from 2 inputs: 2 done; 1 unchanged; not written: 1 skipped.");
     QCOMPARE(ReadFile(Out->filePath("cover.jpg")), ReadFile(MediaPath("cover.jpg")));
+}
+
+// The same cover already in the folder: both files' copies are in place, which the
+// summary tells apart from outputs the same as another of the run.
+void TWizardRunTest::attachmentsInPlaceAreUnchanged()
+{
+    QVERIFY(WriteFile(Out->filePath("notes.txt"), "mine"));
+    QVERIFY(QFile::copy(MediaPath("cover.jpg"), Out->filePath("cover.jpg")));
+    TSelection selection;
+    selection.Attachments.All = true;
+    QVERIFY(WizardRun->Plan(Request({"movie.mkv", "rules-1.mkv"}, selection)));
+    QCOMPARE(WizardRun->Conflicts().Summary, "An output of this extraction exists already or has the name of another: "
+                                             "1 attachment. Left as they are, unchanged: 2 outputs already in place.");
 }
 
 QTEST_GUILESS_MAIN(TWizardRunTest)
